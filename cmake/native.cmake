@@ -1,0 +1,44 @@
+# Native build: the plugin as a static library against our own platform
+# declarations, the host emulator with its simulated desktop, and the tests.
+
+add_library(cuewright STATIC ${PLUGIN_SOURCES})
+target_include_directories(cuewright PUBLIC ${PLUGIN_INCLUDES})
+
+file(GLOB HOST_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/native/*.cpp)
+add_library(cuewright_host STATIC ${HOST_SOURCES} ${HOST_NATIVE_SOURCES})
+target_include_directories(cuewright_host PUBLIC ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
+target_link_libraries(cuewright_host PUBLIC cuewright)
+
+add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp)
+target_link_libraries(cuewright-host PRIVATE cuewright_host)
+target_compile_definitions(cuewright-host PRIVATE
+  CUEWRIGHT_DEFAULT_LNG="${CMAKE_SOURCE_DIR}/res/CuewrightEng.lng")
+
+enable_testing()
+
+find_package(GTest REQUIRED)
+file(GLOB_RECURSE UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+if(UNIT_TESTS)
+  add_executable(unit_tests ${UNIT_TESTS})
+  target_link_libraries(unit_tests PRIVATE cuewright_host GTest::gtest GTest::gtest_main)
+  target_compile_definitions(unit_tests PRIVATE
+    CUEWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
+endif()
+
+foreach(scenario ${SCENARIOS})
+  get_filename_component(name ${scenario} NAME_WE)
+  add_test(NAME scenario.native.${name} COMMAND cuewright-host ${scenario})
+endforeach()
+list(LENGTH SCENARIOS scenario_count)
+add_test(NAME scenarios.native.all COMMAND cuewright-host ${SCENARIOS})
+
+if(CUEWRIGHT_FUZZ)
+  include(cmake/fuzz.cmake OPTIONAL)
+endif()
+if(CUEWRIGHT_BENCH)
+  include(cmake/bench.cmake OPTIONAL)
+endif()
+
+install(TARGETS cuewright-host RUNTIME DESTINATION bin)

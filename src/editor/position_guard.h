@@ -1,0 +1,18 @@
+// Saves the editor's cursor and scroll position and puts them back on every way out.
+#pragma once
+
+#include "../platform/far.h"
+
+class PositionGuard {
+public:
+    PositionGuard();
+    ~PositionGuard();
+    PositionGuard(const PositionGuard &) = delete;
+    PositionGuard &operator=(const PositionGuard &) = delete;
+
+    // Back to the saved line, screen column, top line, left position and overtype.
+    int restore();
+
+    EditorInfo saved{};
+    bool dontRestore = false;
+};

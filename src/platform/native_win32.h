@@ -1,0 +1,186 @@
+// The subset of Win32, COM and DirectShow that the plugin uses, declared for the
+// native build. host/native implements it as a simulated desktop. Names and
+// values are the platform's own, so the plugin's source reads the same in both builds.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <cwchar>
+
+#define WINAPI
+#define CALLBACK
+#define STDMETHODCALLTYPE
+
+typedef int BOOL;
+typedef unsigned char BYTE;
+typedef unsigned short WORD;
+typedef unsigned int DWORD;
+typedef int LONG;
+typedef unsigned int ULONG;
+typedef unsigned int UINT;
+typedef long long LONGLONG;
+typedef char CHAR;
+typedef wchar_t WCHAR;
+typedef WCHAR OLECHAR;
+typedef OLECHAR *LPOLESTR;
+typedef void *HANDLE;
+typedef struct HWND__ *HWND;
+typedef std::intptr_t LPARAM;
+typedef std::uintptr_t WPARAM;
+typedef std::intptr_t LRESULT;
+typedef LONG HRESULT;
+typedef LONGLONG REFERENCE_TIME;
+typedef LONG OAFilterState;
+
+#define TRUE 1
+#define FALSE 0
+#define INVALID_HANDLE_VALUE ((HANDLE)(std::intptr_t)-1)
+
+#define S_OK ((HRESULT)0)
+#define S_FALSE ((HRESULT)1)
+#define E_NOINTERFACE ((HRESULT)0x80004002u)
+#define E_POINTER ((HRESULT)0x80004003u)
+#define E_FAIL ((HRESULT)0x80004005u)
+#define RPC_E_DISCONNECTED ((HRESULT)0x80010108u)
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
+
+#define ERROR_SUCCESS 0
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
+
+#define WM_GETTEXT 0x000D
+#define WM_COMMAND 0x0111
+
+#define VK_F2 0x71
+
+#define KEY_EVENT 0x0001
+#define MOUSE_EVENT 0x0002
+#define RIGHT_ALT_PRESSED 0x0001
+#define LEFT_ALT_PRESSED 0x0002
+#define RIGHT_CTRL_PRESSED 0x0004
+#define LEFT_CTRL_PRESSED 0x0008
+#define SHIFT_PRESSED 0x0010
+#define SCROLLLOCK_ON 0x0040
+
+struct GUID {
+    DWORD Data1;
+    WORD Data2;
+    WORD Data3;
+    BYTE Data4[8];
+};
+typedef GUID IID;
+typedef const IID &REFIID;
+inline bool operator==(const GUID &a, const GUID &b)
+{
+    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
+    for (int i = 0; i < 8; ++i)
+        if (a.Data4[i] != b.Data4[i]) return false;
+    return true;
+}
+
+struct COORD { short X, Y; };
+
+struct KEY_EVENT_RECORD {
+    BOOL bKeyDown;
+    WORD wRepeatCount;
+    WORD wVirtualKeyCode;
+    WORD wVirtualScanCode;
+    union { WCHAR UnicodeChar; CHAR AsciiChar; } uChar;
+    DWORD dwControlKeyState;
+};
+
+struct MOUSE_EVENT_RECORD {
+    COORD dwMousePosition;
+    DWORD dwButtonState;
+    DWORD dwControlKeyState;
+    DWORD dwEventFlags;
+};
+
+struct INPUT_RECORD {
+    WORD EventType;
+    union {
+        KEY_EVENT_RECORD KeyEvent;
+        MOUSE_EVENT_RECORD MouseEvent;
+    } Event;
+};
+
+typedef struct _CHAR_INFO CHAR_INFO;
+
+// COM interfaces: only the methods the plugin calls.
+struct IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) = 0;
+    virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
+    virtual ULONG STDMETHODCALLTYPE Release() = 0;
+protected:
+    ~IUnknown() = default;
+};
+
+struct IBindCtx : IUnknown {
+protected:
+    ~IBindCtx() = default;
+};
+
+struct IMoniker : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetDisplayName(IBindCtx *bindContext, IMoniker *left,
+                                                     LPOLESTR *displayName) = 0;
+protected:
+    ~IMoniker() = default;
+};
+
+struct IEnumMoniker : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Next(ULONG count, IMoniker **monikers, ULONG *fetched) = 0;
+protected:
+    ~IEnumMoniker() = default;
+};
+
+struct IRunningObjectTable : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE EnumRunning(IEnumMoniker **enumerator) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetObject(IMoniker *moniker, IUnknown **object) = 0;
+protected:
+    ~IRunningObjectTable() = default;
+};
+
+struct IMediaControl : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Run() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Pause() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Stop() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetState(LONG timeout, OAFilterState *state) = 0;
+protected:
+    ~IMediaControl() = default;
+};
+
+enum AM_SEEKING_SEEKING_FLAGS {
+    AM_SEEKING_NoPositioning = 0,
+    AM_SEEKING_AbsolutePositioning = 1,
+};
+
+struct IMediaSeeking : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags,
+                                                   LONGLONG *stop, DWORD stopFlags) = 0;
+protected:
+    ~IMediaSeeking() = default;
+};
+
+extern const IID IID_IUnknown;
+extern const IID IID_IMediaControl;
+extern const IID IID_IMediaSeeking;
+
+typedef BOOL (CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
+
+HRESULT WINAPI CoInitialize(void *reserved);
+void WINAPI CoUninitialize();
+void WINAPI CoTaskMemFree(void *memory);
+HRESULT WINAPI GetRunningObjectTable(DWORD reserved, IRunningObjectTable **table);
+HRESULT WINAPI CreateBindCtx(DWORD reserved, IBindCtx **bindContext);
+
+BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM param);
+DWORD WINAPI GetWindowThreadProcessId(HWND window, DWORD *processId);
+UINT WINAPI RealGetWindowClassA(HWND window, char *className, UINT size);
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+void WINAPI SetLastError(DWORD code);
+DWORD WINAPI GetLastError();
+DWORD WINAPI FormatMessageA(DWORD flags, const void *source, DWORD messageId, DWORD languageId,
+                            char *buffer, DWORD size, va_list *arguments);

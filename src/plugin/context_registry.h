@@ -1,0 +1,22 @@
+// The contexts of the editors the plugin has been used in, by editor identifier.
+#pragma once
+
+#include "editor_context.h"
+
+#include <map>
+
+class ContextRegistry {
+public:
+    // The context stored under id, made detached on first use. The reference
+    // stays valid until the entry is erased.
+    EditorContext &lookup(int id) { return contexts_.try_emplace(id).first->second; }
+    void erase(int id) { contexts_.erase(id); }
+    void clear() { contexts_.clear(); }
+    bool contains(int id) const { return contexts_.count(id) != 0; }
+    std::size_t size() const { return contexts_.size(); }
+
+private:
+    std::map<int, EditorContext> contexts_;
+};
+
+extern ContextRegistry contextRegistry;

@@ -1,0 +1,46 @@
+// The state of one editor window: the player it is linked to. Every command of
+// the plugin is an operation of the context of the editor it runs in.
+#pragma once
+
+#include "../platform/com_ref.h"
+#include "../platform/far.h"
+#include "../script/timestamp.h"
+
+class EditorContext {
+public:
+    // Attached when not 0; the other three fields are then set too.
+    DWORD playerProcessId = 0;
+    ComRef<IMediaControl> mediaControl;
+    ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
+    HWND playerWindow = nullptr;
+
+    bool attached() const { return playerProcessId != 0; }
+
+    // Main menu (plugin/main_menu.cpp). Sub-commands return true when done,
+    // which closes the menus above them, false when cancelled.
+    bool showMainMenu();
+    void togglePause();
+
+    // Styles (script/styles.cpp).
+    bool showStyleMenu();
+
+    // Player link (player/).
+    bool attachPlayer();
+    Timestamp playerPosition();
+    bool showSeekMenu();
+    int processInput(const INPUT_RECORD *rec);
+    void followPlayback();
+
+    // Editing commands (commands/).
+    bool showTimingMenu();
+    bool shiftTimes();
+    void changeDuration();
+    bool showPhraseMenu();
+    void splitLineTimed();
+    void splitLine();
+    void joinNextLine();
+    void moveLineUp();
+    void moveLineDown();
+    void editPhrases();
+    void extractSharedPhrases();
+};

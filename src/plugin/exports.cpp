@@ -1,0 +1,66 @@
+// The six entry points FAR calls. They only find the editor's context, call the
+// operation and catch at the edge.
+#include "exports.h"
+
+#include "context_registry.h"
+#include "guarded.h"
+#include "host.h"
+
+ContextRegistry contextRegistry;
+
+namespace {
+
+EditorContext &currentContext()
+{
+    EditorInfo info{};
+    editorControl(ECTL_GETINFO, &info);
+    return contextRegistry.lookup(info.EditorID);
+}
+
+const char *const pluginMenuStrings[] = {"Cuewright"};
+
+}  // namespace
+
+extern "C" {
+
+void WINAPI SetStartupInfo(const PluginStartupInfo *info)
+{
+    hostInfo = *info;  // the host passes a copy on its own stack
+    CoInitialize(nullptr);
+}
+
+void WINAPI GetPluginInfo(PluginInfo *info)
+{
+    *info = PluginInfo{};
+    info->StructSize = sizeof(PluginInfo);
+    info->Flags = PF_EDITOR | PF_DISABLEPANELS;
+    info->PluginMenuStrings = pluginMenuStrings;
+    info->PluginMenuStringsNumber = 1;
+}
+
+HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
+{
+    guarded(false, [] { return currentContext().showMainMenu(); });
+    return INVALID_HANDLE_VALUE;
+}
+
+int WINAPI ProcessEditorEvent(int event, void *param)
+{
+    return guarded(0, [&] {
+        if (event == EE_CLOSE) contextRegistry.erase(*static_cast<const int *>(param));
+        return 0;
+    });
+}
+
+int WINAPI ProcessEditorInput(const INPUT_RECORD *rec)
+{
+    return guarded(0, [&] { return currentContext().processInput(rec); });
+}
+
+void WINAPI ExitFAR()
+{
+    contextRegistry.clear();  // every player reference goes before COM does
+    CoUninitialize();
+}
+
+}  // extern "C"

@@ -1,0 +1,22 @@
+// A failed Windows call, with its error code; what() appends the system's text.
+#pragma once
+
+#include "../platform/platform.h"
+
+#include <stdexcept>
+#include <string>
+
+class Win32Exception : public std::runtime_error {
+public:
+    Win32Exception(const std::string &message, DWORD code)
+        : std::runtime_error(message), errorCode(code) {}
+
+    // The message, ": " and the system's text for the code (or "Error code N").
+    // The text lives in one buffer shared by all instances until the next call.
+    const char *what() const noexcept override;
+
+    DWORD errorCode;
+};
+
+// Shows e.what() in the host's warning box titled "Error".
+void reportException(const std::exception &e);

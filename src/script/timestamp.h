@@ -1,0 +1,25 @@
+// Times as the player counts them (100 ns units) and as scripts write them
+// (the ten characters H:MM:SS.CC). Exact integer arithmetic throughout.
+#pragma once
+
+#include <cstdint>
+
+using Timestamp = std::int64_t;  // -1: no time
+
+constexpr Timestamp kNoTime = -1;
+constexpr Timestamp kHundredth = 100000;
+constexpr Timestamp kSecond = 10000000;
+constexpr Timestamp kMinute = 60 * kSecond;
+constexpr Timestamp kHour = 60 * kMinute;
+constexpr int kTimeTextLength = 10;
+
+// Adds (digit - '0') * weight to accumulator; a non-digit makes it -1 for good.
+void addDigit(Timestamp &accumulator, char c, Timestamp weight);
+
+// The time in [first, last), or -1 unless it is exactly ten characters of H:MM:SS.CC.
+// Bounded by the range; never reads a terminator.
+Timestamp parseTime(const char *first, const char *last);
+
+// Writes exactly ten characters into [first, last), rounded to the nearest
+// hundredth; throws runtime_error for a range of another length or a negative time.
+void formatTime(Timestamp time, char *first, char *last);
