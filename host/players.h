@@ -1,0 +1,55 @@
+// The players a scenario starts: simulated in the native build, real
+// fakeplayer.exe processes under Wine. The runner reaches them only through this.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class PlayerState { Stopped, Paused, Running };
+
+enum class PlayerInterfaces { Both, Seeking, Control, None };
+
+struct PlayerOptions {
+    std::string name;
+    std::string title;  // the runner sets it to name when the scenario gives none
+    std::int64_t position = 0;
+    PlayerState state = PlayerState::Paused;
+    std::string className = "MediaPlayerClassicW";
+    // %08x, %07x and %09x stand for the process id in that many hex digits.
+    std::string display = "FilterGraph 1 pid %08x (MPC)";
+    int registrations = 1;
+    bool object = true;    // false: registered, but GetObject gives nothing
+    PlayerInterfaces interfaces = PlayerInterfaces::Both;
+    bool window = true;    // false: no main window
+};
+
+class Players {
+public:
+    virtual ~Players() = default;
+
+    // Each throws std::runtime_error with a readable text when it cannot act
+    // (an unknown name, a player that would not start).
+    virtual void start(const PlayerOptions &options) = 0;
+    virtual void set(const std::string &name, std::optional<std::int64_t> position,
+                     std::optional<PlayerState> state) = 0;
+    virtual void quit(const std::string &name) = 0;
+    // Makes the next EnumWindows fail with code; false where the build cannot.
+    virtual bool failNextEnumWindows(std::uint32_t code) = 0;
+
+    virtual std::int64_t position(const std::string &name) = 0;
+    virtual PlayerState state(const std::string &name) = 0;
+    virtual std::vector<int> commands(const std::string &name) = 0;
+    virtual std::vector<std::int64_t> seeks(const std::string &name) = 0;
+    // References the plugin holds on the player's graph; nullopt where the
+    // build cannot count them (the expectation is then skipped).
+    virtual std::optional<int> refs(const std::string &name) = 0;
+
+    // Ends every player (the end of a scenario).
+    virtual void shutdown() = 0;
+};
+
+// The build's own implementation.
+std::unique_ptr<Players> makePlayers();

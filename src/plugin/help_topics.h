@@ -1,0 +1,18 @@
+// The help topics the plugin names; each has a topic in every help file.
+#pragma once
+
+namespace help {
+inline constexpr const char *Reference = "Reference";
+inline constexpr const char *Attach = "Attach";
+inline constexpr const char *Seek = "Seek";
+inline constexpr const char *SeekCustom = "SeekCustom";  // named with the module: "<path>SeekCustom"
+inline constexpr const char *Phrase = "Phrase";
+inline constexpr const char *EditPhrase = "EditPhrase";
+inline constexpr const char *Style = "Style";
+inline constexpr const char *Timing = "Timing";
+inline constexpr const char *Shift = "Shift";
+inline constexpr const char *Duration = "Duration";
+
+inline constexpr const char *all[] = {Reference, Attach,     Seek,  Timing, Shift,
+                                      Duration,  SeekCustom, Style, Phrase, EditPhrase};
+}  // namespace help
