@@ -31,6 +31,7 @@ typedef std::intptr_t LRESULT;
 typedef LONG HRESULT;
 typedef LONGLONG REFERENCE_TIME;
 typedef LONG OAFilterState;
+typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running = 2 } FILTER_STATE;
 
 #define TRUE 1
 #define FALSE 0
