@@ -41,6 +41,7 @@ public:
 
     T *get() const { return ptr_; }
     T *operator->() const { return ptr_; }
+    T &operator*() const { return *ptr_; }
     explicit operator bool() const { return ptr_ != nullptr; }
 
     // Out-parameter for a call that hands out a reference; needs an empty holder.
