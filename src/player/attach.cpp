@@ -1,5 +1,124 @@
-// Placeholder until this command is built.
-#include "../plugin/editor_context.h"
+// The Attach command: lists the running players by their window titles and links
+// the editor to the one chosen, or detaches it; and the attached player's position.
+#include "find_window.h"
+#include "ole_string.h"
+#include "player_services.h"
 
-bool EditorContext::attachPlayer() { return false; }
-Timestamp EditorContext::playerPosition() { return kNoTime; }
+#include "../plugin/editor_context.h"
+#include "../plugin/help_topics.h"
+#include "../plugin/menu_items.h"
+
+#include <cwchar>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Checked 7 shows the host's bullet mark.
+constexpr int kMark = 7;
+
+// A player registers its graph as "... pid XXXXXXXX ... (MPC)", the id in eight hex digits.
+constexpr std::wstring_view kPlayerTag = L"(MPC)";
+constexpr std::wstring_view kPidTag = L" pid ";
+constexpr std::ptrdiff_t kPidDigits = 8;
+
+struct PlayerCandidate {
+    DWORD processId = 0;
+    HWND window = nullptr;
+    ComRef<IUnknown> object;  // may be null: GetObject gave nothing
+};
+
+// The process id a player's display name carries, or 0 when it is not a player's.
+DWORD playerProcessIdIn(OleString &displayName)
+{
+    const std::wstring_view name = displayName.view();
+    if (name.find(kPlayerTag) == std::wstring_view::npos) return 0;
+    const std::size_t pid = name.find(kPidTag);
+    if (pid == std::wstring_view::npos) return 0;
+    // The name is terminated, so the conversion stops inside it.
+    const wchar_t *digits = name.data() + pid + kPidTag.size();
+    wchar_t *end = nullptr;
+    const long id = std::wcstol(digits, &end, 16);
+    if (end - digits != kPidDigits) return 0;
+    return static_cast<DWORD>(id);
+}
+
+void markItem(FarMenuItem &item)
+{
+    item.Selected = 1;
+    item.Checked = kMark;
+}
+
+}  // namespace
+
+bool EditorContext::attachPlayer()
+{
+    MenuItems items;
+    items.add(msg(MNoPlayer));
+    if (!attached()) markItem(items.back());
+    items.addSeparator();
+    // The first two stand for the "no player" item and the separator, so the
+    // menu's index is the candidate's index.
+    std::vector<PlayerCandidate> candidates(2);
+
+    ComRef<IRunningObjectTable> table;
+    GetRunningObjectTable(0, table.put());
+    ComRef<IBindCtx> bindContext;
+    CreateBindCtx(0, bindContext.put());
+    ComRef<IEnumMoniker> monikers;
+    if (table) table->EnumRunning(monikers.put());
+
+    while (monikers) {
+        ComRef<IMoniker> moniker;  // released, with the name, after each round
+        if (monikers->Next(1, moniker.put(), nullptr) != S_OK || !moniker) break;
+        OleString displayName;
+        moniker->GetDisplayName(bindContext.get(), nullptr, displayName.put());
+        const DWORD processId = playerProcessIdIn(displayName);
+        if (processId == 0) continue;
+        WindowSearch search;
+        search.processId = processId;
+        if (!findWindow(search)) continue;
+
+        items.add({});
+        FarMenuItem &item = items.back();
+        SendMessageA(search.window, WM_GETTEXT, sizeof item.Text,
+                     reinterpret_cast<LPARAM>(item.Text));
+        item.Text[sizeof item.Text - 1] = 0;
+        if (processId == playerProcessId) markItem(item);
+
+        PlayerCandidate candidate;
+        candidate.processId = processId;
+        candidate.window = search.window;
+        table->GetObject(moniker.get(), candidate.object.put());
+        candidates.push_back(std::move(candidate));
+    }
+
+    const int choice = showMenu(msg(MAttachTitle), help::Attach, items);
+    if (choice < 0 || static_cast<std::size_t>(choice) >= candidates.size()) return false;
+    const PlayerCandidate &chosen = candidates[choice];
+
+    // Both interfaces are taken before the context changes; a player that lacks
+    // either leaves the editor detached rather than attached with a null reference.
+    ComRef<IMediaSeeking> seeking;
+    ComRef<IMediaControl> control;
+    if (chosen.object) {
+        chosen.object->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
+        chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
+    }
+    const bool linked = chosen.processId != 0 && seeking && control;
+    if (!linked) {
+        seeking.reset();
+        control.reset();
+    }
+    playerProcessId = linked ? chosen.processId : 0;
+    playerWindow = linked ? chosen.window : nullptr;
+    mediaSeeking = std::move(seeking);  // the old reference goes after the new one is in
+    mediaControl = std::move(control);
+    return true;
+}
+
+Timestamp EditorContext::playerPosition()
+{
+    if (!attached()) return kNoTime;
+    return player::currentPosition(*mediaSeeking);
+}

@@ -1,0 +1,13 @@
+// The search for a player's main window among the top-level windows.
+#pragma once
+
+#include "../platform/platform.h"
+
+struct WindowSearch {
+    DWORD processId = 0;   // the process sought
+    HWND window = nullptr;  // written only on a match
+};
+
+// True when a window of search.processId has the player's main window class;
+// it is stored in search.window. Throws Win32Exception when the enumeration fails.
+bool findWindow(WindowSearch &search);
