@@ -1,4 +1,136 @@
-// Placeholder until this command is built.
+// Taking the phrases that two adjacent dialogue lines share out of both, into
+// a new line between them that spans both lines' times.
+#include "phrases.h"
+
+#include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
 
-void EditorContext::extractSharedPhrases() {}
+#include <vector>
+
+namespace phrases {
+
+namespace {
+
+// The beginning of a text that is not empty, and every position just after a
+// break that is not the end of the text.
+std::vector<std::size_t> phraseStarts(std::string_view text)
+{
+    std::vector<std::size_t> starts;
+    if (text.empty()) return starts;
+    starts.push_back(0);
+    for (std::size_t at = findBreak(text, 0); at < text.size();
+         at = findBreak(text, at + phraseBreak.size())) {
+        const std::size_t after = at + phraseBreak.size();
+        if (after != text.size()) starts.push_back(after);
+    }
+    return starts;
+}
+
+// Start of the last break lying wholly inside (a, b), or npos.
+std::size_t lastBreakWithin(std::string_view text, std::size_t a, std::size_t b)
+{
+    if (b < a + 1 + phraseBreak.size()) return std::string_view::npos;
+    const std::size_t at = text.rfind(phraseBreak, b - phraseBreak.size());
+    return at != std::string_view::npos && at > a ? at : std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2)
+{
+    const std::vector<std::size_t> starts2 = phraseStarts(t2);
+    for (const std::size_t a : phraseStarts(t1)) {
+        std::size_t b = t1.size();
+        while (b != std::string_view::npos) {
+            const std::string_view run = t1.substr(a, b - a);
+            for (const std::size_t c : starts2) {
+                if (c + run.size() <= t2.size() && t2.substr(c, run.size()) == run &&
+                    isPhraseEnd(t2, c + run.size()))
+                    return SharedRun{a, b, c};
+            }
+            b = lastBreakWithin(t1, a, b);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v)
+{
+    if (u == 0 && v == text.size()) return std::nullopt;
+    std::string rest(text);
+    if (v != text.size())
+        rest.erase(u, v + phraseBreak.size() - u);  // with the break after it
+    else
+        rest.erase(u - phraseBreak.size());  // with the break before it
+    return rest;
+}
+
+}  // namespace phrases
+
+namespace {
+
+// Writes the cursor line as fields followed by text, or removes it.
+void rewriteLine(std::string_view fields, const std::optional<std::string> &text)
+{
+    if (!text) {
+        phrases::deleteLine();
+        return;
+    }
+    std::string line(fields);
+    line += *text;
+    currentEditor.getLine().setText(line);  // a fresh snapshot: the line's own mark
+}
+
+}  // namespace
+
+void EditorContext::extractSharedPhrases()
+{
+    PositionGuard guard;  // also puts the user's overtype mode back
+    const EditorInfo &saved = guard.saved;
+    const std::string line1(currentEditor.getLine().view());
+    if (!isDialogueLine(line1)) return;
+    const Timestamp start1 = readStartTime(line1);
+    const Timestamp end1 = readEndTime(line1);
+    const std::string style = readStyle(line1);
+    if (!phrases::hasTextField(line1)) return;
+    // On the last line the host would leave the cursor there, and the line
+    // would be compared with itself.
+    if (saved.CurLine + 1 >= saved.TotalLines) return;
+
+    EditorSetPosition below = phrases::unchangedPosition();
+    below.CurLine = saved.CurLine + 1;
+    phrases::setPosition(below);
+    const std::string line2(currentEditor.getLine().view());
+    if (!isDialogueLine(line2) || !phrases::hasTextField(line2)) return;
+    const Timestamp start2 = readStartTime(line2);
+    const Timestamp end2 = readEndTime(line2);
+    if (start2 != end1) return;
+
+    const std::string_view fields1 = std::string_view(line1).substr(0, phrases::textStart(line1));
+    const std::string_view fields2 = std::string_view(line2).substr(0, phrases::textStart(line2));
+    const std::string_view text1 = std::string_view(line1).substr(fields1.size());
+    const std::string_view text2 = std::string_view(line2).substr(fields2.size());
+    const std::optional<phrases::SharedRun> run = phrases::findSharedRun(text1, text2);
+    if (!run) return;
+    const std::size_t length = run->last - run->first;
+
+    // A default line between the two, at column 0 of the second.
+    below.CurTabPos = 0;
+    phrases::setPosition(below);
+    phrases::insertText(defaultDialogueLine);
+    phrases::breakLine();
+
+    phrases::setPosition(below);
+    writeStartTime(start1);
+    writeEndTime(end2);
+    replaceField(2, style);
+    replaceText(text1.substr(run->first, length));
+
+    below.CurLine = saved.CurLine + 2;
+    phrases::setPosition(below);
+    rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length));
+
+    guard.restore();
+    rewriteLine(fields1, phrases::removeRun(text1, run->first, run->last));
+    currentEditor.redrawPending = true;
+}

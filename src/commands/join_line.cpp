@@ -1,0 +1,32 @@
+// Joining a dialogue line with the next one: the next line's text becomes a
+// new phrase of the current line, and its end the current line's end.
+#include "phrases.h"
+
+#include "../editor/current_editor.h"
+#include "../plugin/editor_context.h"
+
+void EditorContext::joinNextLine()
+{
+    PositionGuard guard;
+    const EditorLine first = currentEditor.getLine();
+    if (!isDialogueLine(first.view())) return;
+    // On the last line the host would leave the cursor where it is, and the
+    // line would be joined with itself.
+    if (guard.saved.CurLine + 1 >= guard.saved.TotalLines) return;
+    std::string joined(first.view());  // the host's text goes when the cursor moves
+
+    EditorSetPosition next = phrases::unchangedPosition();
+    next.CurLine = guard.saved.CurLine + 1;
+    phrases::setPosition(next);
+    const EditorLine second = currentEditor.getLine();
+    if (!isDialogueLine(second.view())) return;
+    const Timestamp end = readEndTime(second.view());
+    if (!phrases::hasTextField(second.view())) return;
+    joined += phraseBreak;
+    joined += second.view().substr(phrases::textStart(second.view()));
+
+    phrases::deleteLine();
+    guard.restore();
+    currentEditor.getLine().setText(joined);  // a fresh snapshot: the first line's own mark
+    writeEndTime(end);
+}

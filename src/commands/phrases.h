@@ -1,0 +1,71 @@
+// The phrases of a dialogue line's text field, the pieces between "\N" breaks,
+// and the edits through which the phrase commands insert text into the editor.
+#pragma once
+
+#include "../plugin/host.h"
+#include "../script/dialogue_line.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace phrases {
+
+// Offset of the first break at or after from, or text.size() when there is none.
+inline std::size_t findBreak(std::string_view text, std::size_t from)
+{
+    const std::size_t at = text.find(phraseBreak, from);
+    return at == std::string_view::npos ? text.size() : at;
+}
+
+// A phrase ends where a break begins and at the end of the text.
+inline bool isPhraseEnd(std::string_view text, std::size_t pos)
+{
+    return pos == text.size() || text.substr(pos, phraseBreak.size()) == phraseBreak;
+}
+
+// Offset just past the ninth comma, or one past the end when the line has
+// fewer: a cursor before it stands in the fields, not in the text.
+inline std::size_t textStart(std::string_view line) { return findComma(8, line) + 1; }
+
+// True when the line has a ninth comma, the start of its text field.
+inline bool hasTextField(std::string_view line) { return findComma(8, line) < line.size(); }
+
+// A run of whole phrases of one text field, [first, last), found as a run of
+// whole phrases of another text field at second.
+struct SharedRun {
+    std::size_t first, last, second;
+};
+
+// The first shared run: runs that begin at an earlier phrase of t1 first, the
+// longer before the shorter, each at its leftmost place in t2.
+std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2);
+
+// The text with the run [u, v) and one break beside it taken out; nullopt when
+// the run is the whole text, whose line then goes.
+std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v);
+
+// A position request that changes nothing until a field is set.
+inline EditorSetPosition unchangedPosition() { return {-1, -1, -1, -1, -1, -1}; }
+
+inline void setPosition(EditorSetPosition position) { editorControl(ECTL_SETPOSITION, &position); }
+
+// Inserts text at the cursor. In overtype mode the host would overwrite what
+// follows the cursor, so the mode is switched off first; the caller puts the
+// user's mode back.
+inline void insertText(std::string_view text)
+{
+    std::string terminated(text);
+    EditorSetPosition insertMode = unchangedPosition();
+    insertMode.Overtype = 0;
+    setPosition(insertMode);
+    editorControl(ECTL_INSERTTEXT, terminated.data());
+}
+
+// Breaks the cursor line at the cursor; the cursor goes to the new lower line.
+inline void breakLine() { editorControl(ECTL_INSERTSTRING, nullptr); }
+
+// Removes the cursor line (the host empties the last line instead).
+inline void deleteLine() { editorControl(ECTL_DELETESTRING, nullptr); }
+
+}  // namespace phrases
