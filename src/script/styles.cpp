@@ -1,4 +1,53 @@
-// Placeholder until this command is built.
+// The Style command: a menu of the styles the script defines, the chosen one
+// written into the style field of the line under the cursor.
 #include "../plugin/editor_context.h"
+#include "../plugin/help_topics.h"
+#include "../plugin/menu_items.h"
 
-bool EditorContext::showStyleMenu() { return false; }
+#include "../editor/current_editor.h"
+#include "dialogue_line.h"
+#include "style_line.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A Checked value the host shows as that character: 7 is the bullet.
+constexpr int kBulletMark = 7;
+
+// Collects one menu item per named style line, in file order.
+struct StyleCollector {
+    MenuItems items;
+    std::vector<std::string> names;  // names[i] belongs to items[i]
+    std::string currentStyle;
+
+    void operator()(const EditorLine &line)
+    {
+        std::string name;
+        if (!readStyleName(line.view(), name)) return;
+        items.add(styleItemText(names.size() + 1, name));
+        if (name == currentStyle) {
+            // Selected puts the menu cursor on the current style when the menu opens.
+            items.back().Selected = 1;
+            items.back().Checked = kBulletMark;
+        }
+        names.push_back(std::move(name));
+    }
+};
+
+}  // namespace
+
+bool EditorContext::showStyleMenu()
+{
+    StyleCollector collector;
+    collector.currentStyle = readStyle(currentEditor.getLine().view());
+    // By reference: the walk takes its action by value.
+    currentEditor.forEachLine(0, -1, std::ref(collector));
+    const int choice = showMenu(msg(MStyleTitle), help::Style, collector.items);
+    // Anything but an index of the list is no choice.
+    if (choice < 0 || static_cast<std::size_t>(choice) >= collector.names.size()) return false;
+    replaceField(2, collector.names[choice]);
+    return true;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 using Timestamp = std::int64_t;  // -1: no time
 
@@ -19,6 +20,10 @@ void addDigit(Timestamp &accumulator, char c, Timestamp weight);
 // The time in [first, last), or -1 unless it is exactly ten characters of H:MM:SS.CC.
 // Bounded by the range; never reads a terminator.
 Timestamp parseTime(const char *first, const char *last);
+inline Timestamp parseTime(std::string_view text)
+{
+    return parseTime(text.data(), text.data() + text.size());
+}
 
 // Writes exactly ten characters into [first, last), rounded to the nearest
 // hundredth; throws runtime_error for a range of another length or a negative time.

@@ -1,0 +1,20 @@
+// The "Style:" lines of a script: which lines they are, the name each defines,
+// and the text of the name's menu item. Pure text work on unterminated ranges.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The style a dialogue line names for the style "Default".
+inline constexpr std::string_view defaultStyleName = "*Default";
+
+bool isStyleLine(std::string_view line);
+
+// The name a style line defines, as dialogue lines write it ("Default" becomes
+// "*Default"); false for a line that is not a style line or defines no name.
+bool readStyleName(std::string_view line, std::string &name);
+
+// The menu text of the style at 1-based position: "&N " for the first nine,
+// a blank after that, the name cut so the text and a terminator fit 128 bytes.
+std::string styleItemText(std::size_t position, std::string_view name);
