@@ -8,6 +8,8 @@ file(GLOB HOST_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/native/
 add_library(cuewright_host STATIC ${HOST_SOURCES} ${HOST_NATIVE_SOURCES})
 target_include_directories(cuewright_host PUBLIC ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
 target_link_libraries(cuewright_host PUBLIC cuewright)
+# The plugin's platform calls are answered by the simulated desktop in host/native.
+target_link_libraries(cuewright PUBLIC cuewright_host)
 
 add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp)
 target_link_libraries(cuewright-host PRIVATE cuewright_host)

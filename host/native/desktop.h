@@ -1,0 +1,108 @@
+// The simulated desktop of the native build: processes, top-level windows and
+// the running object table, reached by the Win32 and COM stand-ins through desktop().
+#pragma once
+
+#include "../players.h"
+#include "../../src/platform/platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// System error codes the stand-ins set, and COM failures they return.
+constexpr DWORD kErrorAccessDenied = 5;
+constexpr DWORD kErrorInvalidParameter = 87;
+constexpr DWORD kErrorInsufficientBuffer = 122;
+constexpr DWORD kErrorMessageNotFound = 317;
+constexpr DWORD kErrorInvalidWindowHandle = 1400;
+constexpr HRESULT kUnexpected = static_cast<HRESULT>(0x8000FFFFu);
+constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057u);
+constexpr HRESULT kMonikerUnavailable = static_cast<HRESULT>(0x800401E3u);
+constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000Eu);
+
+class Graph;
+
+// One player process. Kept after it quits, so that what it received can still
+// be asked; its graphs keep it alive while the plugin holds them.
+struct PlayerRecord {
+    PlayerOptions options;
+    DWORD processId = 0;
+    bool alive = true;
+    std::int64_t position = 0;
+    PlayerState state = PlayerState::Paused;
+    std::vector<int> commands;
+    std::vector<std::int64_t> seeks;
+    std::vector<Graph *> graphs;  // live graph objects; each takes itself out when freed
+};
+
+struct Window {
+    HWND handle = nullptr;
+    DWORD processId = 0;
+    DWORD threadId = 0;
+    std::string className, title;
+    std::shared_ptr<PlayerRecord> player;  // set on a player's main window only
+};
+
+struct Registration {
+    std::uint32_t id = 0;
+    std::wstring displayName;
+    std::shared_ptr<PlayerRecord> player;
+    Graph *graph = nullptr;  // the table's own reference; null for object=none
+};
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // A fresh desktop: only the unrelated windows of other processes.
+    void reset();
+
+    // Players by name; the latest started under a name answers for it.
+    std::shared_ptr<PlayerRecord> start(const PlayerOptions &options);
+    void quit(PlayerRecord &player);
+    std::shared_ptr<PlayerRecord> find(const std::string &name) const;
+    // Ends every player and forgets them all.
+    void shutdown();
+    int pluginReferences(const PlayerRecord &player) const;
+
+    // Win32 side.
+    const Window *window(HWND handle) const;
+    std::vector<HWND> windowOrder() const;
+    DWORD lastError = ERROR_SUCCESS;
+    std::optional<DWORD> enumWindowsFault;
+    int comInitCount = 0;  // CoInitialize calls not yet undone
+
+    // The running object table.
+    const std::vector<Registration> &registrations() const { return registrations_; }
+    const Registration *registration(std::uint32_t id) const;
+
+private:
+    HWND addWindow(DWORD processId, std::string className, std::string title,
+                   std::shared_ptr<PlayerRecord> player);
+
+    std::vector<std::shared_ptr<PlayerRecord>> players_;
+    std::vector<Window> windows_;  // in enumeration order
+    std::vector<Registration> registrations_;
+    DWORD nextProcessId_ = 0;
+    std::uintptr_t nextWindow_ = 0;
+    std::uint32_t nextRegistration_ = 0;
+};
+
+// The one desktop of the process; the Players of makePlayers drives it.
+Desktop &desktop();
+
+// The display name with %08x, %07x and %09x replaced by the process id in
+// that many lowercase hex digits.
+std::wstring displayName(const std::string &pattern, DWORD processId);
+
+// Task memory as COM hands it out; CoTaskMemFree is its only way back.
+void *taskMemAlloc(std::size_t bytes);
+
+}  // namespace sim

@@ -1,0 +1,38 @@
+// A player's filter graph: the object the running object table hands out,
+// answering IMediaControl and IMediaSeeking while its player runs.
+#pragma once
+
+#include "desktop.h"
+
+namespace sim {
+
+class Graph final : public IMediaControl, public IMediaSeeking {
+public:
+    // Starts with one reference, the caller's.
+    explicit Graph(std::shared_ptr<PlayerRecord> player);
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    HRESULT STDMETHODCALLTYPE Run() override;
+    HRESULT STDMETHODCALLTYPE Pause() override;
+    HRESULT STDMETHODCALLTYPE Stop() override;
+    HRESULT STDMETHODCALLTYPE GetState(LONG timeout, OAFilterState *state) override;
+
+    HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) override;
+    HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags,
+                                           LONGLONG *stop, DWORD stopFlags) override;
+
+    IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
+    ULONG references() const { return references_; }
+
+private:
+    ~Graph();
+    HRESULT changeState(PlayerState state);
+
+    ULONG references_ = 1;
+    std::shared_ptr<PlayerRecord> player_;
+};
+
+}  // namespace sim

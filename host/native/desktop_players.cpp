@@ -1,0 +1,67 @@
+// The runner's view of the simulated desktop: starts, changes, ends and asks
+// the players. One at a time: it resets the one desktop when made.
+#include "desktop.h"
+
+#include <stdexcept>
+
+namespace {
+
+class DesktopPlayers final : public Players {
+public:
+    DesktopPlayers() { sim::desktop().reset(); }
+    ~DesktopPlayers() override { sim::desktop().shutdown(); }
+
+    void start(const PlayerOptions &options) override
+    {
+        if (options.registrations < 0)
+            throw std::runtime_error("registrations must not be negative");
+        sim::desktop().start(options);
+    }
+
+    void set(const std::string &name, std::optional<std::int64_t> position,
+             std::optional<PlayerState> state) override
+    {
+        sim::PlayerRecord &p = running(name);
+        if (position) p.position = *position;
+        if (state) p.state = *state;
+    }
+
+    void quit(const std::string &name) override { sim::desktop().quit(running(name)); }
+
+    bool failNextEnumWindows(std::uint32_t code) override
+    {
+        sim::desktop().enumWindowsFault = code;
+        return true;
+    }
+
+    std::int64_t position(const std::string &name) override { return known(name).position; }
+    PlayerState state(const std::string &name) override { return known(name).state; }
+    std::vector<int> commands(const std::string &name) override { return known(name).commands; }
+    std::vector<std::int64_t> seeks(const std::string &name) override { return known(name).seeks; }
+    std::optional<int> refs(const std::string &name) override
+    {
+        return sim::desktop().pluginReferences(known(name));
+    }
+
+    void shutdown() override { sim::desktop().shutdown(); }
+
+private:
+    // Any player started, also one that has quit: what it received stays known.
+    static sim::PlayerRecord &known(const std::string &name)
+    {
+        auto p = sim::desktop().find(name);
+        if (!p) throw std::runtime_error("no player " + name);
+        return *p;
+    }
+
+    static sim::PlayerRecord &running(const std::string &name)
+    {
+        sim::PlayerRecord &p = known(name);
+        if (!p.alive) throw std::runtime_error("player " + name + " has quit");
+        return p;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Players> makePlayers() { return std::make_unique<DesktopPlayers>(); }

@@ -1,0 +1,139 @@
+// The Win32 user-interface calls of the simulated desktop: window enumeration,
+// a window's process and class, window messages, error codes and texts.
+#include "desktop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+sim::Desktop &here() { return sim::desktop(); }
+
+const sim::Window *liveWindow(HWND handle)
+{
+    const sim::Window *w = here().window(handle);
+    if (!w) here().lastError = sim::kErrorInvalidWindowHandle;
+    return w;
+}
+
+// Copies text cut to size - 1 characters and a terminator; returns the count.
+UINT copyCut(std::string_view text, char *buffer, std::size_t size)
+{
+    if (!buffer || size == 0) return 0;
+    const std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return static_cast<UINT>(n);
+}
+
+bool recordCommand(const sim::Window &w, WPARAM command)
+{
+    if (!w.player) return false;
+    w.player->commands.push_back(static_cast<int>(command));
+    return true;
+}
+
+struct SystemText {
+    DWORD code;
+    std::string_view text;
+};
+
+constexpr SystemText systemTexts[] = {
+    {0, "The operation completed successfully.\r\n"},
+    {2, "The system cannot find the file specified.\r\n"},
+    {5, "Access is denied.\r\n"},
+    {6, "The handle is invalid.\r\n"},
+    {8, "Not enough memory resources are available to process this command.\r\n"},
+    {87, "The parameter is incorrect.\r\n"},
+    {1400, "Invalid window handle.\r\n"},
+};
+
+}  // namespace
+
+BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM param)
+{
+    if (auto fault = std::exchange(here().enumWindowsFault, std::nullopt)) {
+        here().lastError = *fault;
+        return FALSE;
+    }
+    if (!callback) {
+        here().lastError = sim::kErrorInvalidParameter;
+        return FALSE;
+    }
+    // A snapshot: windows that go away during the walk are passed over.
+    for (HWND handle : here().windowOrder()) {
+        if (!here().window(handle)) continue;
+        if (!callback(handle, param)) return FALSE;
+    }
+    return TRUE;
+}
+
+DWORD WINAPI GetWindowThreadProcessId(HWND window, DWORD *processId)
+{
+    const sim::Window *w = liveWindow(window);
+    if (!w) return 0;
+    if (processId) *processId = w->processId;
+    return w->threadId;
+}
+
+UINT WINAPI RealGetWindowClassA(HWND window, char *className, UINT size)
+{
+    const sim::Window *w = liveWindow(window);
+    if (!w) return 0;
+    if (!className || size == 0) {
+        here().lastError = sim::kErrorInsufficientBuffer;
+        return 0;
+    }
+    return copyCut(w->className, className, size);
+}
+
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const sim::Window *w = liveWindow(window);
+    if (!w) return 0;
+    switch (message) {
+    case WM_GETTEXT:
+        return copyCut(w->title, reinterpret_cast<char *>(lParam), wParam);
+    case WM_COMMAND:
+        recordCommand(*w, wParam);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM /*lParam*/)
+{
+    const sim::Window *w = liveWindow(window);
+    if (!w) return FALSE;
+    if (message == WM_COMMAND) recordCommand(*w, wParam);
+    return TRUE;
+}
+
+void WINAPI SetLastError(DWORD code) { here().lastError = code; }
+
+DWORD WINAPI GetLastError() { return here().lastError; }
+
+DWORD WINAPI FormatMessageA(DWORD flags, const void * /*source*/, DWORD messageId,
+                            DWORD /*languageId*/, char *buffer, DWORD size, va_list * /*arguments*/)
+{
+    if (!(flags & FORMAT_MESSAGE_FROM_SYSTEM) || !buffer) {
+        here().lastError = sim::kErrorInvalidParameter;
+        return 0;
+    }
+    for (const SystemText &s : systemTexts) {
+        if (s.code != messageId) continue;
+        // Nothing usable is written when the text and its terminator do not fit.
+        if (s.text.size() + 1 > size) {
+            here().lastError = sim::kErrorInsufficientBuffer;
+            return 0;
+        }
+        std::memcpy(buffer, s.text.data(), s.text.size());
+        buffer[s.text.size()] = 0;
+        return static_cast<DWORD>(s.text.size());
+    }
+    here().lastError = sim::kErrorMessageNotFound;
+    return 0;
+}
