@@ -1,0 +1,201 @@
+// The time dialog against a stand-in host: the items it hands to DialogEx, and
+// how its procedure reads edited texts and passes every message on.
+#include "commands/time_dialog.h"
+#include "plugin/host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FakeHost {
+    std::vector<FarDialogItem> items;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, count = 0;
+    std::string help;
+    FARWINDOWPROC proc = nullptr;
+    long param = -7;
+    int dialogResult = 0;
+    std::map<int, std::string> texts;  // DM_SETTEXTPTR per item
+    struct Call { HANDLE dialog; int message, param1; long param2; };
+    std::vector<Call> defaults;
+};
+FakeHost *fake = nullptr;
+
+int WINAPI fakeDialogEx(int, int x1, int y1, int x2, int y2, const char *help, FarDialogItem *items,
+                        int count, DWORD, DWORD, FARWINDOWPROC proc, long param)
+{
+    fake->items.assign(items, items + count);
+    fake->x1 = x1, fake->y1 = y1, fake->x2 = x2, fake->y2 = y2, fake->count = count;
+    fake->help = help ? help : "";
+    fake->proc = proc;
+    fake->param = param;
+    return fake->dialogResult;
+}
+
+long WINAPI fakeSend(HANDLE, int message, int item, long text)
+{
+    if (message == DM_SETTEXTPTR) fake->texts[item] = reinterpret_cast<const char *>(text);
+    return 1;
+}
+
+long WINAPI fakeDefault(HANDLE dialog, int message, int param1, long param2)
+{
+    fake->defaults.push_back({dialog, message, param1, param2});
+    return 4321;
+}
+
+class TimeDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = hostInfo;
+        fake = &host;
+        hostInfo.DialogEx = fakeDialogEx;
+        hostInfo.SendDlgMessage = fakeSend;
+        hostInfo.DefDlgProc = fakeDefault;
+        timeDialog = TimeDialog{};
+    }
+    void TearDown() override
+    {
+        hostInfo = saved_;
+        fake = nullptr;
+    }
+
+    // An edited item on the heap, sized exactly, whose whole field is filled:
+    // a reader that goes past the field trips the sanitizer.
+    static std::unique_ptr<FarDialogItem> editedItem(const std::string &data, bool terminated)
+    {
+        auto item = std::make_unique<FarDialogItem>();
+        std::memset(item->Data, 'x', sizeof item->Data);
+        std::memcpy(item->Data, data.data(), data.size());
+        if (terminated) item->Data[data.size()] = 0;
+        return item;
+    }
+
+    FakeHost host;
+
+private:
+    PluginStartupInfo saved_{};
+};
+
+TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
+{
+    timeDialog.prepare("Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime,
+                       "Shift");
+    host.dialogResult = 1;
+    EXPECT_TRUE(timeDialog.show());
+    EXPECT_EQ(host.x1, -1);
+    EXPECT_EQ(host.y1, -1);
+    EXPECT_EQ(host.x2, 43);
+    EXPECT_EQ(host.y2, 5);
+    EXPECT_EQ(host.help, "Shift");
+    EXPECT_EQ(host.proc, &timeDialogProc);
+    EXPECT_EQ(host.param, 0);
+    ASSERT_EQ(host.count, 8);
+
+    struct Expected {
+        int type, x1, y1, x2, focus;
+        const char *mask;
+        DWORD flags;
+        int defaultButton;
+        const char *text;
+    } const expected[] = {
+        {DI_TEXT, 3, 1, 12, 0, nullptr, 0, 0, "Shift &by"},
+        {DI_FIXEDIT, 15, 1, 25, 1, "#9:99:99.99", DIF_MASKEDIT, 1, " 0:00:00.00"},
+        {DI_TEXT, 3, 2, 12, 0, nullptr, 0, 0, "&Start time"},
+        {DI_FIXEDIT, 16, 2, 25, 0, "9:99:99.99", DIF_MASKEDIT, 0, "0:00:04.00"},
+        {DI_TEXT, 3, 3, 12, 0, nullptr, 0, 0, "&End time"},
+        {DI_FIXEDIT, 16, 3, 25, 0, "9:99:99.99", DIF_MASKEDIT, 0, "0:00:07.00"},
+        {DI_BUTTON, 29, 1, 40, 0, nullptr, DIF_BTNNOCLOSE, 0, "&Original"},
+        {DI_BUTTON, 29, 2, 40, 0, nullptr, DIF_BTNNOCLOSE | DIF_DISABLE, 0, "&Current "},
+    };
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("item " + std::to_string(i));
+        const FarDialogItem &item = host.items[i];
+        const Expected &e = expected[i];
+        EXPECT_EQ(item.Type, e.type);
+        EXPECT_EQ(item.X1, e.x1);
+        EXPECT_EQ(item.Y1, i < 6 ? i / 2 + 1 : i - 5);
+        EXPECT_EQ(item.X2, e.x2);
+        EXPECT_EQ(item.Y2, 0);
+        EXPECT_EQ(item.Focus, e.focus);
+        if (e.mask) EXPECT_STREQ(item.Mask, e.mask);
+        else EXPECT_EQ(item.Mask, nullptr);
+        EXPECT_EQ(item.Flags, e.flags);
+        EXPECT_EQ(item.DefaultButton, e.defaultButton);
+        EXPECT_STREQ(item.Data, e.text);
+    }
+
+    host.dialogResult = -1;
+    EXPECT_FALSE(timeDialog.show());
+}
+
+TEST_F(TimeDialogTest, CutsALongLabelToFitTheFieldWithItsTerminator)
+{
+    const std::string label(600, 'L');
+    timeDialog.prepare(label.c_str(), "a", 0, "b", 0, 0, "Shift");
+    timeDialog.show();
+    EXPECT_EQ(std::string(host.items[0].Data), label.substr(0, 511));
+    EXPECT_EQ(host.items[7].Flags, DWORD{DIF_BTNNOCLOSE});  // a player time of 0 is a time
+}
+
+TEST_F(TimeDialogTest, ReadsEditedTextsWithinTheirFieldOnly)
+{
+    struct Case {
+        int item;
+        std::string data;
+        bool terminated;
+        Timestamp shift;
+    } const cases[] = {
+        {1, " 0:00:06.00", false, 6 * kSecond},       // no terminator anywhere in the field
+        {1, "-0:00:06.00", true, -6 * kSecond},
+        {3, "0:00:10.00", false, 6 * kSecond},
+        {5, "0:00:05.00", false, -2 * kSecond},
+        {1, "", true, kNoTime},                        // what follows the terminator is stale
+        {3, "0:00", true, kNoTime - 4 * kSecond},
+        {3, "0:00:10.0", true, kNoTime - 4 * kSecond}, // nine characters
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " \"" + c.data + "\"");
+        timeDialog.prepare("s", "f", 4 * kSecond, "e", 7 * kSecond, kNoTime, "Shift");
+        std::unique_ptr<FarDialogItem> item = editedItem(c.data, c.terminated);
+        if (c.data.empty()) std::memcpy(item->Data + 1, "0:00:05.00", 10);
+        timeDialogProc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get()));
+        EXPECT_EQ(timeDialog.shift, c.shift);
+    }
+}
+
+TEST_F(TimeDialogTest, PassesEveryMessageToTheDefaultProcedureAndReturnsItsResult)
+{
+    timeDialog.prepare("s", "f", 4 * kSecond, "e", 7 * kSecond, kSecond, "Shift");
+    auto item = editedItem("0:00:10.00", true);
+    const long edited = reinterpret_cast<long>(item.get());
+    const FakeHost::Call calls[] = {
+        {nullptr, DN_BTNCLICK, 6, 0},
+        {nullptr, DN_BTNCLICK, 7, 0},
+        {nullptr, DN_EDITCHANGE, 3, edited},
+        {nullptr, DN_INITDIALOG, 0, 99},
+        {nullptr, 0x4242, -3, -5},
+    };
+    HANDLE dialog = reinterpret_cast<HANDLE>(0x51);
+    for (const FakeHost::Call &call : calls) {
+        SCOPED_TRACE(call.message);
+        host.defaults.clear();
+        EXPECT_EQ(timeDialogProc(dialog, call.message, call.param1, call.param2), 4321);
+        ASSERT_EQ(host.defaults.size(), 1u);
+        EXPECT_EQ(host.defaults[0].dialog, dialog);
+        EXPECT_EQ(host.defaults[0].message, call.message);
+        EXPECT_EQ(host.defaults[0].param1, call.param1);
+        EXPECT_EQ(host.defaults[0].param2, call.param2);
+    }
+    // The last box edit left a shift of six seconds, shown in both other boxes.
+    EXPECT_EQ(host.texts[1], " 0:00:06.00");
+    EXPECT_EQ(host.texts[5], "0:00:13.00");
+}
+
+}  // namespace
