@@ -1,0 +1,250 @@
+// Holds the shipped language and help files to the message numbers and help
+// topics that the code uses, read by the rules FAR itself applies to them.
+#include "messages.h"
+#include "plugin/help_topics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path sourceDir = CUEWRIGHT_SOURCE_DIR;
+
+std::string readFile(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot open " << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> splitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string trim(const std::string &s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// Both scripts in one fold: ASCII letters and the Cyrillic letters of code page 866.
+unsigned char foldCase(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if (c >= 0xA0 && c <= 0xAF) return c - 0x20;
+    if (c >= 0xE0 && c <= 0xEF) return c - 0x50;
+    if (c == 0xF1) return 0xF0;
+    return c;
+}
+
+std::string upper(std::string s) {
+    for (char &c : s) c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+    return s;
+}
+
+const std::string englishLanguage = ".Language=English,English";
+// "Russian (Русский)" with the Cyrillic in code page 866.
+const std::string russianLanguage = ".Language=Russian,Russian (\x90\xe3\xe1\xe1\xaa\xa8\xa9)";
+
+struct LanguageFile {
+    std::string firstLine;
+    std::vector<std::string> messages;  // the text between the quotes
+};
+
+// FAR numbers the trimmed lines that start with a quote, from 0; the rest are free.
+LanguageFile readLanguageFile(const std::string &name) {
+    LanguageFile file;
+    const auto lines = splitLines(readFile(sourceDir / "res" / name));
+    if (lines.empty()) return file;
+    file.firstLine = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string line = trim(lines[i]);
+        if (line.empty() || line.front() != '"') continue;
+        const auto close = line.find_last_of('"');
+        file.messages.push_back(close > 0 ? line.substr(1, close - 1) : std::string());
+    }
+    return file;
+}
+
+const char *const languageFiles[] = {"CuewrightEng.lng", "CuewrightRus.lng"};
+
+TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId) {
+    const std::pair<const char *, std::string> cases[] = {
+        {"CuewrightEng.lng", englishLanguage},
+        {"CuewrightRus.lng", russianLanguage},
+    };
+    for (const auto &[name, language] : cases) {
+        const LanguageFile file = readLanguageFile(name);
+        EXPECT_EQ(file.firstLine, language) << name;
+        EXPECT_EQ(file.messages.size(), size_t(MessageCount)) << name;
+    }
+}
+
+// Hot keys of the literal buttons that share the time dialogs with the labels.
+const std::vector<std::string> timeDialogButtons = {"&Original", "&Current "};
+
+struct HotKeyGroup {
+    const char *what;
+    std::vector<MessageId> items;
+    std::vector<std::string> literals;
+};
+
+const HotKeyGroup hotKeyGroups[] = {
+    {"main menu", {MAttach, MPause, MSeek, MPhrase, MStyle, MTiming}, {}},
+    {"Seek menu", {MSeekStart, MSeekEnd, MFrameBack, MFrameForward, MSeekTyped}, {}},
+    {"Phrase menu", {MEditPhrases, MSplitTimed, MSplit, MJoin, MExtractShared, MMoveUp, MMoveDown}, {}},
+    {"Timing menu", {MSetStart, MSetEnd, MShift, MDuration}, {}},
+    {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
+    {"Shift dialog", {MShiftBy, MStartTime, MEndTime}, timeDialogButtons},
+    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime}, timeDialogButtons},
+};
+
+TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
+    for (const char *name : languageFiles) {
+        const LanguageFile file = readLanguageFile(name);
+        if (file.messages.size() != size_t(MessageCount)) continue;  // reported above
+        for (const HotKeyGroup &group : hotKeyGroups) {
+            std::vector<std::string> texts = group.literals;
+            for (MessageId id : group.items) texts.push_back(file.messages[id]);
+            std::map<unsigned char, std::string> taken;
+            for (const std::string &text : texts) {
+                const auto amp = text.find('&');
+                if (amp == std::string::npos || amp + 1 == text.size()) {
+                    ADD_FAILURE() << name << ", " << group.what << ": no hot key in \"" << text << '"';
+                    continue;
+                }
+                const auto [other, fresh] = taken.emplace(foldCase(text[amp + 1]), text);
+                EXPECT_TRUE(fresh) << name << ", " << group.what << ": \"" << text << "\" and \""
+                                   << other->second << "\" share a hot key";
+            }
+        }
+    }
+}
+
+TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns) {
+    for (const char *name : languageFiles) {
+        const LanguageFile file = readLanguageFile(name);
+        if (file.messages.size() != size_t(MessageCount)) continue;
+        for (MessageId id : {MShiftBy, MChangeBy, MStartTime, MEndTime, MDurationTime}) {
+            const std::string &text = file.messages[id];
+            const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
+            EXPECT_LE(shown, 10u) << name << ", message " << int(id) << ": \"" << text << '"';
+        }
+    }
+}
+
+struct HelpFile {
+    std::vector<std::string> header;                       // the lines before the first topic
+    std::map<std::string, std::vector<std::string>> topics;  // by upper-case name
+};
+
+// A topic runs from a line "@Name" to the next such line; "@@" at a line's start is text.
+HelpFile readHelpFile(const std::string &name) {
+    HelpFile file;
+    std::vector<std::string> *body = &file.header;
+    for (const std::string &line : splitLines(readFile(sourceDir / "res" / name))) {
+        if (line.size() > 1 && line[0] == '@' && line[1] != '@')
+            body = &file.topics[upper(trim(line.substr(1)))];
+        else
+            body->push_back(line);
+    }
+    return file;
+}
+
+// Targets of the links ~text~@Topic@ in a line; "~~" and "@@" are literal characters.
+std::vector<std::string> linkTargets(const std::string &line) {
+    std::vector<std::string> targets;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '~') continue;
+        if (i + 1 < line.size() && line[i + 1] == '~') { ++i; continue; }
+        const auto close = line.find('~', i + 1);
+        if (close == std::string::npos || close + 1 >= line.size() || line[close + 1] != '@') break;
+        const auto end = line.find('@', close + 2);
+        if (end == std::string::npos) break;
+        targets.push_back(line.substr(close + 2, end - close - 2));
+        i = end;
+    }
+    return targets;
+}
+
+const std::pair<const char *, std::string> helpFiles[] = {
+    {"CuewrightEng.hlf", englishLanguage},
+    {"CuewrightRus.hlf", russianLanguage},
+};
+
+TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames) {
+    for (const auto &[name, language] : helpFiles) {
+        const HelpFile file = readHelpFile(name);
+        ASSERT_FALSE(file.header.empty()) << name;
+        EXPECT_EQ(file.header.front(), language) << name;
+        EXPECT_NE(std::find(file.header.begin(), file.header.end(), ".PluginContents=Cuewright"),
+                  file.header.end())
+            << name;
+        std::vector<std::string> named(std::begin(help::all), std::end(help::all));
+        named.push_back("Contents");
+        for (const std::string &topic : named)
+            EXPECT_TRUE(file.topics.count(upper(topic))) << name << " has no topic @" << topic;
+    }
+}
+
+TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents) {
+    for (const auto &[name, language] : helpFiles) {
+        const HelpFile file = readHelpFile(name);
+        for (const auto &[topic, lines] : file.topics)
+            for (const std::string &line : lines)
+                for (const std::string &target : linkTargets(line))
+                    EXPECT_TRUE(file.topics.count(upper(target)))
+                        << name << ", @" << topic << ": link to a missing topic " << target;
+        const auto contents = file.topics.find("CONTENTS");
+        if (contents == file.topics.end()) continue;  // reported above
+        std::set<std::string> linked;
+        for (const std::string &line : contents->second)
+            for (const std::string &target : linkTargets(line)) linked.insert(upper(target));
+        for (const char *topic : help::all)
+            EXPECT_TRUE(linked.count(upper(topic))) << name << ": Contents does not link to " << topic;
+    }
+}
+
+TEST(HelpTopics, EveryTopicTheCodeUsesIsListed) {
+    // The constants' values as help_topics.h spells them.
+    std::map<std::string, std::string> values;
+    const std::string header = readFile(sourceDir / "src" / "plugin" / "help_topics.h");
+    const std::regex constant(R"re((\w+)\s*=\s*"([^"]*)")re");
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), constant); it != std::sregex_iterator();
+         ++it)
+        values[(*it)[1]] = (*it)[2];
+    const std::set<std::string> listed(std::begin(help::all), std::end(help::all));
+
+    const std::regex use(R"(\bhelp::(\w+))");
+    for (const auto &entry : fs::recursive_directory_iterator(sourceDir / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string source = readFile(entry.path());
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator();
+             ++it) {
+            const std::string constantName = (*it)[1];
+            if (constantName == "all") continue;
+            const auto value = values.find(constantName);
+            ASSERT_NE(value, values.end()) << entry.path() << " uses help::" << constantName;
+            EXPECT_TRUE(listed.count(value->second))
+                << entry.path() << ": help::" << constantName << " is not in help::all";
+        }
+    }
+}
+
+}  // namespace
