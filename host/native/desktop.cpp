@@ -30,6 +30,7 @@ Desktop::~Desktop() { shutdown(); }
 void Desktop::reset()
 {
     shutdown();
+    ++generation;
     windows_.clear();
     nextProcessId_ = kFirstPlayerProcessId;
     nextWindow_ = kFirstWindow;

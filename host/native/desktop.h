@@ -78,6 +78,7 @@ public:
     DWORD lastError = ERROR_SUCCESS;
     std::optional<DWORD> enumWindowsFault;
     int comInitCount = 0;  // CoInitialize calls not yet undone
+    int generation = 0;    // one more at each reset, so an old owner leaves a new desktop alone
 
     // The running object table.
     const std::vector<Registration> &registrations() const { return registrations_; }

@@ -8,8 +8,15 @@ namespace {
 
 class DesktopPlayers final : public Players {
 public:
-    DesktopPlayers() { sim::desktop().reset(); }
-    ~DesktopPlayers() override { sim::desktop().shutdown(); }
+    DesktopPlayers()
+    {
+        sim::desktop().reset();
+        generation_ = sim::desktop().generation;
+    }
+    ~DesktopPlayers() override
+    {
+        if (sim::desktop().generation == generation_) sim::desktop().shutdown();
+    }
 
     void start(const PlayerOptions &options) override
     {
@@ -46,6 +53,8 @@ public:
     void shutdown() override { sim::desktop().shutdown(); }
 
 private:
+    int generation_ = 0;
+
     // Any player started, also one that has quit: what it received stays known.
     static sim::PlayerRecord &known(const std::string &name)
     {
