@@ -1,0 +1,256 @@
+// The Windows build's players: real fakeplayer.exe processes, started beside
+// the runner and ordered about through their standard input and output.
+#include "players.h"
+
+#include "../../tools/fakeplayer/protocol.h"
+
+#include <windows.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+constexpr DWORD kAnswerTimeoutMs = 20000;  // a first start under Wine can be slow
+constexpr DWORD kExitTimeoutMs = 5000;
+
+std::string besideRunner(const char *file)
+{
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path, n < MAX_PATH ? n : 0);
+    const std::size_t slash = dir.find_last_of("\\/");
+    dir.erase(slash == std::string::npos ? 0 : slash + 1);
+    return dir + file;
+}
+
+// One player process and the two ends of its pipes.
+class Process {
+public:
+    Process(const std::string &name, const std::string &commandLine) : name_(name)
+    {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        HANDLE childIn = nullptr, childOut = nullptr;
+        if (!CreatePipe(&childIn, &toChild_, &inherit, 0) ||
+            !CreatePipe(&fromChild_, &childOut, &inherit, 0))
+            fail("could not make its pipes");
+        SetHandleInformation(toChild_, HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(fromChild_, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = childIn;
+        si.hStdOutput = childOut;
+        si.hStdError = childOut;
+        std::string line = commandLine;
+        const BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
+                                            nullptr, nullptr, &si, &info_);
+        CloseHandle(childIn);
+        CloseHandle(childOut);
+        if (!started) {
+            close();
+            fail("would not start (error " + std::to_string(GetLastError()) + ")");
+        }
+    }
+    ~Process() { close(); }
+    Process(const Process &) = delete;
+    Process &operator=(const Process &) = delete;
+
+    DWORD id() const { return info_.dwProcessId; }
+
+    std::string request(const std::string &order)
+    {
+        const std::string text = order + "\n";
+        DWORD written = 0;
+        if (!WriteFile(toChild_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
+            fail("does not take orders");
+        return readLine();
+    }
+
+    // The next answer line; throws when the player ends or stays silent.
+    std::string readLine()
+    {
+        const ULONGLONG deadline = GetTickCount64() + kAnswerTimeoutMs;
+        for (;;) {
+            const std::size_t end = pending_.find('\n');
+            if (end != std::string::npos) {
+                std::string line = pending_.substr(0, end);
+                pending_.erase(0, end + 1);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                return line;
+            }
+            DWORD available = 0;
+            if (!PeekNamedPipe(fromChild_, nullptr, 0, nullptr, &available, nullptr))
+                fail("ended without an answer");
+            if (available > 0) {
+                char buffer[512];
+                DWORD got = 0;
+                if (!ReadFile(fromChild_, buffer, sizeof buffer, &got, nullptr) || got == 0)
+                    fail("ended without an answer");
+                pending_.append(buffer, got);
+                continue;
+            }
+            if (GetTickCount64() > deadline) fail("did not answer");
+            Sleep(1);
+        }
+    }
+
+    // Ends the process at once, as a crash or the task manager would.
+    void kill()
+    {
+        TerminateProcess(info_.hProcess, 1);
+        WaitForSingleObject(info_.hProcess, kExitTimeoutMs);
+    }
+
+    // Asks the process to end; kills it when it does not.
+    void end()
+    {
+        try {
+            request(std::string(fakeplayer::kExit));
+        } catch (const std::runtime_error &) {
+        }
+        if (WaitForSingleObject(info_.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) kill();
+    }
+
+private:
+    [[noreturn]] void fail(const std::string &why)
+    {
+        throw std::runtime_error("player " + name_ + " " + why);
+    }
+
+    void close()
+    {
+        for (HANDLE *h : {&toChild_, &fromChild_, &info_.hProcess, &info_.hThread}) {
+            if (*h) CloseHandle(*h);
+            *h = nullptr;
+        }
+    }
+
+    std::string name_;
+    HANDLE toChild_ = nullptr, fromChild_ = nullptr;
+    PROCESS_INFORMATION info_{};
+    std::string pending_;
+};
+
+struct Snapshot {
+    std::int64_t position = 0;
+    PlayerState state = PlayerState::Paused;
+    std::vector<int> commands;
+    std::vector<std::int64_t> seeks;
+};
+
+Snapshot parseSnapshot(const std::string &name, const std::string &line)
+{
+    Snapshot s;
+    int seen = 0;
+    for (const auto &[key, value] : fakeplayer::words(line)) {
+        bool good = false;
+        if (key == "position") {
+            auto n = fakeplayer::parseNumber(value);
+            if ((good = n.has_value())) s.position = *n;
+        } else if (key == "state") {
+            auto st = fakeplayer::parseState(value);
+            if ((good = st.has_value())) s.state = *st;
+        } else if (key == "commands") {
+            auto c = fakeplayer::splitNumbers<int>(value);
+            if ((good = c.has_value())) s.commands = *c;
+        } else if (key == "seeks") {
+            auto k = fakeplayer::splitNumbers<std::int64_t>(value);
+            if ((good = k.has_value())) s.seeks = *k;
+        }
+        if (!good) break;
+        ++seen;
+    }
+    if (seen != 4) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
+    return s;
+}
+
+class FakePlayers final : public Players {
+public:
+    ~FakePlayers() override { shutdown(); }
+
+    void start(const PlayerOptions &options) override
+    {
+        if (auto it = players_.find(options.name); it != players_.end() && it->second.process)
+            throw std::runtime_error("player " + options.name + " is already running");
+        const std::string command =
+            "\"" + besideRunner("fakeplayer.exe") + "\" " + fakeplayer::optionWords(options);
+        Entry entry;
+        entry.process = std::make_unique<Process>(options.name, command);
+        const std::string ready = entry.process->readLine();
+        if (ready.rfind(fakeplayer::kReady, 0) != 0) {
+            entry.process->kill();
+            throw std::runtime_error("player " + options.name + " did not start: " + ready);
+        }
+        players_[options.name] = std::move(entry);
+    }
+
+    void set(const std::string &name, std::optional<std::int64_t> position,
+             std::optional<PlayerState> state) override
+    {
+        std::string order(fakeplayer::kSet);
+        if (position) order += " position=" + std::to_string(*position);
+        if (state) order += std::string(" state=") + fakeplayer::stateName(*state);
+        const std::string reply = running(name).request(order);
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+    }
+
+    // What it received is kept, then the process is killed outright.
+    void quit(const std::string &name) override
+    {
+        Entry &e = entry(name);
+        if (!e.process) throw std::runtime_error("player " + name + " has quit");
+        e.last = parseSnapshot(name, e.process->request(std::string(fakeplayer::kGet)));
+        e.process->kill();
+        e.process.reset();
+    }
+
+    bool failNextEnumWindows(std::uint32_t) override { return false; }
+
+    std::int64_t position(const std::string &name) override { return snapshot(name).position; }
+    PlayerState state(const std::string &name) override { return snapshot(name).state; }
+    std::vector<int> commands(const std::string &name) override { return snapshot(name).commands; }
+    std::vector<std::int64_t> seeks(const std::string &name) override { return snapshot(name).seeks; }
+    std::optional<int> refs(const std::string &) override { return std::nullopt; }
+
+    void shutdown() override
+    {
+        for (auto &[name, e] : players_)
+            if (e.process) e.process->end();
+        players_.clear();
+    }
+
+private:
+    struct Entry {
+        std::unique_ptr<Process> process;  // null once it has quit
+        Snapshot last;
+    };
+
+    Entry &entry(const std::string &name)
+    {
+        auto it = players_.find(name);
+        if (it == players_.end()) throw std::runtime_error("no player " + name);
+        return it->second;
+    }
+
+    Process &running(const std::string &name)
+    {
+        Entry &e = entry(name);
+        if (!e.process) throw std::runtime_error("player " + name + " has quit");
+        return *e.process;
+    }
+
+    Snapshot snapshot(const std::string &name)
+    {
+        Entry &e = entry(name);
+        if (!e.process) return e.last;
+        return parseSnapshot(name, e.process->request(std::string(fakeplayer::kGet)));
+    }
+
+    std::map<std::string, Entry> players_;
+};
+
+}  // namespace
+
+std::unique_ptr<Players> makePlayers() { return std::make_unique<FakePlayers>(); }

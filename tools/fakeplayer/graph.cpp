@@ -1,0 +1,179 @@
+// The graph's answers: state changes, the position and the seeks it was asked
+// for; the rest of the two interfaces says "not implemented".
+#include "graph.h"
+
+namespace fakeplayer {
+
+namespace {
+// Long enough for any scenario; the plugin never asks for it.
+constexpr LONGLONG kDuration = 10LL * 3600 * 10000000;
+}
+
+HRESULT Graph::QueryInterface(REFIID riid, void **object)
+{
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const PlayerInterfaces answers = player_.options.interfaces;
+    if (IsEqualIID(riid, IID_IUnknown)) {
+        *object = unknown();
+    } else if (IsEqualIID(riid, IID_IMediaControl) &&
+               (answers == PlayerInterfaces::Both || answers == PlayerInterfaces::Control)) {
+        *object = static_cast<IMediaControl *>(this);
+    } else if (IsEqualIID(riid, IID_IMediaSeeking) &&
+               (answers == PlayerInterfaces::Both || answers == PlayerInterfaces::Seeking)) {
+        *object = static_cast<IMediaSeeking *>(this);
+    } else {
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG Graph::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+
+ULONG Graph::Release()
+{
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT Graph::GetTypeInfoCount(UINT *count)
+{
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+HRESULT Graph::GetTypeInfo(UINT, LCID, ITypeInfo **info)
+{
+    if (info) *info = nullptr;
+    return E_NOTIMPL;
+}
+HRESULT Graph::GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) { return E_NOTIMPL; }
+HRESULT Graph::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *, UINT *)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT Graph::Run()
+{
+    player_.state = PlayerState::Running;
+    return S_OK;
+}
+HRESULT Graph::Pause()
+{
+    player_.state = PlayerState::Paused;
+    return S_OK;
+}
+HRESULT Graph::Stop()
+{
+    player_.state = PlayerState::Stopped;
+    return S_OK;
+}
+HRESULT Graph::GetState(LONG, OAFilterState *state)
+{
+    if (!state) return E_POINTER;
+    switch (player_.state) {
+    case PlayerState::Stopped: *state = State_Stopped; break;
+    case PlayerState::Paused: *state = State_Paused; break;
+    case PlayerState::Running: *state = State_Running; break;
+    }
+    return S_OK;
+}
+HRESULT Graph::RenderFile(BSTR) { return E_NOTIMPL; }
+HRESULT Graph::AddSourceFilter(BSTR, IDispatch **filter)
+{
+    if (filter) *filter = nullptr;
+    return E_NOTIMPL;
+}
+HRESULT Graph::get_FilterCollection(IDispatch **c)
+{
+    if (c) *c = nullptr;
+    return E_NOTIMPL;
+}
+HRESULT Graph::get_RegFilterCollection(IDispatch **c)
+{
+    if (c) *c = nullptr;
+    return E_NOTIMPL;
+}
+HRESULT Graph::StopWhenReady() { return Stop(); }
+
+HRESULT Graph::GetCapabilities(DWORD *capabilities)
+{
+    if (!capabilities) return E_POINTER;
+    *capabilities = AM_SEEKING_CanSeekAbsolute | AM_SEEKING_CanGetCurrentPos |
+                    AM_SEEKING_CanGetDuration;
+    return S_OK;
+}
+HRESULT Graph::CheckCapabilities(DWORD *capabilities)
+{
+    return capabilities ? S_OK : E_POINTER;
+}
+HRESULT Graph::IsFormatSupported(const GUID *format)
+{
+    return format && IsEqualGUID(*format, TIME_FORMAT_MEDIA_TIME) ? S_OK : S_FALSE;
+}
+HRESULT Graph::QueryPreferredFormat(GUID *format) { return GetTimeFormat(format); }
+HRESULT Graph::GetTimeFormat(GUID *format)
+{
+    if (!format) return E_POINTER;
+    *format = TIME_FORMAT_MEDIA_TIME;
+    return S_OK;
+}
+HRESULT Graph::IsUsingTimeFormat(const GUID *format) { return IsFormatSupported(format); }
+HRESULT Graph::SetTimeFormat(const GUID *format)
+{
+    return IsFormatSupported(format) == S_OK ? S_OK : E_INVALIDARG;
+}
+HRESULT Graph::GetDuration(LONGLONG *duration)
+{
+    if (!duration) return E_POINTER;
+    *duration = kDuration;
+    return S_OK;
+}
+HRESULT Graph::GetStopPosition(LONGLONG *stop) { return GetDuration(stop); }
+HRESULT Graph::GetCurrentPosition(LONGLONG *current)
+{
+    if (!current) return E_POINTER;
+    *current = player_.position;
+    return S_OK;
+}
+HRESULT Graph::ConvertTimeFormat(LONGLONG *, const GUID *, LONGLONG, const GUID *)
+{
+    return E_NOTIMPL;
+}
+HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *, DWORD)
+{
+    const DWORD positioning = currentFlags & AM_SEEKING_PositioningBitsMask;
+    if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;
+    player_.seeks.push_back(*current);
+    if (positioning == AM_SEEKING_AbsolutePositioning) player_.position = *current;
+    return S_OK;
+}
+HRESULT Graph::GetPositions(LONGLONG *current, LONGLONG *stop)
+{
+    if (current) *current = player_.position;
+    if (stop) *stop = kDuration;
+    return S_OK;
+}
+HRESULT Graph::GetAvailable(LONGLONG *earliest, LONGLONG *latest)
+{
+    if (earliest) *earliest = 0;
+    if (latest) *latest = kDuration;
+    return S_OK;
+}
+HRESULT Graph::SetRate(double rate) { return rate == 1.0 ? S_OK : E_NOTIMPL; }
+HRESULT Graph::GetRate(double *rate)
+{
+    if (!rate) return E_POINTER;
+    *rate = 1.0;
+    return S_OK;
+}
+HRESULT Graph::GetPreroll(LONGLONG *preroll)
+{
+    if (!preroll) return E_POINTER;
+    *preroll = 0;
+    return S_OK;
+}
+
+}  // namespace fakeplayer

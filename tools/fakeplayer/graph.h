@@ -1,0 +1,71 @@
+// The stand-in player's filter graph, registered in the running object table
+// and called from the plugin's process through COM's proxies.
+#pragma once
+
+#include "player.h"
+
+#include <objbase.h>
+#include <strmif.h>
+#include <control.h>
+#include <uuids.h>
+
+namespace fakeplayer {
+
+class Graph final : public IMediaControl, public IMediaSeeking {
+public:
+    explicit Graph(Player &player) : player_(player) {}
+
+    IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // IDispatch: not offered, the plugin calls through the vtable.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *,
+                                     EXCEPINFO *, UINT *) override;
+
+    // IMediaControl
+    HRESULT STDMETHODCALLTYPE Run() override;
+    HRESULT STDMETHODCALLTYPE Pause() override;
+    HRESULT STDMETHODCALLTYPE Stop() override;
+    HRESULT STDMETHODCALLTYPE GetState(LONG timeout, OAFilterState *state) override;
+    HRESULT STDMETHODCALLTYPE RenderFile(BSTR) override;
+    HRESULT STDMETHODCALLTYPE AddSourceFilter(BSTR, IDispatch **) override;
+    HRESULT STDMETHODCALLTYPE get_FilterCollection(IDispatch **) override;
+    HRESULT STDMETHODCALLTYPE get_RegFilterCollection(IDispatch **) override;
+    HRESULT STDMETHODCALLTYPE StopWhenReady() override;
+
+    // IMediaSeeking
+    HRESULT STDMETHODCALLTYPE GetCapabilities(DWORD *capabilities) override;
+    HRESULT STDMETHODCALLTYPE CheckCapabilities(DWORD *capabilities) override;
+    HRESULT STDMETHODCALLTYPE IsFormatSupported(const GUID *format) override;
+    HRESULT STDMETHODCALLTYPE QueryPreferredFormat(GUID *format) override;
+    HRESULT STDMETHODCALLTYPE GetTimeFormat(GUID *format) override;
+    HRESULT STDMETHODCALLTYPE IsUsingTimeFormat(const GUID *format) override;
+    HRESULT STDMETHODCALLTYPE SetTimeFormat(const GUID *format) override;
+    HRESULT STDMETHODCALLTYPE GetDuration(LONGLONG *duration) override;
+    HRESULT STDMETHODCALLTYPE GetStopPosition(LONGLONG *stop) override;
+    HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) override;
+    HRESULT STDMETHODCALLTYPE ConvertTimeFormat(LONGLONG *, const GUID *, LONGLONG,
+                                                const GUID *) override;
+    HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop,
+                                           DWORD stopFlags) override;
+    HRESULT STDMETHODCALLTYPE GetPositions(LONGLONG *current, LONGLONG *stop) override;
+    HRESULT STDMETHODCALLTYPE GetAvailable(LONGLONG *earliest, LONGLONG *latest) override;
+    HRESULT STDMETHODCALLTYPE SetRate(double rate) override;
+    HRESULT STDMETHODCALLTYPE GetRate(double *rate) override;
+    HRESULT STDMETHODCALLTYPE GetPreroll(LONGLONG *preroll) override;
+
+private:
+    ~Graph() = default;
+
+    LONG references_ = 1;
+    Player &player_;
+};
+
+}  // namespace fakeplayer

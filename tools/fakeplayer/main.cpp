@@ -1,0 +1,207 @@
+// fakeplayer.exe: plays the preview player's part for the scenario runner. It
+// registers its graphs in the running object table, owns the player's window
+// and obeys the runner's orders that arrive on its standard input.
+#include "graph.h"
+
+#include <cstdio>
+#include <string>
+
+namespace fakeplayer {
+
+namespace {
+
+constexpr UINT kOrder = WM_APP + 1;    // lParam: a new std::string, the order's line
+constexpr UINT kRunnerGone = WM_APP + 2;
+
+HANDLE output = INVALID_HANDLE_VALUE;
+
+void answer(const std::string &line)
+{
+    const std::string text = line + "\n";
+    DWORD written = 0;
+    WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// Reads the runner's lines and hands each to the main thread, behind any
+// window message already queued, so posted commands are counted first.
+DWORD WINAPI readOrders(void *mainThread)
+{
+    const DWORD target = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mainThread));
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::string pending;
+    char buffer[512];
+    DWORD got = 0;
+    while (ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        pending.append(buffer, got);
+        std::size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            auto *line = new std::string(pending, 0, end);
+            if (!line->empty() && line->back() == '\r') line->pop_back();
+            pending.erase(0, end + 1);
+            if (!PostThreadMessageA(target, kOrder, 0, reinterpret_cast<LPARAM>(line)))
+                delete line;
+        }
+    }
+    PostThreadMessageA(target, kRunnerGone, 0, 0);
+    return 0;
+}
+
+std::wstring widen(const std::string &text)
+{
+    std::wstring out;
+    for (unsigned char c : text) out += static_cast<wchar_t>(c);
+    return out;
+}
+
+std::string displayName(const std::string &pattern, DWORD processId)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (i + 3 < pattern.size() && pattern[i] == '%' && pattern[i + 1] == '0' &&
+            pattern[i + 2] >= '7' && pattern[i + 2] <= '9' && pattern[i + 3] == 'x') {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%0*lx", pattern[i + 2] - '0',
+                          static_cast<unsigned long>(processId));
+            out += digits;
+            i += 3;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+struct Registrations {
+    IRunningObjectTable *table = nullptr;
+    std::vector<DWORD> cookies;
+
+    ~Registrations()
+    {
+        for (DWORD c : cookies) table->Revoke(c);
+        if (table) table->Release();
+    }
+};
+
+// Each graph is registered under an item moniker, whose display name is "!"
+// and the asked text: the name tests see the same words.
+bool registerGraphs(Player &player, Registrations &r)
+{
+    if (FAILED(GetRunningObjectTable(0, &r.table))) return false;
+    const std::wstring name = widen(displayName(player.options.display, GetCurrentProcessId()));
+    for (int i = 0; i < player.options.registrations; ++i) {
+        IMoniker *moniker = nullptr;
+        if (FAILED(CreateItemMoniker(L"!", name.c_str(), &moniker))) return false;
+        auto *graph = new Graph(player);
+        DWORD cookie = 0;
+        const HRESULT hr = r.table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, graph->unknown(),
+                                             moniker, &cookie);
+        moniker->Release();
+        if (FAILED(hr)) {
+            graph->Release();
+            return false;
+        }
+        r.cookies.push_back(cookie);
+        // object=none: the entry stays, but nothing can be had through it.
+        if (!player.options.object) CoDisconnectObject(graph->unknown(), 0);
+        graph->Release();  // the table holds it now
+    }
+    return true;
+}
+
+std::string describe(const Player &p)
+{
+    return "position=" + std::to_string(p.position) + " state=" + stateName(p.state) +
+           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks);
+}
+
+// Carries out one order; false when the player is to end.
+bool obey(Player &player, const std::string &line)
+{
+    const auto w = words(line);
+    if (w.empty()) {
+        answer("error empty order");
+    } else if (w[0].first == kGet) {
+        answer(describe(player));
+    } else if (w[0].first == kSet) {
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (w[i].first == "position") {
+                if (auto n = parseNumber(w[i].second)) player.position = *n;
+            } else if (w[i].first == "state") {
+                if (auto s = parseState(w[i].second)) player.state = *s;
+            }
+        }
+        answer(std::string(kOk));
+    } else if (w[0].first == kExit) {
+        answer(std::string(kBye));
+        return false;
+    } else {
+        answer("error unknown order " + w[0].first);
+    }
+    return true;
+}
+
+int run(const std::string &optionLine)
+{
+    output = GetStdHandle(STD_OUTPUT_HANDLE);
+    auto options = parseOptionWords(optionLine);
+    if (!options) {
+        answer("error bad options");
+        return 2;
+    }
+    Player player;
+    player.options = *options;
+    player.position = options->position;
+    player.state = options->state;
+
+    if (FAILED(CoInitialize(nullptr))) {
+        answer("error CoInitialize");
+        return 3;
+    }
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, before the reader
+    int status = 0;
+    {
+        Registrations registrations;
+        if (!createWindows(player, GetModuleHandleA(nullptr)) ||
+            !registerGraphs(player, registrations)) {
+            answer("error could not register");
+            status = 4;
+        } else {
+            const DWORD self = GetCurrentThreadId();
+            HANDLE reader = CreateThread(nullptr, 0, readOrders,
+                                         reinterpret_cast<void *>(static_cast<UINT_PTR>(self)),
+                                         0, nullptr);
+            if (reader) CloseHandle(reader);
+            answer(std::string(kReady) + " " + std::to_string(GetCurrentProcessId()));
+            bool running = reader != nullptr;
+            while (running && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+                if (!msg.hwnd && msg.message == kOrder) {
+                    auto *line = reinterpret_cast<std::string *>(msg.lParam);
+                    running = obey(player, *line);
+                    delete line;
+                } else if (!msg.hwnd && msg.message == kRunnerGone) {
+                    running = false;
+                } else {
+                    TranslateMessage(&msg);
+                    DispatchMessageA(&msg);
+                }
+            }
+        }
+    }
+    CoUninitialize();
+    return status;
+}
+
+}  // namespace
+
+}  // namespace fakeplayer
+
+int main(int argc, char **argv)
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return fakeplayer::run(line);
+}
