@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class CodePage { Oem, Ansi };  // ansi: the file in Windows-1251, OEM is 866
@@ -18,38 +19,74 @@ struct EditorModelLine {
 class EditorModel {
 public:
     explicit EditorModel(int id);
+    EditorModel(EditorModel &&) = default;
+    EditorModel &operator=(EditorModel &&) = default;
 
     int id;
-    std::string fileName;  // where ECTL_SAVEFILE writes; empty: nowhere
+    std::string fileName;  // what ECTL_GETINFO reports
+    std::string savePath;  // where ECTL_SAVEFILE writes; empty: nowhere (the save is still counted)
+    std::string defaultEol = "\r\n";  // the file's usual mark, for null marks and saving
     std::vector<EditorModelLine> lines{EditorModelLine{}};
     int curLine = 0, curPos = 0, topLine = 0, leftPos = 0;
     bool overtype = false;
     int windowWidth = 80, windowHeight = 25;
     int blockType = 0;       // 0 none, 1 stream, 2 column
-    int blockStartLine = -1;
+    int blockStartLine = 0;  // what FAR reports when there is no block
     struct Selection { int start = -1, end = 0; };
-    std::vector<Selection> selections;  // per line while a block is set
+    std::vector<Selection> selections;  // one per line while a block is set, else empty
     CodePage codePage = CodePage::Oem;
     int saves = 0;
+    std::string savedBytes;  // what the last save wrote
     int tabSize = 8;
 
     // The buffer becomes these lines, each with mark eol but the last.
     void setLines(const std::vector<std::string> &texts, const std::string &eol = "\r\n");
     // Loads a file's bytes, keeping each line's own mark.
-    void loadBytes(const std::string &bytes);
+    void loadBytes(std::string_view bytes);
+    // The file as saving writes it: a line without a mark that is not the last
+    // gets the file's usual one.
+    std::string bytes() const;
+
     void setCursor(int line, int pos);  // CurTabPos follows by tab expansion
     int tabPos() const;
+    // Screen column of position pos of line, and back (tabs expanded; past the
+    // end one column per position).
+    int posToTab(int line, int pos) const;
+    int tabToPos(int line, int tab) const;
+
     void selectStream(int l1, int p1, int l2, int p2);
     void selectColumn(int l1, int p1, int l2, int p2);
     void selectNone();
+    Selection selection(int line) const;
 
     std::vector<std::string> texts() const;
 
-    // EditorControl on this editor; returns what FAR returns.
+    // Whether control() knows the command; the host reports the others.
+    static bool emulates(int command);
+    // EditorControl on this editor; returns what FAR returns. ECTL_REDRAW is
+    // counted by the host, which sees all editors.
     int control(int command, void *param);
 
 private:
-    // The text handed out by ECTL_GETSTRING: an exact-size copy, so a reader
-    // that looks for a terminator reads past the allocation.
-    std::unique_ptr<char[]> handedOut_;
+    int getString(EditorGetString *request);
+    int setString(const EditorSetString *request);
+    int insertString();
+    int deleteString();
+    int insertText(const char *text);
+    int getInfo(EditorInfo *info) const;
+    int setPosition(const EditorSetPosition *position);
+    int convert(EditorConvertText *text, bool toOem) const;
+    int saveFile();
+
+    // Every change of the lines ends the life of the texts handed out.
+    void linesChanged();
+    void breakLine();
+
+    // The texts handed out by ECTL_GETSTRING, one slot per line: exact-size
+    // copies, so a reader that looks for a terminator reads past the allocation.
+    struct HandedOut {
+        std::unique_ptr<char[]> text;
+        std::size_t length = 0;
+    };
+    std::vector<HandedOut> handedOut_;
 };

@@ -9,19 +9,27 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct MenuRecord {
     std::string title, bottom, helpTopic;
+    int x = 0, y = 0, maxHeight = 0;
     DWORD flags = 0;
-    struct Item { std::string text; bool checked = false, selected = false, disabled = false, separator = false; int checkMark = 0; };
+    struct Item {
+        std::string text;
+        bool checked = false, selected = false, disabled = false, separator = false;
+        int checkMark = 0;  // the Checked value, or the character in an extended item's flags
+    };
     std::vector<Item> items;
     int result = -1;
 };
 
 struct DialogRecord {
     std::string helpTopic;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;
+    bool extended = false;  // DialogEx, with a dialog procedure
     std::vector<FarDialogItem> items;  // as they were when the dialog opened
     int result = -1;
 };
@@ -30,11 +38,14 @@ struct InputRecord {
     std::string title, prompt, history, source, helpTopic;
     int destLength = 0;
     DWORD flags = 0;
+    int result = 0;
 };
 
 struct MessageRecord {
     DWORD flags = 0;
+    std::string helpTopic;
     std::vector<std::string> items;  // items[0] is the title
+    int buttons = 0;
 };
 
 // One step of a queued dialog answer.
@@ -45,6 +56,11 @@ struct DialogStep {
     int sourceLine = 0;  // for failure reports
 };
 
+// The text of a dialog item, bounded by its field.
+std::string itemText(const FarDialogItem &item);
+// Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.
+std::string quoteText(std::string_view text);
+
 class FarHost {
 public:
     FarHost();
@@ -52,16 +68,21 @@ public:
     FarHost(const FarHost &) = delete;
     FarHost &operator=(const FarHost &) = delete;
 
-    // The live host that the service functions forward to.
+    // The live host that the service functions forward to: the newest one made.
     static FarHost &current();
 
-    // The service table handed to SetStartupInfo.
+    // The service table handed to SetStartupInfo. ModuleName is cut to fit.
     PluginStartupInfo startupInfo(const std::string &moduleName);
+    const std::string &modulePath() const { return modulePath_; }
+    static constexpr int moduleNumber = 7;  // not 0, so a plugin that forgets it shows
 
+    // The language file as FAR 1.7x reads it; the default is loaded when the host is made.
     bool loadLanguage(const std::string &path, std::string *error = nullptr);
     const std::vector<std::string> &messages() const { return messages_; }
+    static std::string defaultLanguageFile();
 
-    // Editors; the newest opened is current.
+    // Editors; the newest opened is current. Closing the current one makes the
+    // editor that was current before it current again.
     EditorModel &openEditor(int id = -1);
     void switchTo(int id);
     EditorModel *currentEditor();
@@ -82,13 +103,50 @@ public:
     std::vector<MessageRecord> messageBoxes;
     int redraws = 0;
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
+    int failureLine = 0;  // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set
+
+    void fail(const std::string &text, int line = 0);
+    void clearRecords();
 
     // Input box history, newest first.
     std::map<std::string, std::vector<std::string>> history;
 
 private:
+    struct DialogRun;
+
+    // The services, in the host's calling convention.
+    static int WINAPI menuService(int, int, int, int, DWORD, const char *, const char *,
+                                  const char *, const int *, int *, const FarMenuItem *, int);
+    static int WINAPI dialogService(int, int, int, int, int, const char *, FarDialogItem *, int);
+    static int WINAPI dialogExService(int, int, int, int, int, const char *, FarDialogItem *, int,
+                                      DWORD, DWORD, FARWINDOWPROC, long);
+    static int WINAPI messageService(int, DWORD, const char *, const char *const *, int, int);
+    static const char *WINAPI getMsgService(int, int);
+    static int WINAPI inputBoxService(const char *, const char *, const char *, const char *,
+                                      char *, int, const char *, DWORD);
+    static int WINAPI editorControlService(int, void *);
+    static long WINAPI sendDlgMessageService(HANDLE, int, int, long);
+    static long WINAPI defDlgProcService(HANDLE, int, int, long);
+
+    int menu(DWORD flags, const char *title, const char *bottom, const char *help, int x, int y,
+             int maxHeight, const FarMenuItem *items, int count);
+    int dialog(int x1, int y1, int x2, int y2, const char *help, FarDialogItem *items, int count,
+               FARWINDOWPROC proc, long param);
+    void runDialog(DialogRun &run, const std::vector<DialogStep> &steps);
+    long sendDlgMessage(HANDLE dialog, int msg, int param1, long param2);
+    int message(DWORD flags, const char *help, const char *const *items, int count, int buttons);
+    const char *getMsg(int id);
+    int inputBox(const char *title, const char *prompt, const char *historyName,
+                 const char *source, char *dest, int destLength, const char *help, DWORD flags);
+    int editorControl(int command, void *param);
+    bool checkModule(const char *service, int number);
+    void traceLine(const std::string &text);
+
     std::map<int, EditorModel> editors_;
-    int current_ = -1;
+    std::vector<int> activation_;  // editors in the order they were made current, current last
     std::vector<std::string> messages_;
+    std::string modulePath_;
+    std::vector<DialogRun *> openDialogs_;
+    FarHost *previous_ = nullptr;
 };
