@@ -32,8 +32,12 @@ public:
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         HANDLE childIn = nullptr, childOut = nullptr;
         if (!CreatePipe(&childIn, &toChild_, &inherit, 0) ||
-            !CreatePipe(&fromChild_, &childOut, &inherit, 0))
+            !CreatePipe(&fromChild_, &childOut, &inherit, 0)) {
+            for (HANDLE h : {childIn, childOut})
+                if (h) CloseHandle(h);
+            close();
             fail("could not make its pipes");
+        }
         SetHandleInformation(toChild_, HANDLE_FLAG_INHERIT, 0);
         SetHandleInformation(fromChild_, HANDLE_FLAG_INHERIT, 0);
         STARTUPINFOA si{};
@@ -173,11 +177,18 @@ public:
     {
         if (auto it = players_.find(options.name); it != players_.end() && it->second.process)
             throw std::runtime_error("player " + options.name + " is already running");
-        const std::string command =
-            "\"" + besideRunner("fakeplayer.exe") + "\" " + fakeplayer::optionWords(options);
+        std::string command = "\"";
+        command.append(besideRunner("fakeplayer.exe")).append("\" ");
+        command.append(fakeplayer::optionWords(options));
         Entry entry;
         entry.process = std::make_unique<Process>(options.name, command);
-        const std::string ready = entry.process->readLine();
+        std::string ready;
+        try {
+            ready = entry.process->readLine();
+        } catch (const std::runtime_error &) {
+            entry.process->kill();  // a silent player is not left behind
+            throw;
+        }
         if (ready.rfind(fakeplayer::kReady, 0) != 0) {
             entry.process->kill();
             throw std::runtime_error("player " + options.name + " did not start: " + ready);
