@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ public:
 
     // Ends every player (the end of a scenario).
     virtual void shutdown() = 0;
+
+    // When set, the player calls this build can see are described here (the
+    // runner's --trace); under Wine they happen in the players' own processes.
+    std::function<void(const std::string &)> trace;
 };
 
 // The build's own implementation.

@@ -140,6 +140,11 @@ std::vector<HWND> Desktop::windowOrder() const
     return order;
 }
 
+void Desktop::note(const PlayerRecord &player, const std::string &call) const
+{
+    if (trace && *trace) (*trace)("player " + player.options.name + ": " + call);
+}
+
 const Registration *Desktop::registration(std::uint32_t id) const
 {
     for (const Registration &r : registrations_)

@@ -6,6 +6,7 @@
 #include "../../src/platform/platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,8 @@ public:
     std::optional<DWORD> enumWindowsFault;
     int comInitCount = 0;  // CoInitialize calls not yet undone
     int generation = 0;    // one more at each reset, so an old owner leaves a new desktop alone
+    const std::function<void(const std::string &)> *trace = nullptr;  // the owner's, when set
+    void note(const PlayerRecord &player, const std::string &call) const;
 
     // The running object table.
     const std::vector<Registration> &registrations() const { return registrations_; }

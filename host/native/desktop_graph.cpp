@@ -9,7 +9,26 @@ namespace sim {
 namespace {
 // The positioning bits of a seeking flag word; the rest are modifiers.
 constexpr DWORD kPositioningMask = 0x3;
+
+const char *stateName(PlayerState s)
+{
+    switch (s) {
+    case PlayerState::Stopped: return "stopped";
+    case PlayerState::Paused: return "paused";
+    case PlayerState::Running: return "running";
+    }
+    return "?";
 }
+
+const char *interfaceName(REFIID riid)
+{
+    if (riid == IID_IUnknown) return "IUnknown";
+    if (riid == IID_IMediaControl) return "IMediaControl";
+    if (riid == IID_IMediaSeeking) return "IMediaSeeking";
+    return "another interface";
+}
+
+}  // namespace
 
 Graph::Graph(std::shared_ptr<PlayerRecord> player) : player_(std::move(player))
 {
@@ -26,6 +45,13 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
+    const HRESULT hr = answer(riid, object);
+    note(std::string("QueryInterface ") + interfaceName(riid) + result(hr == S_OK ? "ok" : "refused"));
+    return hr;
+}
+
+HRESULT Graph::answer(REFIID riid, void **object)
+{
     if (!player_->alive) return RPC_E_DISCONNECTED;
     const PlayerInterfaces answers = player_->options.interfaces;
     if (riid == IID_IUnknown) {
@@ -43,6 +69,16 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
     return S_OK;
 }
 
+void Graph::note(const std::string &call) const
+{
+    desktop().note(*player_, player_->alive ? call : call + " (player has quit)");
+}
+
+std::string Graph::result(const std::string &value) const
+{
+    return player_->alive ? " -> " + value : std::string();
+}
+
 ULONG Graph::AddRef() { return ++references_; }
 
 ULONG Graph::Release()
@@ -52,19 +88,21 @@ ULONG Graph::Release()
     return left;
 }
 
-HRESULT Graph::changeState(PlayerState state)
+HRESULT Graph::changeState(PlayerState state, const char *call)
 {
+    note(call);
     if (!player_->alive) return RPC_E_DISCONNECTED;
     player_->state = state;
     return S_OK;
 }
 
-HRESULT Graph::Run() { return changeState(PlayerState::Running); }
-HRESULT Graph::Pause() { return changeState(PlayerState::Paused); }
-HRESULT Graph::Stop() { return changeState(PlayerState::Stopped); }
+HRESULT Graph::Run() { return changeState(PlayerState::Running, "Run"); }
+HRESULT Graph::Pause() { return changeState(PlayerState::Paused, "Pause"); }
+HRESULT Graph::Stop() { return changeState(PlayerState::Stopped, "Stop"); }
 
-HRESULT Graph::GetState(LONG /*timeout*/, OAFilterState *state)
+HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 {
+    note("GetState " + std::to_string(timeout) + " ms" + result(stateName(player_->state)));
     if (!player_->alive) return RPC_E_DISCONNECTED;
     if (!state) return E_POINTER;
     switch (player_->state) {
@@ -77,6 +115,7 @@ HRESULT Graph::GetState(LONG /*timeout*/, OAFilterState *state)
 
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
+    note("GetCurrentPosition" + result(std::to_string(player_->position)));
     if (!player_->alive) return RPC_E_DISCONNECTED;
     if (!current) return E_POINTER;
     *current = player_->position;
@@ -84,8 +123,10 @@ HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 }
 
 HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG * /*stop*/,
-                            DWORD /*stopFlags*/)
+                            DWORD stopFlags)
 {
+    note("SetPositions " + (current ? std::to_string(*current) : std::string("null")) + " flags " +
+         std::to_string(currentFlags) + ", stop flags " + std::to_string(stopFlags));
     if (!player_->alive) return RPC_E_DISCONNECTED;
     const DWORD positioning = currentFlags & kPositioningMask;
     if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;

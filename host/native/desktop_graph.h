@@ -29,7 +29,10 @@ public:
 
 private:
     ~Graph();
-    HRESULT changeState(PlayerState state);
+    HRESULT answer(REFIID riid, void **object);
+    HRESULT changeState(PlayerState state, const char *call);
+    void note(const std::string &call) const;
+    std::string result(const std::string &value) const;  // empty once the player has quit
 
     ULONG references_ = 1;
     std::shared_ptr<PlayerRecord> player_;

@@ -11,11 +11,14 @@ public:
     DesktopPlayers()
     {
         sim::desktop().reset();
+        sim::desktop().trace = &trace;
         generation_ = sim::desktop().generation;
     }
     ~DesktopPlayers() override
     {
-        if (sim::desktop().generation == generation_) sim::desktop().shutdown();
+        if (sim::desktop().generation != generation_) return;
+        sim::desktop().shutdown();
+        sim::desktop().trace = nullptr;
     }
 
     void start(const PlayerOptions &options) override

@@ -62,7 +62,9 @@ public:
         auto *ours = dynamic_cast<Moniker *>(moniker);
         if (!ours) return kInvalidArgument;
         const Registration *r = desktop().registration(ours->registration());
-        if (!r || !r->graph) return kMonikerUnavailable;
+        if (!r) return kMonikerUnavailable;
+        desktop().note(*r->player, r->graph ? "GetObject" : "GetObject -> nothing");
+        if (!r->graph) return kMonikerUnavailable;
         *object = r->graph->unknown();
         (*object)->AddRef();
         return S_OK;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -28,11 +29,11 @@ UINT copyCut(std::string_view text, char *buffer, std::size_t size)
     return static_cast<UINT>(n);
 }
 
-bool recordCommand(const sim::Window &w, WPARAM command)
+void recordCommand(const sim::Window &w, WPARAM command, const char *how)
 {
-    if (!w.player) return false;
+    if (!w.player) return;
+    here().note(*w.player, std::string(how) + " WM_COMMAND " + std::to_string(command));
     w.player->commands.push_back(static_cast<int>(command));
-    return true;
 }
 
 struct SystemText {
@@ -95,9 +96,10 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (!w) return 0;
     switch (message) {
     case WM_GETTEXT:
+        if (w->player) here().note(*w->player, "WM_GETTEXT " + std::to_string(wParam));
         return copyCut(w->title, reinterpret_cast<char *>(lParam), wParam);
     case WM_COMMAND:
-        recordCommand(*w, wParam);
+        recordCommand(*w, wParam, "SendMessage");
         return 0;
     default:
         return 0;
@@ -108,7 +110,7 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM /*lPar
 {
     const sim::Window *w = liveWindow(window);
     if (!w) return FALSE;
-    if (message == WM_COMMAND) recordCommand(*w, wParam);
+    if (message == WM_COMMAND) recordCommand(*w, wParam, "PostMessage");
     return TRUE;
 }
 
