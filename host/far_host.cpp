@@ -179,11 +179,20 @@ PluginStartupInfo FarHost::startupInfo(const std::string &moduleName)
 
 std::string FarHost::defaultLanguageFile()
 {
+#ifdef _WIN32
+    // Beside the runner, where the package puts it.
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string here(path, n < MAX_PATH ? n : 0);
+    const auto cut = here.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : here.substr(0, cut + 1)) + "CuewrightEng.lng";
+#else
     // The source tree's English file, found from where this file was compiled.
     std::string here = __FILE__;
     const auto slash = here.find_last_of("/\\");
     const std::string hostDir = slash == std::string::npos ? "." : here.substr(0, slash);
     return hostDir + "/../res/CuewrightEng.lng";
+#endif
 }
 
 bool FarHost::loadLanguage(const std::string &path, std::string *error)

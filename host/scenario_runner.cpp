@@ -1,0 +1,375 @@
+// The scenario runner: the scene, the queued answers and the actions.
+#include "scenario_runner.h"
+
+#include "scenario_values.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+void wantArgs(const ScenarioCommand &c, std::size_t least, std::size_t most)
+{
+    if (c.args.size() < least || c.args.size() > most)
+        throw ScenarioError("`" + c.name + "` takes " +
+                            (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+                            " arguments, not " + std::to_string(c.args.size()));
+}
+
+std::string word(const Token &token)
+{
+    if (token.quoted || token.hasKey) throw ScenarioError("expected a word, not " + quoteText(token.text));
+    return token.text;
+}
+
+std::string eolMark(const Token &token)
+{
+    const std::string w = word(token);
+    if (w == "crlf") return "\r\n";
+    if (w == "lf") return "\n";
+    if (w == "cr") return "\r";
+    throw ScenarioError("expected crlf, lf or cr, not `" + w + "`");
+}
+
+// A name for a saved copy that no other run, here or in a parallel process, uses.
+std::string copyName(const std::string &file)
+{
+    static std::random_device random;
+    static unsigned counter = 0;
+    return "cuewright-host-" + std::to_string(random()) + "-" + std::to_string(++counter) + "-" + file;
+}
+
+}  // namespace
+
+[[noreturn]] void expected(const std::string &what, const std::string &seen)
+{
+    throw ScenarioError("expected " + what + ", seen " + seen);
+}
+
+ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints &plugin,
+                               const RunnerOptions &options)
+    : scenario_(scenario), plugin_(plugin), options_(options)
+{
+    if (options_.trace) host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+}
+
+ScenarioRunner::~ScenarioRunner()
+{
+    std::error_code ignored;
+    for (const auto &path : tempFiles_) std::filesystem::remove(path, ignored);
+}
+
+Verdict ScenarioRunner::run()
+{
+    Verdict verdict;
+    if (scenario_.onlyNative && !nativeBuild()) {
+        verdict.kind = Verdict::Skipped;
+        return verdict;
+    }
+    try {
+        if (!options_.languageFile.empty()) {
+            std::string error;
+            if (!host_.loadLanguage(options_.languageFile, &error)) throw ScenarioError(error, 0);
+        }
+        for (const ScenarioCommand &command : scenario_.commands) {
+            reportProgress(command.line);
+            if (options_.trace) std::cout << scenario_.path << ":" << command.line << ": " << command.name << '\n';
+            try {
+                execute(command);
+            } catch (const ScenarioError &e) {
+                throw ScenarioError(e.what(), e.line ? e.line : command.line);
+            } catch (const std::exception &e) {
+                throw ScenarioError(e.what(), command.line);
+            }
+        }
+        checkAnswers(0);
+    } catch (const ScenarioError &e) {
+        verdict.kind = Verdict::Failed;
+        verdict.line = e.line;
+        verdict.text = e.what();
+    }
+    finish();
+    std::cout.flush();
+    return verdict;
+}
+
+void ScenarioRunner::execute(const ScenarioCommand &c)
+{
+    const std::string &n = c.name;
+    if (n.rfind("expect ", 0) == 0) return expect(c);
+    if (n == "menu" || n == "input" || n == "dialog") return answer(c);
+    if (n == "player" || n == "set" || n == "quit" || n == "fault") return playerCommand(c);
+    if (n == "open" || n == "key" || n == "mouse" || n == "event" || n == "close" || n == "exit" ||
+        n == "startup")
+        return action(c);
+    scene(c);
+}
+
+EditorModel &ScenarioRunner::editor()
+{
+    EditorModel *current = host_.currentEditor();
+    if (!current) throw ScenarioError("no editor is open");
+    return *current;
+}
+
+std::string ScenarioRunner::scenarioDir() const
+{
+    return std::filesystem::path(scenario_.path).parent_path().string();
+}
+
+void ScenarioRunner::scene(const ScenarioCommand &c)
+{
+    const std::string &n = c.name;
+    if (n == "only") return;  // read with the file
+    if (n == "editor") {
+        wantArgs(c, 0, 1);
+        const int id = c.args.empty() ? -1 : intValue(c.args[0]);
+        if (id != -1 && host_.editors().count(id)) throw ScenarioError("editor " + std::to_string(id) + " is already open");
+        host_.openEditor(id);
+    } else if (n == "switch") {
+        wantArgs(c, 1, 1);
+        const int id = intValue(c.args[0]);
+        if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+        host_.switchTo(id);
+    } else if (n == "text") {
+        editor().setLines(c.block, eol_);
+    } else if (n == "file") {
+        wantArgs(c, 1, 1);
+        EditorModel &ed = editor();
+        const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw ScenarioError(path.string() + " cannot be read");
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        ed.loadBytes(bytes.str());
+        ed.fileName = std::filesystem::absolute(path).string();
+        // Saves go to a copy, so that a scenario never changes its own files.
+        const auto copy = std::filesystem::temp_directory_path() / copyName(path.filename().string());
+        tempFiles_.push_back(copy);
+        ed.savePath = copy.string();
+    } else if (n == "eol") {
+        wantArgs(c, 1, 1);
+        eol_ = eolMark(c.args[0]);
+    } else if (n == "codepage") {
+        wantArgs(c, 1, 1);
+        const std::string page = word(c.args[0]);
+        if (page != "ansi" && page != "oem") throw ScenarioError("expected ansi or oem, not `" + page + "`");
+        editor().codePage = page == "ansi" ? CodePage::Ansi : CodePage::Oem;
+    } else if (n == "window") {
+        wantArgs(c, 2, 2);
+        const int w = intValue(c.args[0]), h = intValue(c.args[1]);
+        if (w <= 0 || h <= 0) throw ScenarioError("a window has a positive size");
+        editor().windowWidth = w;
+        editor().windowHeight = h;
+    } else if (n == "cursor") {
+        wantArgs(c, 2, 2);
+        EditorModel &ed = editor();
+        const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
+        if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
+            throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) + " lines");
+        ed.setCursor(line, pos);
+    } else if (n == "top" || n == "left") {
+        wantArgs(c, 1, 1);
+        const int value = intValue(c.args[0]);
+        if (value < 0) throw ScenarioError("`" + n + "` is not negative");
+        (n == "top" ? editor().topLine : editor().leftPos) = value;
+    } else if (n == "overtype") {
+        wantArgs(c, 1, 1);
+        editor().overtype = onOffValue(c.args[0]);
+    } else if (n == "select") {
+        wantArgs(c, 1, 5);
+        EditorModel &ed = editor();
+        const std::string kind = word(c.args[0]);
+        if (kind == "none" && c.args.size() == 1) return ed.selectNone();
+        if ((kind != "stream" && kind != "column") || c.args.size() != 5)
+            throw ScenarioError("`select` takes stream or column and four numbers, or none");
+        const int l1 = intValue(c.args[1]), p1 = intValue(c.args[2]);
+        const int l2 = intValue(c.args[3]), p2 = intValue(c.args[4]);
+        if (l1 < 0 || l1 > l2 || l2 >= static_cast<int>(ed.lines.size()) || p1 < 0 || p2 < 0)
+            throw ScenarioError("the block runs down over lines of the editor");
+        kind == "stream" ? ed.selectStream(l1, p1, l2, p2) : ed.selectColumn(l1, p1, l2, p2);
+    } else if (n == "host") {
+        wantArgs(c, 2, 2);
+        if (word(c.args[0]) != "settext-notifies") throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
+        host_.setTextNotifies = onOffValue(c.args[1]);
+    }
+}
+
+void ScenarioRunner::answer(const ScenarioCommand &c)
+{
+    if (c.name == "dialog") {
+        host_.dialogAnswers.push_back(c.steps);
+        dialogLines_.push_back(c.line);
+        return;
+    }
+    wantArgs(c, 1, 1);
+    const bool cancel = !c.args[0].quoted && c.args[0].text == "cancel";
+    if (c.name == "menu") {
+        host_.menuAnswers.push_back(cancel ? -1 : intValue(c.args[0]));
+        menuLines_.push_back(c.line);
+    } else {
+        host_.inputAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>(stringValue(c.args[0])));
+        inputLines_.push_back(c.line);
+    }
+}
+
+void ScenarioRunner::checkAnswers(int actionLine)
+{
+    // The host took its answers from the front; what it left are the newest.
+    auto settle = [](std::deque<int> &lines, std::size_t left) {
+        while (lines.size() > left) lines.pop_front();
+        return lines.empty() ? 0 : lines.front();
+    };
+    const int lines[] = {settle(menuLines_, host_.menuAnswers.size()),
+                         settle(inputLines_, host_.inputAnswers.size()),
+                         settle(dialogLines_, host_.dialogAnswers.size())};
+    for (int line : lines)
+        if (line) throw ScenarioError(actionLine ? "unused answer: no window took it" : "unused answer: no action followed it", line);
+}
+
+void ScenarioRunner::startup()
+{
+    if (started_) return;
+    started_ = true;
+    // FAR hands over a copy on its own stack.
+    const PluginStartupInfo info = host_.startupInfo(plugin_.modulePath);
+    plugin_.SetStartupInfo(&info);
+}
+
+void ScenarioRunner::action(const ScenarioCommand &c)
+{
+    if (exited_) throw ScenarioError("the plugin has had ExitFAR");
+    if (c.name == "startup") {
+        wantArgs(c, 0, 0);
+        if (started_) throw ScenarioError("the plugin is already started");
+        startup();
+        return;
+    }
+    startup();
+    host_.clearRecords();
+    result_.reset();
+    const std::string &n = c.name;
+    if (n == "open") {
+        wantArgs(c, 0, 0);
+        editor();
+        PluginInfo info{};
+        plugin_.GetPluginInfo(&info);
+        if (!(info.Flags & PF_EDITOR) || info.PluginMenuStringsNumber < 1 || !info.PluginMenuStrings)
+            throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
+        const HANDLE handle = plugin_.OpenPlugin(OPEN_EDITOR, 0);
+        result_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(handle));
+    } else if (n == "key" || n == "mouse") {
+        editor();
+        const INPUT_RECORD record = n == "key" ? keyEvent(c.args) : mouseEvent(c.args);
+        result_ = plugin_.ProcessEditorInput(&record);
+    } else if (n == "event") {
+        wantArgs(c, 1, 1);
+        editor();
+        const std::string kind = word(c.args[0]);
+        const int event = kind == "read" ? EE_READ : kind == "save" ? EE_SAVE : kind == "redraw" ? EE_REDRAW : -1;
+        if (event < 0) throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
+        result_ = plugin_.ProcessEditorEvent(event, nullptr);
+    } else if (n == "close") {
+        wantArgs(c, 0, 1);
+        int id = c.args.empty() ? editor().id : intValue(c.args[0]);
+        if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+        host_.switchTo(id);  // the closing editor is the current one while FAR tells the plugin
+        result_ = plugin_.ProcessEditorEvent(EE_CLOSE, &id);
+        host_.closeEditor(id);
+    } else if (n == "exit") {
+        wantArgs(c, 0, 0);
+        plugin_.ExitFAR();
+        exited_ = true;
+    }
+    if (!host_.failures.empty())
+        throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
+    checkAnswers(c.line);
+}
+
+void ScenarioRunner::finish()
+{
+    if (started_ && !exited_) {
+        // FAR's own exit: every reference the plugin holds goes before the players do.
+        exited_ = true;
+        host_.trace = nullptr;
+        plugin_.ExitFAR();
+    }
+    if (players_) {
+        try {
+            players_->shutdown();
+        } catch (const std::exception &) {
+            // Ending the players is best effort; the verdict is already made.
+        }
+        players_.reset();
+    }
+}
+
+void ScenarioRunner::playerCommand(const ScenarioCommand &c)
+{
+    if (!players_) players_ = makePlayers();
+    const std::string &n = c.name;
+    if (n == "fault") {
+        wantArgs(c, 2, 2);
+        if (word(c.args[0]) != "enumwindows") throw ScenarioError("unknown fault `" + c.args[0].text + "`");
+        if (!players_->failNextEnumWindows(static_cast<std::uint32_t>(intValue(c.args[1]))))
+            throw ScenarioError("`fault enumwindows` works in the native build only (mark the file `only native`)");
+        return;
+    }
+    wantArgs(c, 1, 9);
+    const std::string name = word(c.args[0]);
+    if (n == "quit") {
+        wantArgs(c, 1, 1);
+        return players_->quit(name);
+    }
+    auto state = [](const Token &t) {
+        if (t.text == "running") return PlayerState::Running;
+        if (t.text == "paused") return PlayerState::Paused;
+        if (t.text == "stopped") return PlayerState::Stopped;
+        throw ScenarioError("expected running, paused or stopped, not `" + t.text + "`");
+    };
+    PlayerOptions options;
+    options.name = options.title = name;
+    std::optional<std::int64_t> position;
+    std::optional<PlayerState> newState;
+    for (std::size_t i = 1; i < c.args.size(); ++i) {
+        const Token &t = c.args[i];
+        const bool setting = n == "set";
+        if (!t.hasKey) throw ScenarioError("expected an option key=value, not `" + t.text + "`");
+        if (t.key == "position") {
+            position = options.position = timeValue(t);
+        } else if (t.key == "state") {
+            newState = options.state = state(t);
+        } else if (setting) {
+            throw ScenarioError("`set` changes only position and state");
+        } else if (t.key == "title") {
+            options.title = stringValue(t);
+        } else if (t.key == "class") {
+            options.className = stringValue(t);
+        } else if (t.key == "display") {
+            options.display = stringValue(t);
+        } else if (t.key == "registrations") {
+            options.registrations = intValue(t);
+            if (options.registrations < 0) throw ScenarioError("registrations are not negative");
+        } else if (t.key == "object" && t.text == "none") {
+            options.object = false;
+        } else if (t.key == "window" && t.text == "none") {
+            options.window = false;
+        } else if (t.key == "interfaces") {
+            const std::string &v = t.text;
+            if (v == "both") options.interfaces = PlayerInterfaces::Both;
+            else if (v == "seeking") options.interfaces = PlayerInterfaces::Seeking;
+            else if (v == "control") options.interfaces = PlayerInterfaces::Control;
+            else if (v == "none") options.interfaces = PlayerInterfaces::None;
+            else throw ScenarioError("expected both, seeking, control or none, not `" + v + "`");
+        } else {
+            throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
+        }
+    }
+    if (n == "player")
+        players_->start(options);
+    else
+        players_->set(name, position, newState);
+}

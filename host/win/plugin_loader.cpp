@@ -1,0 +1,79 @@
+// The Windows way to the plugin: Cuewright.dll loaded with LoadLibrary and its
+// six undecorated exports looked up as FAR looks them up; unloaded after each
+// scenario so that the next one finds every global fresh.
+#include "../plugin_binding.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string runnerDir()
+{
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path, n < MAX_PATH ? n : 0);
+    const std::size_t slash = dir.find_last_of("\\/");
+    dir.erase(slash == std::string::npos ? 0 : slash + 1);
+    return dir;
+}
+
+// Looks up one export into its typed slot; false when the DLL lacks it.
+template <typename Function>
+bool lookUp(HMODULE module, const char *name, Function &slot)
+{
+    const FARPROC address = GetProcAddress(module, name);
+    if (!address) return false;
+    slot = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+    return true;
+}
+
+}  // namespace
+
+bool nativeBuild() { return false; }
+
+std::string defaultPluginPath() { return runnerDir() + "Cuewright.dll"; }
+
+void reportProgress(int) {}
+
+Verdict runWithFreshPlugin(const std::string &pluginPath,
+                           const std::function<Verdict(const PluginEntryPoints &)> &run)
+{
+    const HMODULE module = LoadLibraryA(pluginPath.c_str());
+    if (!module)
+        return {Verdict::Failed, 0, "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")"};
+
+    PluginEntryPoints plugin;
+    std::vector<std::string> missing;
+    auto need = [&](const char *name, auto &slot) {
+        if (!lookUp(module, name, slot)) missing.push_back(name);
+    };
+    need("SetStartupInfo", plugin.SetStartupInfo);
+    need("GetPluginInfo", plugin.GetPluginInfo);
+    need("OpenPlugin", plugin.OpenPlugin);
+    need("ProcessEditorEvent", plugin.ProcessEditorEvent);
+    need("ProcessEditorInput", plugin.ProcessEditorInput);
+    need("ExitFAR", plugin.ExitFAR);
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string &name : missing) names += (names.empty() ? "" : ", ") + name;
+        FreeLibrary(module);
+        return {Verdict::Failed, 0, pluginPath + " does not export " + names};
+    }
+
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(module, path, MAX_PATH);
+    plugin.modulePath.assign(path, n < MAX_PATH ? n : 0);
+    if (plugin.modulePath.empty()) plugin.modulePath = pluginPath;
+
+    Verdict verdict;
+    try {
+        verdict = run(plugin);
+    } catch (const std::exception &e) {
+        verdict = {Verdict::Failed, 0, std::string("the runner failed: ") + e.what()};
+    }
+    FreeLibrary(module);
+    return verdict;
+}
