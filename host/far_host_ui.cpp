@@ -104,7 +104,10 @@ int FarHost::message(DWORD flags, const char *help, const char *const *items, in
     record.buttons = buttons;
     for (int i = 0; items && i < count; ++i) record.items.push_back(textOf(items[i]));
     std::string line = "Message flags " + std::to_string(flags);
-    for (const std::string &item : record.items) line += " " + quoteText(item);
+    for (const std::string &item : record.items) {
+        line += ' ';
+        line += quoteText(item);
+    }
     traceLine(line);
     messageBoxes.push_back(std::move(record));
     // Enter on the first button; a box without buttons only shows itself.

@@ -47,7 +47,10 @@ template <typename T>
 std::string joined(const std::vector<T> &values, std::string (*show)(T))
 {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + show(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        out += show(values[i]);
+    }
     return out;
 }
 
@@ -191,7 +194,10 @@ void ScenarioRunner::expectMenu(const ScenarioCommand &c)
         std::string s;
         for (auto [on, name] : {std::pair{x.checked, "checked"}, {x.selected, "selected"},
                                 {x.disabled, "disabled"}, {x.separator, "separator"}})
-            if (on) s += (s.empty() ? "" : " ") + std::string(name);
+            if (on) {
+                if (!s.empty()) s += ' ';
+                s += name;
+            }
         return s.empty() ? std::string("plain") : s;
     };
     if (show(marks) != show(item)) expected("item " + std::to_string(i) + " " + show(marks), show(item));
