@@ -26,3 +26,10 @@ if(FAKEPLAYER_SOURCES)
 endif()
 
 include(cmake/wine_tests.cmake OPTIONAL)
+
+# The language files beside the DLL, where FAR and the Windows runner look for them.
+file(GLOB LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.lng)
+if(LANGUAGE_FILES)
+  add_custom_command(TARGET Cuewright POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LANGUAGE_FILES} $<TARGET_FILE_DIR:Cuewright>)
+endif()
