@@ -13,7 +13,7 @@ template <std::size_t N>
 void copyItemText(char (&field)[N], std::string_view text)
 {
     const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    std::memcpy(field, text.data(), n);
+    if (n != 0) std::memcpy(field, text.data(), n);  // an empty view may carry a null pointer
     field[n] = 0;
 }
 }  // namespace detail
