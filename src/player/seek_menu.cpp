@@ -22,7 +22,9 @@ constexpr const char *kSeekHistory = "Cuewright.Seek";
 std::string typedTimeHelpTopic()
 {
     const std::size_t length = strnlen(hostInfo.ModuleName, sizeof hostInfo.ModuleName);
-    return "<" + std::string(hostInfo.ModuleName, length) + ">" + help::SeekCustom;
+    std::string topic = "<";
+    topic.append(hostInfo.ModuleName, length).append(">").append(help::SeekCustom);
+    return topic;
 }
 
 }  // namespace
