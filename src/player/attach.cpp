@@ -9,6 +9,7 @@
 #include "../plugin/menu_items.h"
 
 #include <cwchar>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,18 +29,18 @@ struct PlayerCandidate {
     ComRef<IUnknown> object;  // may be null: GetObject gave nothing
 };
 
-// The process id a player's display name carries, or 0 when it is not a player's.
-DWORD playerProcessIdIn(OleString &displayName)
+// The process id a player's display name carries; nothing when it is not a player's.
+std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 {
     const std::wstring_view name = displayName.view();
-    if (name.find(kPlayerTag) == std::wstring_view::npos) return 0;
+    if (name.find(kPlayerTag) == std::wstring_view::npos) return std::nullopt;
     const std::size_t pid = name.find(kPidTag);
-    if (pid == std::wstring_view::npos) return 0;
+    if (pid == std::wstring_view::npos) return std::nullopt;
     // The name is terminated, so the conversion stops inside it.
     const wchar_t *digits = name.data() + pid + kPidTag.size();
     wchar_t *end = nullptr;
     const long id = std::wcstol(digits, &end, 16);
-    if (end - digits != kPidDigits) return 0;
+    if (end - digits != kPidDigits) return std::nullopt;
     return static_cast<DWORD>(id);
 }
 
@@ -73,10 +74,10 @@ bool EditorContext::attachPlayer()
         if (monikers->Next(1, moniker.put(), nullptr) != S_OK || !moniker) break;
         OleString displayName;
         moniker->GetDisplayName(bindContext.get(), nullptr, displayName.put());
-        const DWORD processId = playerProcessIdIn(displayName);
-        if (processId == 0) continue;
+        const std::optional<DWORD> processId = playerProcessIdIn(displayName);
+        if (!processId) continue;
         WindowSearch search;
-        search.processId = processId;
+        search.processId = *processId;
         if (!findWindow(search)) continue;
 
         items.add({});
@@ -84,10 +85,10 @@ bool EditorContext::attachPlayer()
         SendMessageA(search.window, WM_GETTEXT, sizeof item.Text,
                      reinterpret_cast<LPARAM>(item.Text));
         item.Text[sizeof item.Text - 1] = 0;
-        if (processId == playerProcessId) markItem(item);
+        if (*processId == playerProcessId) markItem(item);
 
         PlayerCandidate candidate;
-        candidate.processId = processId;
+        candidate.processId = *processId;
         candidate.window = search.window;
         table->GetObject(moniker.get(), candidate.object.put());
         candidates.push_back(std::move(candidate));
