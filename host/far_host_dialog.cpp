@@ -12,6 +12,7 @@ struct FarHost::DialogRun {
     bool open = true;
     int result = -1;
     int notifyDepth = 0;
+    bool runaway = false;  // notifications stopped until the outermost one returns
 };
 
 namespace {
@@ -198,15 +199,16 @@ long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
     const std::string newText = text ? std::string(text, strnlen(text, sizeof item.Data - 1)) : std::string();
     setItemText(item, newText);
     traceLine("  DM_SETTEXTPTR " + std::to_string(param1) + " " + quoteText(itemText(item)));
-    if (setTextNotifies && run->proc) {
+    if (setTextNotifies && run->proc && isEdit(item) && !run->runaway) {
         if (run->notifyDepth >= maxNotifyDepth) {
             fail("DN_EDITCHANGE handlers kept setting each other's texts (" +
                  std::to_string(maxNotifyDepth) + " deep)");
+            run->runaway = true;  // every level above would set its texts again: fan-out
             return TRUE;
         }
         ++run->notifyDepth;
         const long answer = run->proc(run, DN_EDITCHANGE, param1, pointerParam(&item));
-        --run->notifyDepth;
+        if (--run->notifyDepth == 0) run->runaway = false;
         traceLine("  DN_EDITCHANGE " + std::to_string(param1) + " -> " + std::to_string(answer));
     }
     return TRUE;

@@ -24,8 +24,10 @@ long WINAPI recordingProc(HANDLE dialog, int msg, int param1, long param2)
         seen.push_back("edit " + std::to_string(param1) + " " + item->Data);
         if (mirrorEdits && param1 == 1)
             info.SendDlgMessage(dialog, DM_SETTEXTPTR, 2, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
-        if (mirrorEdits && param1 == 2)  // a careless handler that writes back: it re-enters
+        if (mirrorEdits && param1 == 2) {  // a careless handler that writes back twice: it re-enters and fans out
             info.SendDlgMessage(dialog, DM_SETTEXTPTR, 1, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
+            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 1, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
+        }
     }
     return info.DefDlgProc(dialog, msg, param1, param2);
 }
