@@ -70,6 +70,9 @@ Verdict ScenarioRunner::run()
         return verdict;
     }
     try {
+        // Made first, so that the player calls of every action can be traced.
+        players_ = makePlayers();
+        if (options_.trace) players_->trace = host_.trace;
         if (!options_.languageFile.empty()) {
             std::string error;
             if (!host_.loadLanguage(options_.languageFile, &error)) throw ScenarioError(error, 0);
