@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -269,3 +271,13 @@ TEST(EditorModel, ConvertsToAndFromOemOnlyInAnsiMode)
         EXPECT_EQ(text, c.out + "!") << c.command;
     }
 }
+
+#ifdef __SANITIZE_ADDRESS__
+TEST(EditorModelDeathTest, AReaderThatLooksForATerminatorTripsTheSanitizer)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EditorModel ed = editorWith({"abc"});
+    const char *text = getString(ed, 0).StringText;
+    EXPECT_DEATH(std::printf("%zu\n", std::strlen(text)), "heap-buffer-overflow");
+}
+#endif
