@@ -135,12 +135,13 @@ int FarHost::inputBox(const char *title, const char *prompt, const char *history
     } else {
         std::optional<std::string> answer = std::move(inputAnswers.front());
         inputAnswers.pop_front();
-        // As in FAR, an empty entry confirmed counts as Esc.
-        if (answer && !answer->empty() && dest && destLength > 0) {
+        // As in FAR, an empty entry confirmed counts as Esc unless the caller allows it.
+        const bool accepted = answer && (!answer->empty() || (flags & FIB_ENABLEEMPTY));
+        if (accepted && dest && destLength > 0) {
             const std::size_t n = std::min(answer->size(), static_cast<std::size_t>(destLength - 1));
             std::memcpy(dest, answer->data(), n);
             dest[n] = 0;
-            if (!record.history.empty()) {
+            if (!record.history.empty() && n > 0) {
                 std::vector<std::string> &kept = history[record.history];
                 const std::string entry(*answer, 0, n);
                 std::erase(kept, entry);

@@ -106,6 +106,11 @@ TEST_F(HostTest, AnswersInputBoxesAsFarDoes)
     EXPECT_EQ(host.history["Hist"], (std::vector<std::string>{"1:00:00.00", "12:34:56.7"}))
         << "newest first, no duplicates";
 
+    std::strcpy(buffer, "old");
+    host.inputAnswers.push_back("");
+    EXPECT_EQ(info.InputBox("T", "P", nullptr, "old", buffer, 16, nullptr, FIB_ENABLEEMPTY), 1);
+    EXPECT_STREQ(buffer, "") << "an empty entry the caller allows";
+
     EXPECT_EQ(info.InputBox("T", "P", nullptr, "", buffer, 16, nullptr, 0), 0);
     EXPECT_EQ(host.failures.size(), 1u) << "unexpected input box";
 }
