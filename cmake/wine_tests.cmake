@@ -21,13 +21,15 @@ add_test(NAME wine.stop COMMAND bash -c "source \"$0\" && wine_stop" ${WINE_ENV}
 set_tests_properties(wine.stop PROPERTIES
   FIXTURES_CLEANUP wine_prefix ENVIRONMENT "${WINE_TEST_ENV}")
 
-# Runs the Windows runner on the given scenario files.
+# Runs the Windows runner on the given scenario files. One at a time: the
+# players of two runners would meet in the prefix's running object table.
 function(add_wine_scenario_test name)
   add_test(NAME ${name}
     COMMAND bash -c "source \"$0\" && exec wine \"$1\" \"\${@:2}\""
             ${WINE_ENV} $<TARGET_FILE:cuewright-host> ${ARGN})
   set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED wine_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 900)
+    FIXTURES_REQUIRED wine_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 900
+    RESOURCE_LOCK wine_desktop)
 endfunction()
 
 # The whole suite in one runner, which prints "N passed, N failed, N skipped".
