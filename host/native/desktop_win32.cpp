@@ -43,7 +43,6 @@ struct SystemText {
 
 constexpr SystemText systemTexts[] = {
     {0, "The operation completed successfully.\r\n"},
-    {2, "The system cannot find the file specified.\r\n"},
     {5, "Access is denied.\r\n"},
     {6, "The handle is invalid.\r\n"},
     {8, "Not enough memory resources are available to process this command.\r\n"},
