@@ -15,7 +15,6 @@
 namespace sim {
 
 // System error codes the stand-ins set, and COM failures they return.
-constexpr DWORD kErrorAccessDenied = 5;
 constexpr DWORD kErrorInvalidParameter = 87;
 constexpr DWORD kErrorInsufficientBuffer = 122;
 constexpr DWORD kErrorMessageNotFound = 317;
