@@ -37,6 +37,8 @@ if(SCENARIOS)
   add_wine_scenario_test(scenarios.wine.all ${SCENARIOS})
 endif()
 
+add_wine_scenario_test(demo.wine ${DEMO_SCENARIO})
+
 # The scenarios written for a real player process, one test each.
 foreach(scenario ${SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)

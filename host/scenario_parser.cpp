@@ -12,7 +12,7 @@ namespace {
 const std::set<std::string> commandNames = {
     // the scene
     "editor", "switch", "text", "file", "eol", "codepage", "window", "cursor", "top", "left",
-    "overtype", "select", "player", "set", "quit", "fault", "only", "host",
+    "overtype", "select", "player", "set", "quit", "fault", "only", "host", "print",
     // actions
     "open", "key", "mouse", "event", "close", "exit", "startup",
     // answers

@@ -4,6 +4,7 @@
 #include "scenario_values.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -105,6 +106,7 @@ void ScenarioRunner::execute(const ScenarioCommand &c)
     if (n.rfind("expect ", 0) == 0) return expect(c);
     if (n == "menu" || n == "input" || n == "dialog") return answer(c);
     if (n == "player" || n == "set" || n == "quit" || n == "fault") return playerCommand(c);
+    if (n == "print") return print(c);
     if (n == "open" || n == "key" || n == "mouse" || n == "event" || n == "close" || n == "exit" ||
         n == "startup")
         return action(c);
@@ -199,6 +201,28 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         if (word(c.args[0]) != "settext-notifies") throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
         host_.setTextNotifies = onOffValue(c.args[1]);
     }
+}
+
+// Shows the state for a person watching a demonstration; it checks nothing.
+void ScenarioRunner::print(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 2);
+    const std::string what = word(c.args[0]);
+    if (what == "text" && c.args.size() == 1) {
+        for (const std::string &line : editor().texts()) std::printf("    %s\n", line.c_str());
+    } else if (what == "player" && c.args.size() == 2) {
+        const std::string name = word(c.args[1]);
+        static const char *const stateNames[] = {"stopped", "paused", "running"};
+        std::string commands, seeks;
+        for (int command : players_->commands(name)) commands += (commands.empty() ? "" : ",") + std::to_string(command);
+        for (std::int64_t seek : players_->seeks(name)) seeks += (seeks.empty() ? "" : ",") + formatTimeValue(seek);
+        std::printf("    player %s: position %s, %s, window commands [%s], seeks [%s]\n", name.c_str(),
+                    formatTimeValue(players_->position(name)).c_str(),
+                    stateNames[static_cast<int>(players_->state(name))], commands.c_str(), seeks.c_str());
+    } else {
+        throw ScenarioError("`print` takes text, or player and a name");
+    }
+    std::fflush(stdout);
 }
 
 void ScenarioRunner::answer(const ScenarioCommand &c)

@@ -34,6 +34,7 @@ private:
     void answer(const ScenarioCommand &command);
     void action(const ScenarioCommand &command);
     void playerCommand(const ScenarioCommand &command);
+    void print(const ScenarioCommand &command);
     void expect(const ScenarioCommand &command);
     void expectPlayer(const ScenarioCommand &command);
     void expectMenu(const ScenarioCommand &command);
