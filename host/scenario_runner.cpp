@@ -214,8 +214,14 @@ void ScenarioRunner::print(const ScenarioCommand &c)
         const std::string name = word(c.args[1]);
         static const char *const stateNames[] = {"stopped", "paused", "running"};
         std::string commands, seeks;
-        for (int command : players_->commands(name)) commands += (commands.empty() ? "" : ",") + std::to_string(command);
-        for (std::int64_t seek : players_->seeks(name)) seeks += (seeks.empty() ? "" : ",") + formatTimeValue(seek);
+        for (int command : players_->commands(name)) {
+            if (!commands.empty()) commands += ',';
+            commands += std::to_string(command);
+        }
+        for (std::int64_t seek : players_->seeks(name)) {
+            if (!seeks.empty()) seeks += ',';
+            seeks += formatTimeValue(seek);
+        }
         std::printf("    player %s: position %s, %s, window commands [%s], seeks [%s]\n", name.c_str(),
                     formatTimeValue(players_->position(name)).c_str(),
                     stateNames[static_cast<int>(players_->state(name))], commands.c_str(), seeks.c_str());
