@@ -8,14 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
+
+// Set by a fuzzer to print what led to a failure (the script, the command).
+inline std::function<void()> failureReport;
 
 #define FUZZ_REQUIRE(condition)                                                        \
     do {                                                                               \
         if (!(condition)) {                                                            \
             std::fprintf(stderr, "%s:%d: invariant failed: %s\n", __FILE__, __LINE__, \
                          #condition);                                                  \
+            if (failureReport) failureReport();                                        \
             std::abort();                                                              \
         }                                                                              \
     } while (0)

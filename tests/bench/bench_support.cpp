@@ -1,0 +1,167 @@
+// The counting host, the generated scripts and the floor replay of the benchmarks.
+#include "bench_support.h"
+
+#include "plugin/host.h"
+#include "script/timestamp.h"
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+CountingHost *active = nullptr;
+PluginStartupInfo real{};  // the emulator's own services
+
+int WINAPI countedEditorControl(int command, void *param)
+{
+    CallCounts &c = active->calls;
+    if (command == ECTL_SETPOSITION)
+        ++c.setPosition;
+    else if (command == ECTL_GETSTRING)
+        ++c.getString;
+    else if (command == ECTL_SETSTRING)
+        ++c.setString;
+    else
+        ++c.other;
+    InHost inHost;
+    return real.EditorControl(command, param);
+}
+
+int WINAPI menuInHost(int number, int x, int y, int maxHeight, DWORD flags, const char *title,
+                      const char *bottom, const char *help, const int *breakKeys, int *breakCode,
+                      const FarMenuItem *items, int count)
+{
+    InHost inHost;
+    return real.Menu(number, x, y, maxHeight, flags, title, bottom, help, breakKeys, breakCode, items, count);
+}
+
+int WINAPI dialogExInHost(int number, int x1, int y1, int x2, int y2, const char *help,
+                          FarDialogItem *items, int count, DWORD reserved, DWORD flags,
+                          FARWINDOWPROC proc, long param)
+{
+    InHost inHost;
+    return real.DialogEx(number, x1, y1, x2, y2, help, items, count, reserved, flags, proc, param);
+}
+
+long WINAPI sendDlgMessageInHost(HANDLE dialog, int msg, int param1, long param2)
+{
+    InHost inHost;
+    return real.SendDlgMessage(dialog, msg, param1, param2);
+}
+
+std::string timeText(Timestamp t)
+{
+    char text[kTimeTextLength];
+    formatTime(t, text, text + kTimeTextLength);
+    return {text, sizeof text};
+}
+
+}  // namespace
+
+CountingHost::CountingHost()
+{
+    real = host.startupInfo("/plugins/Cuewright.dll");
+    hostInfo = real;
+    hostInfo.EditorControl = countedEditorControl;
+    hostInfo.Menu = menuInHost;
+    hostInfo.DialogEx = dialogExInHost;
+    hostInfo.SendDlgMessage = sendDlgMessageInHost;
+    editor = &host.openEditor(1);
+    active = this;
+}
+
+CountingHost::~CountingHost() { active = nullptr; }
+
+std::vector<std::string> script(int n, int styleLines)
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(n + styleLines));
+    for (int k = 0; k < styleLines; ++k)
+        lines.push_back("Style: Style" + std::to_string(k) + ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
+    const Timestamp step = 30 * kHundredth;
+    for (int i = 0; i < n; ++i)
+        lines.push_back("Dialogue: 0," + timeText(i * step) + "," + timeText((i + 1) * step) +
+                        ",Default,,0000,0000,0000,,line " + std::to_string(i) + "\\Nshared");
+    return lines;
+}
+
+double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool writes)
+{
+    EditorInfo saved{};
+    hostInfo.EditorControl(ECTL_GETINFO, &saved);
+    const int lines = saved.TotalLines;
+    // The walk's own request: only the line and the top line change.
+    EditorSetPosition position{};
+    position.CurPos = -1;
+    position.CurTabPos = saved.CurTabPos;
+    position.LeftPos = saved.LeftPos;
+    position.Overtype = -1;
+    const std::int64_t perLine = calls.setPosition ? calls.getString / calls.setPosition : 0;
+    const std::int64_t rest = calls.getString - perLine * calls.setPosition;
+    const std::int64_t writesPerLine = writes && calls.setPosition ? calls.setString / calls.setPosition : 0;
+    const std::vector<EditorModelLine> &model = counting.editor->lines;
+    const int halfWindow = (saved.WindowSizeY - 1) / 2;
+
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < calls.setPosition; ++i) {
+        position.CurLine = static_cast<int>(i % lines);
+        position.TopScreenLine = std::max(0, position.CurLine - halfWindow);
+        hostInfo.EditorControl(ECTL_SETPOSITION, &position);
+        for (std::int64_t j = 0; j < perLine; ++j) {
+            EditorGetString line{};
+            line.StringNumber = -1;
+            hostInfo.EditorControl(ECTL_GETSTRING, &line);
+            benchmark::DoNotOptimize(line.StringText);
+        }
+        for (std::int64_t j = 0; j < writesPerLine; ++j) {
+            const EditorModelLine &current = model[static_cast<std::size_t>(counting.editor->curLine)];
+            EditorSetString write{};
+            write.StringNumber = -1;
+            write.StringText = current.text.data();  // the host copies it first
+            write.StringEOL = current.eol.c_str();
+            write.StringLength = static_cast<int>(current.text.size());
+            hostInfo.EditorControl(ECTL_SETSTRING, &write);
+        }
+    }
+    for (std::int64_t j = 0; j < rest; ++j) {
+        EditorGetString line{};
+        line.StringNumber = -1;
+        hostInfo.EditorControl(ECTL_GETSTRING, &line);
+        benchmark::DoNotOptimize(line.StringText);
+    }
+    const auto stop = std::chrono::steady_clock::now();
+
+    counting.editor->curLine = saved.CurLine;
+    counting.editor->topLine = saved.TopScreenLine;
+    return std::chrono::duration<double, std::nano>(stop - start).count();
+}
+
+void Report::add(const Measure &m)
+{
+    nanoseconds_ += m.nanoseconds;
+    calls_.setPosition += m.calls.setPosition;
+    calls_.getString += m.calls.getString;
+    calls_.setString += m.calls.setString;
+    calls_.other += m.calls.other;
+    allocations_ += m.allocations;
+    ++runs_;
+}
+
+void Report::publish(benchmark::State &state, CountingHost &counting)
+{
+    const double floor = floorNanoseconds(counting, calls_, false);
+    const double visited = static_cast<double>(std::max<std::int64_t>(calls_.setPosition, 1));
+    state.counters["lines"] = static_cast<double>(counting.editor->lines.size());
+    state.counters["floor_ratio"] = floor > 0 ? nanoseconds_ / floor : 0;
+    if (calls_.setString > 0) {
+        const double withWrites = floorNanoseconds(counting, calls_, true);
+        state.counters["write_floor_ratio"] = withWrites > 0 ? nanoseconds_ / withWrites : 0;
+    }
+    state.counters["ns_per_line"] = nanoseconds_ / visited;
+    state.counters["floor_ns_per_line"] = floor / visited;
+    state.counters["allocs_per_line"] = static_cast<double>(allocations_) / visited;
+    state.counters["calls_per_run"] =
+        static_cast<double>(calls_.setPosition + calls_.getString + calls_.setString + calls_.other) / static_cast<double>(runs_);
+}
+
+}  // namespace bench

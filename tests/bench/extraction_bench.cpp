@@ -1,0 +1,37 @@
+// The shared phrase extraction in the middle of the file: two lines read, one
+// inserted, two rewritten. The two lines are put back between the runs.
+#include "bench_support.h"
+
+#include "plugin/editor_context.h"
+
+namespace {
+
+void extractInTheMiddle(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    bench::CountingHost counting;
+    EditorModel &editor = *counting.editor;
+    editor.setLines(bench::script(n));
+    const int middle = n / 2;
+    const EditorModelLine first = editor.lines[middle], second = editor.lines[middle + 1];
+    EditorContext context;
+    bench::Report report;
+    for (auto _ : state) {
+        editor.setCursor(middle, 0);
+        report.add(bench::measure(counting, [&] { context.extractSharedPhrases(); }));
+        state.PauseTiming();
+        if (static_cast<int>(editor.lines.size()) != n + 1) {
+            state.SkipWithError("nothing was extracted");
+            break;
+        }
+        editor.lines.erase(editor.lines.begin() + middle + 1);
+        editor.lines[middle] = first;
+        editor.lines[middle + 1] = second;
+        state.ResumeTiming();
+    }
+    report.publish(state, counting);
+}
+
+}  // namespace
+
+BENCHMARK(extractInTheMiddle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,26 @@
+// Collecting the styles for the Style menu (the menu cancelled): a walk over
+// the whole file that reads the name of every style line.
+#include "bench_support.h"
+
+#include "plugin/editor_context.h"
+
+namespace {
+
+void collectStyles(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    bench::CountingHost counting;
+    counting.editor->setLines(bench::script(n, 20));
+    EditorContext context;
+    bench::Report report;
+    for (auto _ : state) {
+        counting.host.menuAnswers.push_back(-1);
+        report.add(bench::measure(counting, [&] { context.showStyleMenu(); }));
+        counting.host.clearRecords();
+    }
+    report.publish(state, counting);
+}
+
+}  // namespace
+
+BENCHMARK(collectStyles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
