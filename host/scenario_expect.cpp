@@ -8,13 +8,6 @@
 
 namespace {
 
-void wantArgs(const ScenarioCommand &c, std::size_t least, std::size_t most)
-{
-    if (c.args.size() < least || c.args.size() > most)
-        throw ScenarioError("`" + c.name + "` takes " + std::to_string(least) +
-                            (least == most ? "" : " to " + std::to_string(most)) + " arguments");
-}
-
 void same(const std::string &what, long long wanted, long long seen)
 {
     if (wanted != seen) expected(what + " " + std::to_string(wanted), std::to_string(seen));

@@ -12,20 +12,6 @@
 
 namespace {
 
-void wantArgs(const ScenarioCommand &c, std::size_t least, std::size_t most)
-{
-    if (c.args.size() < least || c.args.size() > most)
-        throw ScenarioError("`" + c.name + "` takes " +
-                            (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
-                            " arguments, not " + std::to_string(c.args.size()));
-}
-
-std::string word(const Token &token)
-{
-    if (token.quoted || token.hasKey) throw ScenarioError("expected a word, not " + quoteText(token.text));
-    return token.text;
-}
-
 std::string eolMark(const Token &token)
 {
     const std::string w = word(token);
@@ -201,34 +187,6 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         if (word(c.args[0]) != "settext-notifies") throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
         host_.setTextNotifies = onOffValue(c.args[1]);
     }
-}
-
-// Shows the state for a person watching a demonstration; it checks nothing.
-void ScenarioRunner::print(const ScenarioCommand &c)
-{
-    wantArgs(c, 1, 2);
-    const std::string what = word(c.args[0]);
-    if (what == "text" && c.args.size() == 1) {
-        for (const std::string &line : editor().texts()) std::printf("    %s\n", line.c_str());
-    } else if (what == "player" && c.args.size() == 2) {
-        const std::string name = word(c.args[1]);
-        static const char *const stateNames[] = {"stopped", "paused", "running"};
-        std::string commands, seeks;
-        for (int command : players_->commands(name)) {
-            if (!commands.empty()) commands += ',';
-            commands += std::to_string(command);
-        }
-        for (std::int64_t seek : players_->seeks(name)) {
-            if (!seeks.empty()) seeks += ',';
-            seeks += formatTimeValue(seek);
-        }
-        std::printf("    player %s: position %s, %s, window commands [%s], seeks [%s]\n", name.c_str(),
-                    formatTimeValue(players_->position(name)).c_str(),
-                    stateNames[static_cast<int>(players_->state(name))], commands.c_str(), seeks.c_str());
-    } else {
-        throw ScenarioError("`print` takes text, or player and a name");
-    }
-    std::fflush(stdout);
 }
 
 void ScenarioRunner::answer(const ScenarioCommand &c)

@@ -110,3 +110,17 @@ bool onOffValue(const Token &token)
     if (!token.quoted && token.text == "off") return false;
     throw ScenarioError("expected on or off, not " + shown(token));
 }
+
+void wantArgs(const ScenarioCommand &c, std::size_t least, std::size_t most)
+{
+    if (c.args.size() < least || c.args.size() > most)
+        throw ScenarioError("`" + c.name + "` takes " +
+                            (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+                            " arguments, not " + std::to_string(c.args.size()));
+}
+
+std::string word(const Token &token)
+{
+    if (token.quoted || token.hasKey) throw ScenarioError("expected a word, not " + quoteText(token.text));
+    return token.text;
+}

@@ -15,3 +15,8 @@ std::string formatTimeValue(std::int64_t time);
 // A double-quoted string.
 std::string stringValue(const Token &token);
 bool onOffValue(const Token &token);
+// An unquoted word.
+std::string word(const Token &token);
+
+// Fails the command unless it has least to most arguments.
+void wantArgs(const ScenarioCommand &command, std::size_t least, std::size_t most);
