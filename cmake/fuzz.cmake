@@ -25,11 +25,12 @@ foreach(source ${FUZZERS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE cuewright_host)
 
-  # The corpus is replayed as it stands: -runs=0 runs every file once and stops.
+  # The corpus is replayed as it stands: -runs=0 runs every file once and stops;
+  # without the entropic schedule's bookkeeping, which a replay does not need.
   string(REGEX REPLACE "_fuzzer$" "" corpus ${name})
   set(corpus_dir ${FUZZ_DIR}/corpus/${corpus})
   if(EXISTS ${corpus_dir})
-    add_test(NAME fuzz.replay.${corpus} COMMAND ${name} -runs=0 ${corpus_dir})
+    add_test(NAME fuzz.replay.${corpus} COMMAND ${name} -runs=0 -entropic=0 ${corpus_dir})
     set_tests_properties(fuzz.replay.${corpus} PROPERTIES TIMEOUT 120 LABELS fuzz)
   endif()
 endforeach()
