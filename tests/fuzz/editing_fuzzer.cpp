@@ -255,6 +255,7 @@ void step(Run &run)
         FUZZ_REQUIRE(editor.curLine == static_cast<int>(l));
 
     edit_steps::requireSoundHost(host);
+    host.failures.clear();
     host.menuAnswers.clear();
     host.dialogAnswers.clear();
     host.inputAnswers.clear();
