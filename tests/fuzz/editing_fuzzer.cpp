@@ -277,6 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     editor.setLines(edit_script::script(in), in.ConsumeBool() ? "\r\n" : "\n");
     editor.codePage = in.ConsumeBool() ? CodePage::Ansi : CodePage::Oem;
     editor.windowHeight = in.ConsumeIntegralInRange(1, 40);
+    // Now and then a host that reports the dialog's own text changes back to it.
+    host.setTextNotifies = in.ConsumeBool();
     currentEditor.redrawPending = false;
     host.failures.clear();
     edit_steps::PlayerA player;
