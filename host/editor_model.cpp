@@ -174,7 +174,6 @@ int EditorModel::getString(EditorGetString *request)
     const int number = request->StringNumber == -1 ? curLine : request->StringNumber;
     if (number < 0 || number >= static_cast<int>(lines.size())) return FALSE;
     const EditorModelLine &line = lines[number];
-    if (handedOut_.size() < lines.size()) handedOut_.resize(lines.size());
     HandedOut &slot = handedOut_[number];
     if (!slot.text || slot.length != line.text.size() ||
         std::memcmp(slot.text.get(), line.text.data(), slot.length) != 0) {

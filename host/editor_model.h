@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -82,11 +83,13 @@ private:
     void linesChanged();
     void breakLine();
 
-    // The texts handed out by ECTL_GETSTRING, one slot per line: exact-size
-    // copies, so a reader that looks for a terminator reads past the allocation.
+    // The texts handed out by ECTL_GETSTRING since the lines last changed, by
+    // line number: exact-size copies, so a reader that looks for a terminator
+    // reads past the allocation. Only lines actually read have one, so ending
+    // them costs what was handed out, not the size of the file.
     struct HandedOut {
         std::unique_ptr<char[]> text;
         std::size_t length = 0;
     };
-    std::vector<HandedOut> handedOut_;
+    std::unordered_map<int, HandedOut> handedOut_;
 };

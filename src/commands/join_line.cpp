@@ -14,6 +14,9 @@ void EditorContext::joinNextLine()
     // line would be joined with itself.
     if (guard.saved.CurLine + 1 >= guard.saved.TotalLines) return;
     std::string joined(first.view());  // the host's text goes when the cursor moves
+    // A line cut short before its end field would have the end written over
+    // the joined text's own commas instead.
+    const bool hasEndField = findComma(2, first.view()) < first.view().size();
 
     EditorSetPosition next = phrases::unchangedPosition();
     next.CurLine = guard.saved.CurLine + 1;
@@ -28,5 +31,5 @@ void EditorContext::joinNextLine()
     phrases::deleteLine();
     guard.restore();
     currentEditor.getLine().setText(joined);  // a fresh snapshot: the first line's own mark
-    writeEndTime(end);
+    if (hasEndField) writeEndTime(end);
 }
