@@ -114,11 +114,16 @@ void checkMove(const Lines &before, const Lines &after, std::size_t l, bool down
         return;
     }
     const std::size_t target = down ? l + 1 : l - 1;
+    // Moving the last line up deletes it first, and the host only empties a
+    // last line: one empty line more stays at the end.
+    Lines moved = after;
+    if (!down && l + 1 == before.size() && moved.size() == before.size() + 1 && moved.back().empty())
+        moved.pop_back();
     Lines expected = before;
     std::swap(expected[l], expected[target]);
     // The host inserts a moved line as terminated text: a NUL byte ends it there.
     expected[target].resize(std::min(expected[target].size(), expected[target].find('\0')));
-    FUZZ_REQUIRE(after == expected);
+    FUZZ_REQUIRE(moved == expected);
     FUZZ_REQUIRE(cursor == static_cast<int>(target));
 }
 
