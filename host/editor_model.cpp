@@ -320,6 +320,7 @@ int EditorModel::saveFile()
 
 void EditorModel::linesChanged()
 {
-    handedOut_.clear();
+    // A fresh table: clearing keeps the buckets a long read walk grew.
+    std::unordered_map<int, HandedOut>().swap(handedOut_);
     if (curLine >= static_cast<int>(lines.size())) curLine = static_cast<int>(lines.size()) - 1;
 }
