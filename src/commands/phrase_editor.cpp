@@ -4,17 +4,15 @@
 
 #include "../editor/current_editor.h"
 #include "../player/player_services.h"
+#include "../plugin/dialog_items.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kMinRows = 3;
-constexpr std::size_t kRowField = sizeof(FarDialogItem::Data);
-constexpr std::size_t kRowMax = kRowField - 1;  // room for the terminator
 
 // Sets a player that was running before the dialog running again on every way
 // out, if it is still attached then.
@@ -49,8 +47,7 @@ FarDialogItem makeRow(int index, std::string_view phrase)
     row.Focus = index == 0;
     row.Flags = DIF_EDITOR;
     row.DefaultButton = index == 0;
-    phrase = phrase.substr(0, kRowMax);
-    std::memcpy(row.Data, phrase.data(), phrase.size());
+    setItemText(row, phrase);  // a longer phrase shows its first 511 bytes
     return row;
 }
 
@@ -68,21 +65,12 @@ std::vector<FarDialogItem> cutIntoRows(std::string_view text)
     return rows;
 }
 
-// The row's text up to its first NUL, bounded by the field even when the host
-// left it without one.
-std::string_view rowText(const FarDialogItem &row)
-{
-    const void *nul = std::memchr(row.Data, 0, kRowField);
-    const std::size_t length = nul ? static_cast<const char *>(nul) - row.Data : kRowField;
-    return {row.Data, length};
-}
-
 // Row 0 always, then every later row that is not empty.
 std::string joinRows(const std::vector<FarDialogItem> &rows)
 {
-    std::string text(rowText(rows[0]));
+    std::string text(itemText(rows[0]));
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        const std::string_view row = rowText(rows[i]);
+        const std::string_view row = itemText(rows[i]);
         if (row.empty()) continue;
         text += phraseBreak;
         text += row;

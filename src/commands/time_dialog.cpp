@@ -2,9 +2,9 @@
 // and the two time boxes in step.
 #include "time_dialog.h"
 
+#include "../plugin/dialog_items.h"
 #include "../plugin/host.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -36,15 +36,6 @@ BoxText shiftText(Timestamp shift)
     text[0] = shift < 0 ? '-' : ' ';
     formatTime(shift < 0 ? -shift : shift, text.data() + 1, text.data() + 1 + kTimeTextLength);
     return text;
-}
-
-// The text of an edited item, bounded by its field: the host need not leave a
-// terminator where a reader would expect one.
-std::string_view itemText(const FarDialogItem &item)
-{
-    const char *data = item.Data;
-    const char *end = std::find(data, data + sizeof item.Data, '\0');
-    return {data, static_cast<std::size_t>(end - data)};
 }
 
 // The ten characters at pos as a time; -1 when they do not parse or the text
@@ -105,14 +96,6 @@ void secondEdited(HANDLE dialog, TimeDialog &d, std::string_view text)
     setBoxText(dialog, TimeDialog::FirstBox, shownTime(d.firstTime + d.shift));
 }
 
-// Copies text into the item's field, cut so that its terminator fits.
-void setItemData(FarDialogItem &item, const char *text)
-{
-    const std::size_t n = std::find(text, text + sizeof item.Data - 1, '\0') - text;
-    std::memcpy(item.Data, text, n);
-    item.Data[n] = 0;
-}
-
 FarDialogItem makeItem(int type, int x1, int y1, int x2, const char *text)
 {
     FarDialogItem item{};
@@ -120,7 +103,7 @@ FarDialogItem makeItem(int type, int x1, int y1, int x2, const char *text)
     item.X1 = x1;
     item.Y1 = y1;
     item.X2 = x2;
-    if (text) setItemData(item, text);
+    if (text) setItemText(item, text);
     return item;
 }
 
@@ -169,9 +152,9 @@ bool TimeDialog::show()
     items[Current].Flags = DIF_BTNNOCLOSE;
     if (playerTime < 0) items[Current].Flags |= DIF_DISABLE;  // no player to take a time from
 
-    if (shiftLabel) setItemData(items[ShiftLabel], shiftLabel);
-    if (firstLabel) setItemData(items[FirstLabel], firstLabel);
-    if (secondLabel) setItemData(items[SecondLabel], secondLabel);
+    if (shiftLabel) setItemText(items[ShiftLabel], shiftLabel);
+    if (firstLabel) setItemText(items[FirstLabel], firstLabel);
+    if (secondLabel) setItemText(items[SecondLabel], secondLabel);
 
     const int result = hostInfo.DialogEx(hostInfo.ModuleNumber, -1, -1, 43, 5, helpTopic, items,
                                          ItemCount, 0, 0, timeDialogProc, 0);

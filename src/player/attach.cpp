@@ -15,9 +15,6 @@
 
 namespace {
 
-// Checked 7 shows the host's bullet mark.
-constexpr int kMark = 7;
-
 // A player registers its graph as "... pid XXXXXXXX ... (MPC)", the id in eight hex digits.
 constexpr std::wstring_view kPlayerTag = L"(MPC)";
 constexpr std::wstring_view kPidTag = L" pid ";
@@ -44,19 +41,13 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
     return static_cast<DWORD>(id);
 }
 
-void markItem(FarMenuItem &item)
-{
-    item.Selected = 1;
-    item.Checked = kMark;
-}
-
 }  // namespace
 
 bool EditorContext::attachPlayer()
 {
     MenuItems items;
     items.add(msg(MNoPlayer));
-    if (!attached()) markItem(items.back());
+    if (!attached()) markCurrent(items.back());
     items.addSeparator();
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
@@ -85,7 +76,7 @@ bool EditorContext::attachPlayer()
         SendMessageA(search.window, WM_GETTEXT, sizeof item.Text,
                      reinterpret_cast<LPARAM>(item.Text));
         item.Text[sizeof item.Text - 1] = 0;
-        if (*processId == playerProcessId) markItem(item);
+        if (*processId == playerProcessId) markCurrent(item);
 
         PlayerCandidate candidate;
         candidate.processId = *processId;

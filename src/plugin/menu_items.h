@@ -18,6 +18,15 @@ void copyItemText(char (&field)[N], std::string_view text)
 }
 }  // namespace detail
 
+// Marks the item that stands for what is current now: the host shows Checked 7
+// as a bullet, and Selected puts the menu cursor on it when the menu opens.
+inline void markCurrent(FarMenuItem &item)
+{
+    constexpr int bulletMark = 7;
+    item.Selected = 1;
+    item.Checked = bulletMark;
+}
+
 // Plain FarMenuItem records.
 class MenuItems {
 public:

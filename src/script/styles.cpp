@@ -14,9 +14,6 @@
 
 namespace {
 
-// A Checked value the host shows as that character: 7 is the bullet.
-constexpr int kBulletMark = 7;
-
 // Collects one menu item per named style line, in file order.
 struct StyleCollector {
     MenuItems items;
@@ -28,11 +25,7 @@ struct StyleCollector {
         std::string name;
         if (!readStyleName(line.view(), name)) return;
         items.add(styleItemText(names.size() + 1, name));
-        if (name == currentStyle) {
-            // Selected puts the menu cursor on the current style when the menu opens.
-            items.back().Selected = 1;
-            items.back().Checked = kBulletMark;
-        }
+        if (name == currentStyle) markCurrent(items.back());
         names.push_back(std::move(name));
     }
 };
