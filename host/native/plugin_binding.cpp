@@ -3,7 +3,7 @@
 // plugin is as it is at load. The verdict comes back through a pipe.
 #include "../plugin_binding.h"
 
-#include "plugin/exports.h"
+#include "platform/far1/exports.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

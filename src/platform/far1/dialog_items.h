@@ -1,7 +1,7 @@
 // Reading and filling the text field of a host dialog item.
 #pragma once
 
-#include "../platform/far.h"
+#include "../far.h"
 
 #include <cstring>
 #include <string_view>
