@@ -1,8 +1,8 @@
 // The dialogs of the UI facade on FAR 1.7x: the plugin's items as
 // FarDialogItem records with their text in the 512-byte field, Dialog for a
 // dialog without events and DialogEx with the one procedure otherwise.
-#include "dialog_items.h"
 #include "dialog_procedure.h"
+#include "field_text.h"
 #include "host_info.h"
 
 #include "../../ui/ui.h"
@@ -39,7 +39,7 @@ FarDialogItem record(const ui::DialogItem &item)
     if (item.editorRow) out.Flags |= DIF_EDITOR;
     if (item.staysOpen) out.Flags |= DIF_BTNNOCLOSE;
     if (item.disabled) out.Flags |= DIF_DISABLE;
-    setItemText(out, item.text);  // a longer text shows its first 511 bytes
+    setFieldText(out.Data, item.text);  // a longer text shows its first 511 bytes
     return out;
 }
 
@@ -84,7 +84,7 @@ long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
         if (message == DN_BTNCLICK) runningEvents->clicked(open, param1);
         if (message == DN_EDITCHANGE) {
             const auto &item = *reinterpret_cast<const FarDialogItem *>(param2);
-            runningEvents->edited(open, param1, itemText(item));
+            runningEvents->edited(open, param1, fieldText(item.Data));
         }
     }
     return hostInfo.DefDlgProc(dialog, message, param1, param2);
@@ -111,7 +111,7 @@ int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
         result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
                                  setup.helpTopic, records.data(), count);
     }
-    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = itemText(records[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = fieldText(records[i].Data);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // The UI facade on FAR 1.7x: Menu, Message, InputBox and GetMsg with the
 // plugin's number. An input box has no plugin number, so its help topic
 // names the module.
+#include "field_text.h"
 #include "host_info.h"
 
 #include "../../ui/ui.h"
@@ -10,22 +11,13 @@
 
 namespace {
 
-// Copies text into a host item field, cut so that the terminator always fits.
-template <std::size_t N>
-void copyItemText(char (&field)[N], std::string_view text)
-{
-    const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    if (n != 0) std::memcpy(field, text.data(), n);  // an empty view may carry a null pointer
-    field[n] = 0;
-}
-
 // The host shows Checked 7 as a bullet; Selected puts the menu cursor on it.
 constexpr int kBulletMark = 7;
 
 FarMenuItem plainItem(const ui::MenuItem &item)
 {
     FarMenuItem out{};
-    copyItemText(out.Text, item.text);
+    setFieldText(out.Text, item.text);
     out.Separator = item.separator;
     if (item.current) {
         out.Selected = 1;
@@ -44,7 +36,7 @@ FarMenuItemEx extendedItem(const ui::MenuItem &item)
     if (item.disabled) out.Flags |= MIF_DISABLE;
     if (item.checked) out.Flags |= MIF_CHECKED;
     if (item.current) out.Flags |= MIF_SELECTED | MIF_CHECKED | kBulletMark;
-    copyItemText(out.Text.Text, item.text);
+    setFieldText(out.Text.Text, item.text);
     return out;
 }
 
