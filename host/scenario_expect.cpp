@@ -76,98 +76,132 @@ const std::string &ScenarioRunner::message(const Token &reference)
     return host_.messages()[id];
 }
 
-void ScenarioRunner::expect(const ScenarioCommand &c)
+void ScenarioRunner::expectRedraws(const ScenarioCommand &c)
 {
-    const std::string what = c.name.substr(7);
-    if (what == "player") return expectPlayer(c);
-    if (what == "menu" || what == "item" || what == "menus") return expectMenu(c);
-    if (what == "dialog" || what == "ditem" || what == "dialogs") return expectDialog(c);
-    if (what == "input" || what == "inputs") return expectInput(c);
-    if (what == "message" || what == "messages") return expectMessage(c);
-    if (what == "redraws") {
-        wantArgs(c, 1, 1);
-        return same("redraws", intValue(c.args[0]), host_.redraws);
-    }
-    if (what == "result") {
-        wantArgs(c, 1, 1);
-        if (!result_) expected("result " + c.args[0].text, "an action without a result");
-        return same("result", intValue(c.args[0]), *result_);
-    }
-    if (what == "error" || what == "noerror") {
-        wantArgs(c, what == "error" ? 1 : 0, what == "error" ? 1 : 0);
-        const MessageRecord *box = nullptr;
-        for (const MessageRecord &m : host_.messageBoxes)
-            if ((m.flags & FMSG_WARNING) && !m.items.empty() && m.items[0] == "Error" && !box) box = &m;
-        const std::string seen = !box ? "none" : "an error box " + quoteText(box->items.size() > 1 ? box->items[1] : "");
-        if (what == "noerror") {
-            if (box) expected("no error box", seen);
-            return;
-        }
-        const std::string wanted = stringValue(c.args[0]);
-        if (!box || box->items.size() != 2 || box->items[1] != wanted) expected("an error box " + quoteText(wanted), seen);
+    wantArgs(c, 1, 1);
+    same("redraws", intValue(c.args[0]), host_.redraws);
+}
+
+void ScenarioRunner::expectResult(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    if (!result_) expected("result " + c.args[0].text, "an action without a result");
+    same("result", intValue(c.args[0]), *result_);
+}
+
+// expect error "TEXT", expect noerror: the plugin's own error box, titled "Error".
+void ScenarioRunner::expectError(const ScenarioCommand &c)
+{
+    const bool wantsBox = c.name == "expect error";
+    wantArgs(c, wantsBox ? 1 : 0, wantsBox ? 1 : 0);
+    const MessageRecord *box = nullptr;
+    for (const MessageRecord &m : host_.messageBoxes)
+        if ((m.flags & FMSG_WARNING) && !m.items.empty() && m.items[0] == "Error" && !box) box = &m;
+    const std::string seen = !box ? "none" : "an error box " + quoteText(box->items.size() > 1 ? box->items[1] : "");
+    if (!wantsBox) {
+        if (box) expected("no error box", seen);
         return;
     }
+    const std::string wanted = stringValue(c.args[0]);
+    if (!box || box->items.size() != 2 || box->items[1] != wanted) expected("an error box " + quoteText(wanted), seen);
+}
 
+void ScenarioRunner::expectText(const ScenarioCommand &c)
+{
     EditorModel &ed = editor();
     const int count = static_cast<int>(ed.lines.size());
-    if (what == "text") {
-        for (int i = 0; i < count && i < static_cast<int>(c.block.size()); ++i)
-            sameText("line " + std::to_string(i), c.block[i], ed.lines[i].text);
-        return same("lines", static_cast<long long>(c.block.size()), count);
-    }
-    if (what == "line" || what == "eol") {
-        wantArgs(c, 2, 2);
-        const int n = intValue(c.args[0]);
-        if (n < 0 || n >= count) expected("line " + std::to_string(n), std::to_string(count) + " lines");
-        if (what == "line") return sameText("line " + std::to_string(n), stringValue(c.args[1]), ed.lines[n].text);
-        const std::string mark = c.args[1].text;
-        if (mark != "crlf" && mark != "lf" && mark != "cr" && mark != "none")
-            throw ScenarioError("expected crlf, lf, cr or none, not `" + mark + "`");
-        if (mark != markName(ed.lines[n].eol)) expected("line " + std::to_string(n) + " mark " + mark, markName(ed.lines[n].eol));
-        return;
-    }
-    if (what == "cursor") {
-        wantArgs(c, 2, 2);
-        const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
-        if (line != ed.curLine || pos != ed.curPos)
-            expected("cursor " + std::to_string(line) + " " + std::to_string(pos),
-                     std::to_string(ed.curLine) + " " + std::to_string(ed.curPos));
-        return;
-    }
-    if (what == "overtype") {
-        wantArgs(c, 1, 1);
-        const bool on = onOffValue(c.args[0]);
-        if (on != ed.overtype) expected(std::string("overtype ") + (on ? "on" : "off"), ed.overtype ? "on" : "off");
-        return;
-    }
+    for (int i = 0; i < count && i < static_cast<int>(c.block.size()); ++i)
+        sameText("line " + std::to_string(i), c.block[i], ed.lines[i].text);
+    same("lines", static_cast<long long>(c.block.size()), count);
+}
+
+namespace {
+
+// Line n of the editor, for expect line and expect eol.
+const EditorModelLine &nthLine(EditorModel &ed, int n)
+{
+    const int count = static_cast<int>(ed.lines.size());
+    if (n < 0 || n >= count) expected("line " + std::to_string(n), std::to_string(count) + " lines");
+    return ed.lines[n];
+}
+
+}  // namespace
+
+void ScenarioRunner::expectLine(const ScenarioCommand &c)
+{
+    EditorModel &ed = editor();
+    wantArgs(c, 2, 2);
+    const int n = intValue(c.args[0]);
+    sameText("line " + std::to_string(n), stringValue(c.args[1]), nthLine(ed, n).text);
+}
+
+void ScenarioRunner::expectEol(const ScenarioCommand &c)
+{
+    EditorModel &ed = editor();
+    wantArgs(c, 2, 2);
+    const int n = intValue(c.args[0]);
+    const EditorModelLine &line = nthLine(ed, n);
+    const std::string mark = c.args[1].text;
+    if (mark != "crlf" && mark != "lf" && mark != "cr" && mark != "none")
+        throw ScenarioError("expected crlf, lf, cr or none, not `" + mark + "`");
+    if (mark != markName(line.eol)) expected("line " + std::to_string(n) + " mark " + mark, markName(line.eol));
+}
+
+void ScenarioRunner::expectCursor(const ScenarioCommand &c)
+{
+    EditorModel &ed = editor();
+    wantArgs(c, 2, 2);
+    const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
+    if (line != ed.curLine || pos != ed.curPos)
+        expected("cursor " + std::to_string(line) + " " + std::to_string(pos),
+                 std::to_string(ed.curLine) + " " + std::to_string(ed.curPos));
+}
+
+void ScenarioRunner::expectOvertype(const ScenarioCommand &c)
+{
+    EditorModel &ed = editor();
+    wantArgs(c, 1, 1);
+    const bool on = onOffValue(c.args[0]);
+    if (on != ed.overtype) expected(std::string("overtype ") + (on ? "on" : "off"), ed.overtype ? "on" : "off");
+}
+
+// expect lines|tabpos|top|left|saved N: one figure of the editor.
+void ScenarioRunner::expectCount(const ScenarioCommand &c)
+{
+    EditorModel &ed = editor();
     wantArgs(c, 1, 1);
     const int wanted = intValue(c.args[0]);
-    if (what == "lines") return same("lines", wanted, count);
-    if (what == "tabpos") return same("tabpos", wanted, ed.tabPos());
-    if (what == "top") return same("top", wanted, ed.topLine);
-    if (what == "left") return same("left", wanted, ed.leftPos);
-    if (what == "saved") return same("saved", wanted, ed.saves);
+    const std::string what = c.name.substr(std::string_view("expect ").size());
+    const long long seen = what == "lines"    ? static_cast<long long>(ed.lines.size())
+                           : what == "tabpos" ? ed.tabPos()
+                           : what == "top"    ? ed.topLine
+                           : what == "left"   ? ed.leftPos
+                                              : ed.saves;
+    same(what, wanted, seen);
+}
+
+void ScenarioRunner::expectMenus(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    same("menus", intValue(c.args[0]), static_cast<long long>(host_.menus.size()));
 }
 
 void ScenarioRunner::expectMenu(const ScenarioCommand &c)
 {
-    if (c.name == "expect menus") {
-        wantArgs(c, 1, 1);
-        return same("menus", intValue(c.args[0]), static_cast<long long>(host_.menus.size()));
+    wantArgs(c, 1, 4);
+    const MenuRecord &menu = nth(host_.menus, c.args[0], "menu");
+    for (std::size_t i = 1; i < c.args.size(); ++i) {
+        const Token &t = c.args[i];
+        if (t.key == "title") sameText("title", t.quoted ? t.text : message(t), menu.title);
+        else if (t.key == "help") sameText("help", t.text, menu.helpTopic);
+        else if (t.key == "count") same("count", intValue(t), static_cast<long long>(menu.items.size()));
+        else throw ScenarioError("unknown menu option `" + t.key + "`");
     }
-    if (c.name == "expect menu") {
-        wantArgs(c, 1, 4);
-        const MenuRecord &menu = nth(host_.menus, c.args[0], "menu");
-        for (std::size_t i = 1; i < c.args.size(); ++i) {
-            const Token &t = c.args[i];
-            if (t.key == "title") sameText("title", t.quoted ? t.text : message(t), menu.title);
-            else if (t.key == "help") sameText("help", t.text, menu.helpTopic);
-            else if (t.key == "count") same("count", intValue(t), static_cast<long long>(menu.items.size()));
-            else throw ScenarioError("unknown menu option `" + t.key + "`");
-        }
-        return;
-    }
-    // expect item K I #M|"TEXT" FLAGS
+}
+
+// expect item K I #M|"TEXT" FLAGS
+void ScenarioRunner::expectItem(const ScenarioCommand &c)
+{
     if (c.args.size() < 4) throw ScenarioError("`expect item` takes a menu, an item, a text and its marks");
     const MenuRecord &menu = nth(host_.menus, c.args[0], "menu");
     const int i = intValue(c.args[1]);
@@ -197,27 +231,30 @@ void ScenarioRunner::expectMenu(const ScenarioCommand &c)
     if (show(marks) != show(item)) expected("item " + std::to_string(i) + " " + show(marks), show(item));
 }
 
+void ScenarioRunner::expectDialogs(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    same("dialogs", intValue(c.args[0]), static_cast<long long>(host_.dialogs.size()));
+}
+
 void ScenarioRunner::expectDialog(const ScenarioCommand &c)
 {
-    if (c.name == "expect dialogs") {
-        wantArgs(c, 1, 1);
-        return same("dialogs", intValue(c.args[0]), static_cast<long long>(host_.dialogs.size()));
+    wantArgs(c, 1, 4);
+    const DialogRecord &dialog = nth(host_.dialogs, c.args[0], "dialog");
+    for (std::size_t i = 1; i < c.args.size(); ++i) {
+        const Token &t = c.args[i];
+        if (t.key == "help") sameText("help", t.text, dialog.helpTopic);
+        else if (t.key == "count") same("count", intValue(t), static_cast<long long>(dialog.items.size()));
+        else if (t.key == "size") {
+            const std::string seen = std::to_string(dialog.width) + "x" + std::to_string(dialog.height);
+            if (t.text != seen) expected("size " + t.text, seen);
+        } else throw ScenarioError("unknown dialog option `" + t.key + "`");
     }
-    if (c.name == "expect dialog") {
-        wantArgs(c, 1, 4);
-        const DialogRecord &dialog = nth(host_.dialogs, c.args[0], "dialog");
-        for (std::size_t i = 1; i < c.args.size(); ++i) {
-            const Token &t = c.args[i];
-            if (t.key == "help") sameText("help", t.text, dialog.helpTopic);
-            else if (t.key == "count") same("count", intValue(t), static_cast<long long>(dialog.items.size()));
-            else if (t.key == "size") {
-                const std::string seen = std::to_string(dialog.width) + "x" + std::to_string(dialog.height);
-                if (t.text != seen) expected("size " + t.text, seen);
-            } else throw ScenarioError("unknown dialog option `" + t.key + "`");
-        }
-        return;
-    }
-    // expect ditem K I [text="..."] [focus] [default] [disabled]
+}
+
+// expect ditem K I [text="..."] [focus] [default] [disabled]
+void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
+{
     wantArgs(c, 2, 6);
     const DialogRecord &dialog = nth(host_.dialogs, c.args[0], "dialog");
     const int i = intValue(c.args[1]);
@@ -242,12 +279,14 @@ void ScenarioRunner::expectDialog(const ScenarioCommand &c)
     if (wanted != seen) expected("item " + std::to_string(i) + " " + wanted, seen);
 }
 
+void ScenarioRunner::expectInputs(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    same("input boxes", intValue(c.args[0]), static_cast<long long>(host_.inputs.size()));
+}
+
 void ScenarioRunner::expectInput(const ScenarioCommand &c)
 {
-    if (c.name == "expect inputs") {
-        wantArgs(c, 1, 1);
-        return same("input boxes", intValue(c.args[0]), static_cast<long long>(host_.inputs.size()));
-    }
     wantArgs(c, 1, 6);
     const InputRecord &input = nth(host_.inputs, c.args[0], "input box");
     for (std::size_t i = 1; i < c.args.size(); ++i) {

@@ -18,16 +18,17 @@ std::string bodyOf(const MessageRecord &box)
 
 }  // namespace
 
+void ScenarioRunner::expectMessages(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    const int wanted = intValue(c.args[0]);
+    if (wanted != static_cast<int>(host_.messageBoxes.size()))
+        expected(std::to_string(wanted) + " message boxes", std::to_string(host_.messageBoxes.size()));
+}
+
 void ScenarioRunner::expectMessage(const ScenarioCommand &c)
 {
     const std::vector<MessageRecord> &boxes = host_.messageBoxes;
-    if (c.name == "expect messages") {
-        wantArgs(c, 1, 1);
-        const int wanted = intValue(c.args[0]);
-        if (wanted != static_cast<int>(boxes.size()))
-            expected(std::to_string(wanted) + " message boxes", std::to_string(boxes.size()));
-        return;
-    }
     // expect message #M|"TEXT" [title=#M|"TEXT"]
     wantArgs(c, 1, 2);
     auto text = [&](const Token &t) { return t.quoted ? t.text : message(t); };

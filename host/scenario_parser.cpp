@@ -1,29 +1,13 @@
 // Reading a scenario file: one command a line, `#` comments, blocks up to `end`.
 #include "scenario_parser.h"
 
+#include "scenario_commands.h"
 #include "scenario_values.h"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace {
-
-const std::set<std::string> commandNames = {
-    // the scene
-    "editor", "switch", "text", "file", "eol", "codepage", "window", "cursor", "top", "left",
-    "overtype", "select", "player", "set", "quit", "fault", "only", "host", "print",
-    // actions
-    "open", "key", "mouse", "event", "close", "exit", "startup",
-    // answers
-    "menu", "input", "dialog",
-};
-
-const std::set<std::string> expectNames = {
-    "text", "line", "eol", "lines", "cursor", "tabpos", "top", "left", "overtype", "saved",
-    "redraws", "result", "error", "noerror", "menus", "menu", "item", "dialogs", "dialog",
-    "ditem", "inputs", "input", "player", "message", "messages",
-};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -167,16 +151,20 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
             if (first.quoted || first.hasKey) throw ScenarioError("a command starts with its name");
             command.args.erase(command.args.begin());
             command.name = first.text;
+            const CommandSpec *spec = nullptr;
             if (command.name == "expect") {
-                if (command.args.empty() || !expectNames.count(command.args[0].text) || command.args[0].hasKey)
-                    throw ScenarioError("unknown expectation");
-                command.name += " " + command.args[0].text;
+                if (!command.args.empty() && !command.args[0].hasKey)
+                    spec = findCommand("expect " + command.args[0].text);
+                if (!spec) throw ScenarioError("unknown expectation");
+                command.name = spec->name;
                 command.args.erase(command.args.begin());
-            } else if (!commandNames.count(command.name)) {
-                throw ScenarioError("unknown command `" + command.name + "`");
+            } else {
+                spec = findCommand(command.name);
+                if (!spec || spec->kind == CommandSpec::Kind::Expectation)
+                    throw ScenarioError("unknown command `" + command.name + "`");
             }
-            const bool textBlock = command.name == "text" || command.name == "expect text";
-            if (textBlock || command.name == "dialog") {
+            const bool textBlock = spec->block == CommandSpec::Block::Text;
+            if (spec->block != CommandSpec::Block::None) {
                 if (!command.args.empty()) throw ScenarioError("`" + command.name + "` takes no arguments");
                 std::size_t end = n + 1;
                 for (; end < lines.size(); ++end) {
