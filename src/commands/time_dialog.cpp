@@ -96,6 +96,7 @@ bool TimeDialog::show()
     dialog.height = 5;
     dialog.helpTopic = setup.helpTopic;
     dialog.events = this;
+    dialog.window = setup.window;
     return ui::runDialog(dialog, items) != -1;
 }
 

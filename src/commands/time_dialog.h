@@ -15,6 +15,7 @@ struct TimeDialogSetup {
     Timestamp secondTime = 0;  // second box at a shift of zero
     Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;
+    ui::WindowId window = nullptr;  // each use of the dialog is a window of its own
 };
 
 class TimeDialog : public ui::DialogEvents {

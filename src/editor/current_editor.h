@@ -66,6 +66,19 @@ private:
 
 extern CurrentEditor currentEditor;
 
+// Makes everything done to the current editor while it lives one step of the
+// host's undo, on every way out. Nothing on a host without grouping (FAR 1.7x).
+class UndoGroup {
+public:
+    UndoGroup();
+    ~UndoGroup();
+    UndoGroup(const UndoGroup &) = delete;
+    UndoGroup &operator=(const UndoGroup &) = delete;
+
+private:
+    int editorId_ = -1;  // the editor the group was opened in
+};
+
 template <typename Visit>
 bool CurrentEditor::walk(const EditorState &origin, int first, int last, Visit &visit)
 {

@@ -7,6 +7,7 @@
 #include "messages.h"
 
 #include "../platform/host_text.h"
+#include "../platform/platform.h"
 
 #include <initializer_list>
 #include <optional>
@@ -19,6 +20,10 @@
 const HostChar *msg(MessageId id);
 
 namespace ui {
+
+// Every window may carry its identity, for a host that keeps one for each
+// window (FAR 3 does, as a GUID); FAR 1.7x has none and ignores it.
+using WindowId = const GUID *;
 
 // Menus.
 struct MenuItem {
@@ -35,6 +40,7 @@ struct MenuSetup {
     // A menu whose items show states (checked, disabled) rather than a list
     // with one current item; a host may draw the two kinds with other records.
     bool showsStates = false;
+    WindowId window = nullptr;
 };
 
 // A centred menu that wraps around; the chosen index, or -1 on Esc.
@@ -43,11 +49,12 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items);
 // Message boxes with one OK button: lines[0] is the title. A warning says that
 // something failed or was refused.
 enum class MessageKind { Info, Warning };
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines);
+void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines,
+                 WindowId window = nullptr);
 inline void showMessage(MessageKind kind, const char *helpTopic,
-                        std::initializer_list<HostText> lines)
+                        std::initializer_list<HostText> lines, WindowId window = nullptr)
 {
-    showMessage(kind, helpTopic, std::span<const HostText>(lines.begin(), lines.size()));
+    showMessage(kind, helpTopic, std::span<const HostText>(lines.begin(), lines.size()), window);
 }
 
 // The input box.
@@ -58,6 +65,7 @@ struct InputBoxSetup {
     const char *helpTopic = nullptr;
     HostText prefill;               // cut to maxLength
     int maxLength = 0;              // characters the entry may have
+    WindowId window = nullptr;
 };
 
 // What the user entered, up to maxLength characters; nothing on Esc and on an
@@ -106,6 +114,7 @@ struct DialogSetup {
     int width = 0, height = 0;  // centred on the screen
     const char *helpTopic = nullptr;
     DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
+    WindowId window = nullptr;
 };
 
 // Runs a modal dialog over items; on return each item's text is what the

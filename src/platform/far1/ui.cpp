@@ -74,7 +74,8 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
                          setup.helpTopic, nullptr, nullptr, records.data(), count);
 }
 
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines)
+void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines,
+                 WindowId)
 {
     // The host wants terminated items; the lines may be views into other text.
     std::vector<std::string> texts(lines.begin(), lines.end());
