@@ -48,5 +48,7 @@ enum MessageId : int {
     MDurationTime,
     MReserved43,
     MReserved44,
+    MErrorTitle,        // the title of a box that says why a command did nothing
+    MEndBeforeStart,    // Duration on a line whose end is before its start
     MessageCount
 };
