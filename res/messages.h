@@ -48,5 +48,40 @@ enum MessageId : int {
     MDurationTime,
     MReserved43,
     MReserved44,
+    MSyncTwoLines,   // Timing menu, appended: the timing tools
+    MSnapToNext,
+    MNextOverlap,
+    MReadingSpeed,
+    MNextTooFast,
+    MRepeatShift,
+    MSyncTitle,      // Sync by two lines
+    MSyncFirstTitle,
+    MSyncSecondTitle,
+    MSyncPrompt,
+    MSyncFirstKept,
+    MSyncThenSecond,
+    MSyncScopeTitle,
+    MSyncSameLine,
+    MSyncSameStart,
+    MSyncReversed,
+    MSyncStartAgain,
+    MSnapTitle,      // Snap end to next line
+    MSnapPrompt,
+    MNoNextLine,
+    MSnapBeforeStart,
+    MOverlapTitle,   // Next overlap
+    MNoOverlap,
+    MSpeedTitle,     // Reading speed; %s stands for a figure
+    MSpeedPrompt,
+    MSpeedCharacters,
+    MSpeedDuration,
+    MSpeedRate,
+    MSpeedNoTime,
+    MSpeedShortest,
+    MSpeedOverLimit,
+    MTooFastTitle,   // Next line too fast
+    MNoFastLine,
+    MNotATime,       // Entries that do not read
+    MNotANumber,
     MessageCount
 };

@@ -68,7 +68,7 @@ int firstLineOf(int scope, const EditorInfo &saved)
 
 }  // namespace
 
-bool EditorContext::shiftTimes()
+bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
 {
     PositionGuard guard;
     Timestamp start = kNoTime, end = kNoTime;
@@ -87,11 +87,14 @@ bool EditorContext::shiftTimes()
         return true;
     guard.restore();  // the dialog opens over the position at which the command began
 
-    timeDialog.prepare(msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
-                       playerPosition(), help::Shift);
-    if (!timeDialog.show()) return true;
+    if (!amount) {
+        timeDialog.prepare(msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
+                           playerPosition(), help::Shift);
+        if (!timeDialog.show()) return true;
+        amount = lastShift = timeDialog.shift;
+    }
 
-    const ShiftLine shiftLine{timeDialog.shift, scope == Block};
+    const ShiftLine shiftLine{*amount, scope == Block};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else
