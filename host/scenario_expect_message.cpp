@@ -1,5 +1,5 @@
-// Expectations on the message boxes of the last action, beyond the Error box:
-// the notes a command shows, with their kind and every line.
+// Expectations on the last action's notes (message boxes beyond the Error box,
+// with their kind and every line) and on how many lines it wrote.
 #include "scenario_runner.h"
 
 #include "scenario_values.h"
@@ -17,6 +17,13 @@ std::string shown(const MessageRecord &box)
 
 void ScenarioRunner::expectMessage(const ScenarioCommand &c)
 {
+    if (c.name == "expect writes") {
+        wantArgs(c, 1, 1);
+        const int wanted = intValue(c.args[0]);
+        if (wanted != host_.lineWrites)
+            expected("line writes " + std::to_string(wanted), std::to_string(host_.lineWrites));
+        return;
+    }
     const auto &boxes = host_.messageBoxes;
     if (c.name == "expect messages") {
         wantArgs(c, 1, 1);
