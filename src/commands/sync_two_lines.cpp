@@ -90,9 +90,9 @@ bool EditorContext::syncByTwoLines()
         return true;
     }
     const TwoPointSync sync{syncFirstPoint->oldStart, syncFirstPoint->newStart, oldStart, newStart};
-    if (sync.fault() != TwoPointSync::Fault::None) {
+    if (const TwoPointSync::Fault fault = sync.fault(); fault != TwoPointSync::Fault::None) {
         syncFirstPoint.reset();
-        refuse(MSyncReversed);
+        refuse(fault == TwoPointSync::Fault::SameStart ? MSyncSameStart : MSyncReversed);
         return true;
     }
 
