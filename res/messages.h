@@ -48,6 +48,9 @@ enum MessageId : int {
     MDurationTime,
     MReserved43,
     MReserved44,
+    MPlayerNoPosition,  // a command needs the player's position and gets none
+    MPlayerUnreachable, // a chosen player's graph cannot be reached: two lines
+    MPlayerNotAttached,
     MSyncTwoLines,   // Timing menu, appended: the timing tools
     MSnapToNext,
     MNextOverlap,
