@@ -7,6 +7,7 @@
 #include "../plugin/help_topics.h"
 #include "../plugin/menu_items.h"
 #include "../script/dialogue_line.h"
+#include "../script/line_times.h"
 
 namespace {
 
@@ -20,13 +21,19 @@ struct ShiftLine {
     bool operator()(const EditorLine &line) const
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        if (!isDialogueLine(line.view())) return false;
-        // Both are read first: the writers below replace the line's text.
-        const Timestamp start = readStartTime(line.view());
-        const Timestamp end = readEndTime(line.view());
+        const std::string_view old = line.view();
+        if (!isDialogueLine(old)) return false;
+        const Timestamp start = readStartTime(old);
+        const Timestamp end = readEndTime(old);
+        if (start < 0 && end < 0) return false;
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) writeStartTime(floorAtZero(start + shift));
-        if (end >= 0) writeEndTime(floorAtZero(end + shift));
+        // Both go into one new text: the line is written once, and not at all unchanged.
+        const std::string updated = withTimes(old, start < 0 ? kNoTime : floorAtZero(start + shift),
+                                              end < 0 ? kNoTime : floorAtZero(end + shift));
+        if (!updated.empty() && updated != old) {
+            line.setText(updated);
+            currentEditor.redrawPending = true;
+        }
         return false;
     }
 

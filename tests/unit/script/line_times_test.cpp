@@ -22,9 +22,12 @@ TEST(LineTimes, SetsBothFieldsAndKeepsTheRest)
          "Dialogue: 0,bad,0:00:00.50,Default,,0000,0000,0000,,Hi"},
         {"Dialogue: 0,0:00:01.00,,Default", kSecond + kHundredth / 2, kNoTime,
          "Dialogue: 0,0:00:01.01,,Default"},
-        // Not a dialogue line, or too few commas: nothing to write.
+        // Not a dialogue line, or too few commas: nothing to write...
         {"Comment: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi", 0, 0, ""},
         {"Dialogue: 0,0:00:01.00,0:00:02.00", 0, 0, ""},
+        {"Dialogue: 0,0:00:01.00", 0, kNoTime, ""},
+        // ...but for the start, when the end field is only kept.
+        {"Dialogue: 0,0:00:01.00,0:00:02.00", 3 * kSecond, kNoTime, "Dialogue: 0,0:00:03.00,0:00:02.00"},
     };
     for (const Case &c : cases) {
         const ExactText exact(c.line);
