@@ -6,7 +6,9 @@
 namespace {
 
 constexpr long long kPerHundred = 100;  // hundredths in one
-constexpr int kMaxDigits = 12;          // beyond any limit or gap, and far from overflow
+// Whole digits of a limit or gap: 9999 is beyond any, and a gap or limit that
+// large still multiplies by a ten-hour time in 64 bits.
+constexpr int kMaxDigits = 4;
 
 }  // namespace
 

@@ -24,8 +24,8 @@ Timestamp shortestDuration(int characters, long long limitHundredths);
 // Characters per second in tenths, rounded (a half up); needs duration > 0.
 long long speedTenths(int characters, Timestamp duration);
 
-// A non-negative decimal with at most two places ("15", "17.5", "0,25"; blanks
-// around it allowed) in hundredths, or -1.
+// A non-negative decimal with at most four digits and two places ("15", "17.5",
+// "0,25"; blanks around it allowed) in hundredths, or -1.
 long long parseHundredths(std::string_view text);
 // Hundredths as the shortest such decimal: 1500 "15", 1750 "17.5", 25 "0.25".
 std::string formatHundredths(long long value);

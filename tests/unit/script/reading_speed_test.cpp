@@ -75,6 +75,8 @@ TEST(ReadingSpeed, ReadsAndWritesFiguresInHundredths)
         {"15", 1500}, {"17.5", 1750}, {"17,5", 1750}, {"0.25", 25}, {" 0 ", 0}, {"007", 700},
         {"", -1},     {"1.", -1},     {".5", -1},     {"1.234", -1}, {"-1", -1}, {"1 5", -1},
         {"15x", -1},  {"1.x", -1},    {"9999999999999", -1},
+        // Four digits at most, so that a gap or limit times any time fits in 64 bits.
+        {"9999.99", 999999}, {"10000", -1},
     };
     for (const auto &[text, value] : cases) {
         const ExactText exact(text);
