@@ -277,6 +277,7 @@ void FarHost::clearRecords()
     dialogs.clear();
     inputs.clear();
     messageBoxes.clear();
+    lineWrites = 0;
 }
 
 void FarHost::traceLine(const std::string &text)
@@ -315,6 +316,7 @@ int FarHost::editorControl(int command, void *param)
         return 0;
     }
     if (command == ECTL_REDRAW) ++redraws;
+    if (command == ECTL_SETSTRING) ++lineWrites;
     const int result = editor->control(command, param);
     if (trace) trace(describe(command, param, result));
     return result;

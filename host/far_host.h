@@ -110,6 +110,7 @@ public:
     std::vector<InputRecord> inputs;
     std::vector<MessageRecord> messageBoxes;
     int redraws = 0;
+    int lineWrites = 0;  // ECTL_SETSTRING calls of the last action
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
     int failureLine = 0;  // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set
