@@ -52,6 +52,8 @@ const CommandSpec *findCommand(std::string_view name)
         {"expect left", K::Expectation, B::None, &R::expectCount},
         {"expect overtype", K::Expectation, B::None, &R::expectOvertype},
         {"expect saved", K::Expectation, B::None, &R::expectCount},
+        {"expect file", K::Expectation, B::None, &R::expectFile},
+        {"expect writes", K::Expectation, B::None, &R::expectWrites},
         {"expect redraws", K::Expectation, B::None, &R::expectRedraws},
         {"expect result", K::Expectation, B::None, &R::expectResult},
         {"expect error", K::Expectation, B::None, &R::expectError},

@@ -66,6 +66,8 @@ private:
     void expectCount(const ScenarioCommand &command);  // lines, tabpos, top, left, saved
     void expectCursor(const ScenarioCommand &command);
     void expectOvertype(const ScenarioCommand &command);
+    void expectFile(const ScenarioCommand &command);
+    void expectWrites(const ScenarioCommand &command);
     void expectRedraws(const ScenarioCommand &command);
     void expectResult(const ScenarioCommand &command);
     void expectError(const ScenarioCommand &command);  // error and noerror
@@ -91,6 +93,7 @@ private:
     EditorModel &editor();
     const std::string &message(const Token &reference);
     std::string scenarioDir() const;
+    static std::string readFile(const std::filesystem::path &path);
 
     const Scenario &scenario_;
     PluginEntryPoints plugin_;

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace phrases {
 
@@ -47,16 +46,10 @@ std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2)
 // the run is the whole text, whose line then goes.
 std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v);
 
-// The phrase editor's rows: one per phrase, at least three; a break at the
-// very end opens no row of its own once there are three.
-std::vector<std::string> cutIntoRows(std::string_view text);
-
-// The rows joined with breaks: row 0 always, then every later row that is not empty.
-std::string joinRows(const std::vector<std::string> &rows);
-
 // Inserts text at the cursor. In overtype mode the host would overwrite what
 // follows the cursor, so the mode is switched off first; the caller puts the
-// user's mode back.
+// user's mode back. Only for plain ASCII that the plugin writes itself (see
+// CurrentEditor::insertText); a line's own bytes go in with EditorLine::setText.
 inline void insertText(std::string_view text)
 {
     EditorPosition insertMode;

@@ -3,10 +3,10 @@
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
-#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
+#include "../script/line_times.h"
 #include "../ui/ui.h"
 
 namespace {
@@ -21,13 +21,19 @@ struct ShiftLine {
     bool operator()(const EditorLine &line) const
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        if (!isDialogueLine(line.view())) return false;
-        // Both are read first: the writers below replace the line's text.
-        const Timestamp start = readStartTime(line.view());
-        const Timestamp end = readEndTime(line.view());
+        const std::string_view old = line.view();
+        if (!isDialogueLine(old)) return false;
+        const Timestamp start = readStartTime(old);
+        const Timestamp end = readEndTime(old);
+        if (start < 0 && end < 0) return false;
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) writeStartTime(floorAtZero(start + shift));
-        if (end >= 0) writeEndTime(floorAtZero(end + shift));
+        // Both go into one new text: the line is written once, and not at all unchanged.
+        const std::string updated = withTimes(old, start < 0 ? kNoTime : floorAtZero(start + shift),
+                                              end < 0 ? kNoTime : floorAtZero(end + shift));
+        if (!updated.empty() && updated != old) {
+            line.setText(updated);
+            currentEditor.redrawPending = true;
+        }
         return false;
     }
 
@@ -74,7 +80,7 @@ int firstLineOf(int scope, const EditorState &saved)
 
 }  // namespace
 
-bool EditorContext::shiftTimes()
+bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
 {
     PositionGuard guard;
     Timestamp start = kNoTime, end = kNoTime;
@@ -93,11 +99,14 @@ bool EditorContext::shiftTimes()
         return true;
     guard.restore();  // the dialog opens over the position at which the command began
 
-    TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end, playerPosition(),
-                       help::Shift});
-    if (!dialog.show()) return true;
+    if (!amount) {
+        TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
+                           playerPosition(), help::Shift});
+        if (!dialog.show()) return true;
+        amount = lastShift = dialog.shift;
+    }
 
-    const ShiftLine shiftLine{dialog.shift, scope == Block};
+    const ShiftLine shiftLine{*amount, scope == Block};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else

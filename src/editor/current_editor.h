@@ -23,8 +23,9 @@ public:
     // Writing. A line's text is set through EditorLine::setText.
     void setPosition(const EditorPosition &position);
     // Types text in at the cursor, as keys would be (the host's overtype mode
-    // applies). Only for plain ASCII text of the plugin's own: the host may
-    // change bytes from 0x80 up and stops at a NUL.
+    // applies). Only for plain ASCII text of the plugin's own: FAR feeds it key
+    // by key through a signed char, which changes every byte from 0x80 up, and
+    // the text ends at a NUL.
     void insertText(HostText text);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();

@@ -1,6 +1,7 @@
 // The dialogs of the UI facade on FAR 1.7x: the plugin's items as
-// FarDialogItem records with their text in the 512-byte field, Dialog for a
-// dialog without events and DialogEx with the one procedure otherwise.
+// FarDialogItem records with their text in the 512-byte field (an edit text
+// too long for it in a buffer of its own), Dialog for a dialog without events
+// and DialogEx with the one procedure otherwise.
 #include "dialog_procedure.h"
 #include "field_text.h"
 #include "host_info.h"
@@ -8,6 +9,7 @@
 #include "../../ui/ui.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -23,7 +25,12 @@ int typeOf(ui::DialogItem::Type type)
     return DI_TEXT;
 }
 
-FarDialogItem record(const ui::DialogItem &item)
+constexpr std::size_t kFieldText = sizeof FarDialogItem::Data - 1;  // what an item's own field holds
+
+// The record of item. An edit text longer than the field goes into buffer
+// (DIF_VAREDIT), with room to type as much again as a field holds; the record
+// points into it, so the buffer must stay in place while the dialog is up.
+FarDialogItem record(const ui::DialogItem &item, std::vector<char> &buffer)
 {
     FarDialogItem out{};
     out.Type = typeOf(item.type);
@@ -39,8 +46,25 @@ FarDialogItem record(const ui::DialogItem &item)
     if (item.editorRow) out.Flags |= DIF_EDITOR;
     if (item.staysOpen) out.Flags |= DIF_BTNNOCLOSE;
     if (item.disabled) out.Flags |= DIF_DISABLE;
-    setFieldText(out.Data, item.text);  // a longer text shows its first 511 bytes
+    const bool editable = item.type == ui::DialogItem::Type::Edit;
+    if (!editable || item.text.size() <= kFieldText) {
+        setFieldText(out.Data, item.text);  // a longer label shows its first 511 bytes
+        return out;
+    }
+    buffer.assign(item.text.size() + sizeof out.Data, 0);
+    std::memcpy(buffer.data(), item.text.data(), item.text.size());
+    out.Flags |= DIF_VAREDIT;
+    out.Ptr.PtrLength = static_cast<int>(buffer.size());
+    out.Ptr.PtrData = buffer.data();
     return out;
+}
+
+// The item's text as the dialog left it, bounded by its field or its buffer.
+std::string_view textOf(const FarDialogItem &item)
+{
+    if (!(item.Flags & DIF_VAREDIT)) return fieldText(item.Data);
+    const std::size_t length = strnlen(item.Ptr.PtrData, static_cast<std::size_t>(item.Ptr.PtrLength));
+    return {item.Ptr.PtrData, length};
 }
 
 // The running dialog's events; null while none runs.
@@ -84,7 +108,7 @@ long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
         if (message == DN_BTNCLICK) runningEvents->clicked(open, param1);
         if (message == DN_EDITCHANGE) {
             const auto &item = *reinterpret_cast<const FarDialogItem *>(param2);
-            runningEvents->edited(open, param1, fieldText(item.Data));
+            runningEvents->edited(open, param1, textOf(item));
         }
     }
     return hostInfo.DefDlgProc(dialog, message, param1, param2);
@@ -96,9 +120,10 @@ namespace ui {
 
 int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
 {
+    std::vector<std::vector<char>> buffers(items.size());
     std::vector<FarDialogItem> records;
     records.reserve(items.size());
-    for (const DialogItem &item : items) records.push_back(record(item));
+    for (std::size_t i = 0; i < items.size(); ++i) records.push_back(record(items[i], buffers[i]));
     const int count = static_cast<int>(records.size());
 
     int result = -1;
@@ -111,7 +136,7 @@ int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
         result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
                                  setup.helpTopic, records.data(), count);
     }
-    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = fieldText(records[i].Data);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = textOf(records[i]);
     return result;
 }
 

@@ -1,7 +1,7 @@
 // Cutting a text field into the phrase editor's rows, and joining them again.
-#include "phrases.h"
+#include "phrase_rows.h"
 
-namespace phrases {
+#include "phrases.h"
 
 namespace {
 
@@ -9,13 +9,14 @@ constexpr std::size_t kMinRows = 3;
 
 }  // namespace
 
-std::vector<std::string> cutIntoRows(std::string_view text)
+std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem)
 {
-    std::vector<std::string> rows;
+    std::vector<PhraseRow> rows;
     std::size_t p = 0;
     while (p != text.size() || rows.size() < kMinRows) {
-        const std::size_t q = findBreak(text, p);
-        rows.emplace_back(text.substr(p, q - p));
+        const std::size_t q = phrases::findBreak(text, p);
+        const std::string_view shown = oem.substr(p, q - p);
+        rows.push_back({std::string(text.substr(p, q - p)), std::string(shown.substr(0, shown.find('\0')))});
         p = q == text.size() ? q : q + phraseBreak.size();
     }
     return rows;
@@ -33,5 +34,3 @@ std::string joinRows(const std::vector<std::string> &rows)
     }
     return text;
 }
-
-}  // namespace phrases
