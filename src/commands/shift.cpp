@@ -8,26 +8,44 @@
 #include "../plugin/menu_items.h"
 #include "../script/dialogue_line.h"
 
+#include <functional>
+#include <string>
+
 namespace {
 
 enum Scope { CurrentLine, Block, FromCursor, WholeFile, ScopeCount };
 
-// Shifts the line the walk stands on; true ends the walk.
+// Shifts the line the walk stands on; true ends the walk. Each line is read
+// once and written once, both times together: one undo record per line, and
+// the text is built in one buffer that the whole command reuses.
 struct ShiftLine {
     Timestamp shift;
     bool blockOnly;
+    std::string text;
 
-    bool operator()(const EditorLine &line) const
+    bool operator()(const EditorLine &line)
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        if (!isDialogueLine(line.view())) return false;
-        // Both are read first: the writers below replace the line's text.
-        const Timestamp start = readStartTime(line.view());
-        const Timestamp end = readEndTime(line.view());
+        const std::string_view old = line.view();
+        if (!isDialogueLine(old)) return false;
+        const Timestamp start = readStartTime(old);
+        const Timestamp end = readEndTime(old);
+        if (start < 0 && end < 0) return false;
+        // A time that reads is exactly ten characters, so writing one moves no comma.
+        text.assign(old);
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) writeStartTime(floorAtZero(start + shift));
-        if (end >= 0) writeEndTime(floorAtZero(end + shift));
+        if (start >= 0) writeTime(0, floorAtZero(start + shift));
+        if (end >= 0) writeTime(1, floorAtZero(end + shift));
+        line.setText(text);
+        currentEditor.redrawPending = true;
         return false;
+    }
+
+    // Overwrites time field n of text, which holds a valid time there.
+    void writeTime(int n, Timestamp time)
+    {
+        char *field = text.data() + findComma(n, text) + 1;
+        formatTime(time, field, field + kTimeTextLength);
     }
 
     static Timestamp floorAtZero(Timestamp t) { return t < 0 ? 0 : t; }
@@ -91,10 +109,10 @@ bool EditorContext::shiftTimes()
                        playerPosition(), help::Shift);
     if (!timeDialog.show()) return true;
 
-    const ShiftLine shiftLine{timeDialog.shift, scope == Block};
+    ShiftLine shiftLine{timeDialog.shift, scope == Block, {}};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else
-        currentEditor.findLine(first, -1, shiftLine);
+        currentEditor.findLine(first, -1, std::ref(shiftLine));
     return true;
 }

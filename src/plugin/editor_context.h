@@ -6,6 +6,8 @@
 #include "../platform/far.h"
 #include "../script/timestamp.h"
 
+#include <vector>
+
 class EditorContext {
 public:
     // Attached when not 0; the other three fields are then set too.
@@ -13,6 +15,9 @@ public:
     ComRef<IMediaControl> mediaControl;
     ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
     HWND playerWindow = nullptr;
+    // The start times a follow step's walk read, kept for its fallback and
+    // reused by the next step.
+    std::vector<Timestamp> followStarts;
 
     bool attached() const { return playerProcessId != 0; }
 

@@ -99,7 +99,7 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
     const std::int64_t perLine = calls.setPosition ? calls.getString / calls.setPosition : 0;
     const std::int64_t rest = calls.getString - perLine * calls.setPosition;
     const std::int64_t writesPerLine = writes && calls.setPosition ? calls.setString / calls.setPosition : 0;
-    const std::vector<EditorModelLine> &model = counting.editor->lines;
+    const LineTable &model = counting.editor->lines;
     const int halfWindow = (saved.WindowSizeY - 1) / 2;
 
     const auto start = std::chrono::steady_clock::now();

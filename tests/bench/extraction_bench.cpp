@@ -24,7 +24,7 @@ void extractInTheMiddle(benchmark::State &state)
             state.SkipWithError("nothing was extracted");
             break;
         }
-        editor.lines.erase(editor.lines.begin() + middle + 1);
+        editor.lines.erase(middle + 1);
         editor.lines[middle] = first;
         editor.lines[middle + 1] = second;
         state.ResumeTiming();
