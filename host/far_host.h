@@ -58,6 +58,8 @@ struct DialogStep {
 
 // The text of a dialog item, bounded by its field.
 std::string itemText(const FarDialogItem &item);
+// The command's name, such as "ECTL_SETSTRING"; "ECTL_?" for an unknown one.
+const char *editorCommandName(int command);
 // Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.
 std::string quoteText(std::string_view text);
 
@@ -102,6 +104,9 @@ public:
     std::vector<InputRecord> inputs;
     std::vector<MessageRecord> messageBoxes;
     int redraws = 0;
+    // Editor commands the plugin called during the last action, by number
+    // (cleared with the records).
+    std::map<int, int> editorCalls;
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
     int failureLine = 0;  // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set
