@@ -42,5 +42,6 @@ void EditorContext::joinNextLine()
     EditorLine target;  // the cursor line again, with the first line's own mark
     target.eol = mark.c_str();
     target.setText(joined);
+    guard.dontRestore = true;  // a write leaves the cursor where the restore put it
     currentEditor.redrawPending = true;
 }

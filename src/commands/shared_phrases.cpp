@@ -137,6 +137,8 @@ void EditorContext::extractSharedPhrases()
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();
-    rewriteLine(fields1, phrases::removeRun(text1, run->first, run->last), mark1);
+    const std::optional<std::string> rest1 = phrases::removeRun(text1, run->first, run->last);
+    rewriteLine(fields1, rest1, mark1);
+    guard.dontRestore = rest1.has_value();  // a write leaves the cursor where the restore put it
     currentEditor.redrawPending = true;
 }
