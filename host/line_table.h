@@ -88,6 +88,11 @@ private:
     // The gap starts before line at.
     void moveGapTo(std::size_t at)
     {
+        if (gapStart_ == gapEnd_) {
+            // No gap: nothing moves (a line moved onto itself would lose its text).
+            gapStart_ = gapEnd_ = at;
+            return;
+        }
         const auto base = store_.begin();
         if (at < gapStart_) {
             std::move_backward(base + at, base + gapStart_, base + gapEnd_);

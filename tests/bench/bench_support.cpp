@@ -76,13 +76,20 @@ CountingHost::CountingHost()
 
 CountingHost::~CountingHost() { active = nullptr; }
 
+Timestamp lineStep(int n)
+{
+    constexpr Timestamp kLongest = 9 * kHour;  // the last line still ends before ten hours
+    const Timestamp step = 30 * kHundredth;
+    return step * n <= kLongest ? step : step / 10;
+}
+
 std::vector<std::string> script(int n, int styleLines)
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(n + styleLines));
     for (int k = 0; k < styleLines; ++k)
         lines.push_back("Style: Style" + std::to_string(k) + ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
-    const Timestamp step = 30 * kHundredth;
+    const Timestamp step = lineStep(n);
     for (int i = 0; i < n; ++i)
         lines.push_back("Dialogue: 0," + timeText(i * step) + "," + timeText((i + 1) * step) +
                         ",Default,,0000,0000,0000,,line " + std::to_string(i) + "\\Nshared");
@@ -199,9 +206,10 @@ void Report::publish(benchmark::State &state, CountingHost &counting)
 
     // A real FAR's time: its cost for these calls, plus the plugin's own work,
     // which is what the run took beyond its replayed host calls (at least 0).
-    const double pairs = static_cast<double>(std::max(calls_.setPosition, calls_.getString));
     const double farMicroseconds =
-        pairs * farCost::setPositionAndGetString + static_cast<double>(calls_.setString) * farCost::setString +
+        static_cast<double>(calls_.setPosition) * farCost::setPosition +
+        static_cast<double>(calls_.getString) * farCost::getString +
+        static_cast<double>(calls_.setString) * farCost::setString +
         static_cast<double>(calls_.getInfo) * farCost::getInfo + static_cast<double>(calls_.redraw) * farCost::redraw +
         static_cast<double>(calls_.other) * farCost::other;
     const double ownMicroseconds = std::max(0.0, nanoseconds_ - withWrites) / 1000;

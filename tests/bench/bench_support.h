@@ -4,6 +4,7 @@
 #pragma once
 
 #include "far_host.h"
+#include "script/timestamp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,10 @@ struct Minimum {
 // What each call costs in a real FAR 1.75 (measured there under Wine), for
 // the projected times; in microseconds.
 namespace farCost {
-inline constexpr double setPositionAndGetString = 0.6;  // together, per line of a pass
+// A set-position and a get-line cost about 0.6 µs together per line of a
+// pass; each is charged half.
+inline constexpr double setPosition = 0.3;
+inline constexpr double getString = 0.3;
 inline constexpr double setString = 0.5;
 inline constexpr double getInfo = 0.2;
 inline constexpr double redraw = 2800;
@@ -66,8 +70,12 @@ public:
     CallCounts calls;
 };
 
+// How long each line of a script of n lines lasts: 0.3 s, or 0.03 s where
+// 0.3 s would take the times past the ten hours that a time text can hold.
+Timestamp lineStep(int n);
+
 // n dialogue lines after the given number of style lines; line i runs from
-// 0.3 i to 0.3 (i + 1) seconds and holds the phrases "line i" and "shared".
+// i to i + 1 steps and holds the phrases "line i" and "shared".
 std::vector<std::string> script(int n, int styleLines = 0);
 
 // What one run of a command cost, measured with the host's calls counted.

@@ -13,7 +13,7 @@ namespace {
 void followAt(benchmark::State &state, bool pastTheEnd)
 {
     const int n = static_cast<int>(state.range(0));
-    const Timestamp step = 30 * kHundredth;
+    const Timestamp step = bench::lineStep(n);
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n));
     const std::unique_ptr<Players> players = makePlayers();
