@@ -4,8 +4,10 @@
 
 #include "../platform/com_ref.h"
 #include "../platform/far.h"
+#include "../player/player_kind.h"
 #include "../script/timestamp.h"
 
+#include <optional>
 #include <vector>
 
 class EditorContext {
@@ -18,6 +20,8 @@ public:
     // The start times a follow step's walk read, kept for its fallback and
     // reused by the next step.
     std::vector<Timestamp> followStarts;
+    // Which command numbers playerWindow understands; set with it by Attach.
+    player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
     bool attached() const { return playerProcessId != 0; }
 
@@ -32,6 +36,9 @@ public:
     // Player link (player/).
     bool attachPlayer();
     Timestamp playerPosition();
+    // For a command that cannot go on without the position: nothing, after
+    // telling the user, when the player gives none (it quit, or cannot be reached).
+    std::optional<Timestamp> requirePlayerPosition();
     bool showSeekMenu();
     int processInput(const INPUT_RECORD *rec);
     void followPlayback();
