@@ -181,7 +181,10 @@ void Report::publish(benchmark::State &state, CountingHost &counting)
     const double runs = static_cast<double>(runs_);
     const double lines = static_cast<double>(counting.editor->lines.size());
     const double floor = floorNanoseconds(counting, calls_, false);
-    const double visited = static_cast<double>(std::max<std::int64_t>(calls_.setPosition, 1));
+    // Lines read: a walk reads each line it visits, a command at the cursor
+    // reads its line without moving there.
+    const double visited =
+        static_cast<double>(std::max<std::int64_t>(std::max(calls_.setPosition, calls_.getString), 1));
     state.counters["lines"] = lines;
     state.counters["ns_per_run"] = nanoseconds_ / runs;
     state.counters["floor_ratio"] = floor > 0 ? nanoseconds_ / floor : 0;

@@ -113,7 +113,7 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
 
 // Sums the runs of a benchmark and reports, beside the time: the ratio to the
 // floor (and, for a command that rewrites lines, to the floor with its writes),
-// nanoseconds per visited line, and the plugin's allocations per visited line.
+// nanoseconds per line read, and the plugin's allocations per line read.
 class Report {
 public:
     explicit Report(Minimum minimum = {}) : minimum_(minimum) {}

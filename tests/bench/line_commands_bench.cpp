@@ -69,11 +69,14 @@ void duration(benchmark::State &state)
 
 void split(benchmark::State &state)
 {
-    atTheMiddle(state, bench::Minimum{1, 2, 1, 0, 1}, kAtTheBreak, false, [](EditorContext &c) { c.splitLine(); });
+    // The break itself cuts the upper line and makes the lower one: one insert,
+    // then one write of the lower line.
+    atTheMiddle(state, bench::Minimum{1, 1, 1, 0, 1}, kAtTheBreak, false, [](EditorContext &c) { c.splitLine(); });
 }
 
 void splitTimed(benchmark::State &state)
 {
+    // As the split, with the upper line's new end written too.
     atTheMiddle(state, bench::Minimum{1, 2, 1, 0, 1}, kAtTheBreak, false,
                 [](EditorContext &c) { c.splitLineTimed(); });
 }
