@@ -31,6 +31,9 @@ struct DialogRecord {
     int width = 0, height = 0;
     bool extended = false;  // DialogEx, with a dialog procedure
     std::vector<FarDialogItem> items;  // as they were when the dialog opened
+    // Their texts then: a DIF_VAREDIT item's buffer is the plugin's and may be
+    // gone by the time the record is read.
+    std::vector<std::string> texts;
     int result = -1;
 };
 
@@ -56,7 +59,12 @@ struct DialogStep {
     int sourceLine = 0;  // for failure reports
 };
 
-// The text of a dialog item, bounded by its field.
+// An edit item with DIF_VAREDIT: its text is in the plugin's buffer Ptr.PtrData.
+bool isVarEdit(const FarDialogItem &item);
+// The bytes of text an item holds, as in FAR: 511 in Data (a longer text is
+// cut), one less than PtrLength in a DIF_VAREDIT item's buffer.
+std::size_t itemCapacity(const FarDialogItem &item);
+// The text of a dialog item, up to its first NUL and no further than it holds.
 std::string itemText(const FarDialogItem &item);
 // The command's name, such as "ECTL_SETSTRING"; "ECTL_?" for an unknown one.
 const char *editorCommandName(int command);

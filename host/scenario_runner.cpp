@@ -106,6 +106,15 @@ EditorModel &ScenarioRunner::editor()
     return *current;
 }
 
+std::string ScenarioRunner::readFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScenarioError(path.string() + " cannot be read");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 std::string ScenarioRunner::scenarioDir() const
 {
     return std::filesystem::path(scenario_.path).parent_path().string();
@@ -131,11 +140,7 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         wantArgs(c, 1, 1);
         EditorModel &ed = editor();
         const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw ScenarioError(path.string() + " cannot be read");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        ed.loadBytes(bytes.str());
+        ed.loadBytes(readFile(path));
         ed.fileName = std::filesystem::absolute(path).string();
         // Saves go to a copy, so that a scenario never changes its own files.
         const auto copy = std::filesystem::temp_directory_path() / copyName(path.filename().string());

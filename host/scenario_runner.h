@@ -49,6 +49,7 @@ private:
     EditorModel &editor();
     const std::string &message(const Token &reference);
     std::string scenarioDir() const;
+    static std::string readFile(const std::filesystem::path &path);
 
     const Scenario &scenario_;
     PluginEntryPoints plugin_;

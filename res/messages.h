@@ -51,5 +51,7 @@ enum MessageId : int {
     MPlayerNoPosition,  // a command needs the player's position and gets none
     MPlayerUnreachable, // a chosen player's graph cannot be reached: two lines
     MPlayerNotAttached,
+    MErrorTitle,        // the title of a box that says why a command did nothing
+    MEndBeforeStart,    // Duration on a line whose end is before its start
     MessageCount
 };
