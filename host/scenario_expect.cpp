@@ -103,11 +103,23 @@ void ScenarioRunner::expect(const ScenarioCommand &c)
     if (what == "message" || what == "messages") return expectMessage(c);
     if (what == "writes") {
         wantArgs(c, 1, 1);
-        return same("line writes", intValue(c.args[0]), host_.lineWrites);
+        const auto seen = host_.editorCalls.find(ECTL_SETSTRING);
+        return same("line writes", intValue(c.args[0]), seen == host_.editorCalls.end() ? 0 : seen->second);
     }
     if (what == "redraws") {
         wantArgs(c, 1, 1);
         return same("redraws", intValue(c.args[0]), host_.redraws);
+    }
+    if (what == "calls") {
+        // expect calls ECTL_NAME N: the last action made N such editor calls.
+        wantArgs(c, 2, 2);
+        const std::string &name = c.args[0].text;
+        int command = -1;
+        for (int k = 0; k <= ECTL_QUIT && command < 0; ++k)
+            if (name == editorCommandName(k)) command = k;
+        if (command < 0) throw ScenarioError("no editor command `" + name + "`");
+        const auto seen = host_.editorCalls.find(command);
+        return same(name + " calls", intValue(c.args[1]), seen == host_.editorCalls.end() ? 0 : seen->second);
     }
     if (what == "result") {
         wantArgs(c, 1, 1);

@@ -28,6 +28,19 @@ int EditorLine::setText(const char *newText, int newLength) const
     return editorControl(ECTL_SETSTRING, &request);
 }
 
+EditorSetPosition CurrentEditor::centredOn(const EditorInfo &saved, int line)
+{
+    EditorSetPosition position{};
+    position.CurLine = line;
+    position.CurPos = -1;
+    position.CurTabPos = saved.CurTabPos;
+    const int top = line - (saved.WindowSizeY - 1) / 2;
+    position.TopScreenLine = top > 0 ? top : 0;
+    position.LeftPos = saved.LeftPos;
+    position.Overtype = -1;
+    return position;
+}
+
 PositionGuard::PositionGuard() { editorControl(ECTL_GETINFO, &saved); }
 
 PositionGuard::~PositionGuard()

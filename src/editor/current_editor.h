@@ -18,6 +18,12 @@ public:
     template <typename Predicate>
     bool findLine(int first, int last, Predicate predicate);
 
+    // The same walk; when no line matches, fallback() may name a line the walk
+    // passed (-1: none), on which the cursor then stays as on a match. One
+    // walk, and one more cursor move only for the line it names.
+    template <typename Predicate, typename Fallback>
+    bool findLineOr(int first, int last, Predicate predicate, Fallback fallback);
+
     // Visits the same range, calling action(line) on every line, then restores.
     template <typename Action>
     void forEachLine(int first, int last, Action action);
@@ -28,6 +34,9 @@ private:
     // Moves the cursor through the range; visit returns true to stop there.
     template <typename Visit>
     bool walk(PositionGuard &guard, int first, int last, Visit &visit);
+    // The walk's request for line: the saved column and horizontal scroll, the
+    // line in the vertical middle of the window.
+    static EditorSetPosition centredOn(const EditorInfo &saved, int line);
 };
 
 extern CurrentEditor currentEditor;
@@ -38,16 +47,8 @@ bool CurrentEditor::walk(PositionGuard &guard, int first, int last, Visit &visit
     const EditorInfo &saved = guard.saved;
     if (first == -1) first = saved.CurLine;
     if (last == -1) last = saved.TotalLines;
-    EditorSetPosition position{};
-    position.CurPos = -1;
-    position.CurTabPos = saved.CurTabPos;
-    position.LeftPos = saved.LeftPos;
-    position.Overtype = -1;
-    const int halfWindow = (saved.WindowSizeY - 1) / 2;
     for (int i = first; i < last; ++i) {
-        position.CurLine = i;
-        const int top = i - halfWindow;
-        position.TopScreenLine = top > 0 ? top : 0;
+        EditorSetPosition position = centredOn(saved, i);
         editorControl(ECTL_SETPOSITION, &position);
         if (visit(getLine())) return true;
     }
@@ -59,6 +60,24 @@ bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
     const bool found = walk(guard, first, last, predicate);
+    redrawPending = true;
+    guard.dontRestore = found;
+    return found;
+}
+
+template <typename Predicate, typename Fallback>
+bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallback fallback)
+{
+    PositionGuard guard;
+    bool found = walk(guard, first, last, predicate);
+    if (!found) {
+        const int line = fallback();
+        if (line >= 0) {
+            EditorSetPosition position = centredOn(guard.saved, line);
+            editorControl(ECTL_SETPOSITION, &position);
+            found = true;
+        }
+    }
     redrawPending = true;
     guard.dontRestore = found;
     return found;
