@@ -212,7 +212,7 @@ void EditorModel::breakLine()
         lower = line.text.substr(curPos);
         line.text.resize(curPos);
     }
-    lines.insert(lines.begin() + curLine + 1, EditorModelLine{lower, line.eol});
+    lines.insert(curLine + 1, EditorModelLine{std::move(lower), line.eol});
     if (!selections.empty()) selections.insert(selections.begin() + curLine + 1, Selection{});
     ++curLine;
     curPos = 0;
@@ -228,7 +228,7 @@ int EditorModel::insertString()
 int EditorModel::deleteString()
 {
     if (curLine + 1 < static_cast<int>(lines.size())) {
-        lines.erase(lines.begin() + curLine);
+        lines.erase(curLine);
         if (!selections.empty()) selections.erase(selections.begin() + curLine);
     } else {
         lines[curLine].text.clear();

@@ -14,7 +14,9 @@ namespace {
 
 FarHost *live = nullptr;
 
-const char *commandName(int command)
+}  // namespace
+
+const char *editorCommandName(int command)
 {
     static const char *const names[] = {
         "ECTL_GETSTRING",  "ECTL_SETSTRING", "ECTL_INSERTSTRING", "ECTL_DELETESTRING",
@@ -25,6 +27,10 @@ const char *commandName(int command)
         "ECTL_SAVEFILE",   "ECTL_QUIT"};
     return command >= 0 && command <= ECTL_QUIT ? names[command] : "ECTL_?";
 }
+
+namespace {
+
+const char *commandName(int command) { return editorCommandName(command); }
 
 // What an editor command was asked and answered, for the trace.
 std::string describe(int command, const void *param, int result)
@@ -277,7 +283,7 @@ void FarHost::clearRecords()
     dialogs.clear();
     inputs.clear();
     messageBoxes.clear();
-    lineWrites = 0;
+    editorCalls.clear();
 }
 
 void FarHost::traceLine(const std::string &text)
@@ -316,7 +322,7 @@ int FarHost::editorControl(int command, void *param)
         return 0;
     }
     if (command == ECTL_REDRAW) ++redraws;
-    if (command == ECTL_SETSTRING) ++lineWrites;
+    ++editorCalls[command];
     const int result = editor->control(command, param);
     if (trace) trace(describe(command, param, result));
     return result;

@@ -66,6 +66,8 @@ bool isVarEdit(const FarDialogItem &item);
 std::size_t itemCapacity(const FarDialogItem &item);
 // The text of a dialog item, up to its first NUL and no further than it holds.
 std::string itemText(const FarDialogItem &item);
+// The command's name, such as "ECTL_SETSTRING"; "ECTL_?" for an unknown one.
+const char *editorCommandName(int command);
 // Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.
 std::string quoteText(std::string_view text);
 
@@ -110,7 +112,9 @@ public:
     std::vector<InputRecord> inputs;
     std::vector<MessageRecord> messageBoxes;
     int redraws = 0;
-    int lineWrites = 0;  // ECTL_SETSTRING calls of the last action
+    // Editor commands the plugin called during the last action, by number
+    // (cleared with the records).
+    std::map<int, int> editorCalls;
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
     int failureLine = 0;  // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set

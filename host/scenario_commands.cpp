@@ -55,6 +55,7 @@ const CommandSpec *findCommand(std::string_view name)
         {"expect file", K::Expectation, B::None, &R::expectFile},
         {"expect writes", K::Expectation, B::None, &R::expectWrites},
         {"expect redraws", K::Expectation, B::None, &R::expectRedraws},
+        {"expect calls", K::Expectation, B::None, &R::expectCalls},
         {"expect result", K::Expectation, B::None, &R::expectResult},
         {"expect error", K::Expectation, B::None, &R::expectError},
         {"expect noerror", K::Expectation, B::None, &R::expectError},

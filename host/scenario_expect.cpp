@@ -96,7 +96,21 @@ const std::string &ScenarioRunner::message(const Token &reference)
 void ScenarioRunner::expectWrites(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
-    same("line writes", intValue(c.args[0]), host_.lineWrites);
+    const auto seen = host_.editorCalls.find(ECTL_SETSTRING);
+    same("line writes", intValue(c.args[0]), seen == host_.editorCalls.end() ? 0 : seen->second);
+}
+
+// expect calls ECTL_NAME N: the last action made N such editor calls.
+void ScenarioRunner::expectCalls(const ScenarioCommand &c)
+{
+    wantArgs(c, 2, 2);
+    const std::string &name = c.args[0].text;
+    int command = -1;
+    for (int k = 0; k <= ECTL_QUIT && command < 0; ++k)
+        if (name == editorCommandName(k)) command = k;
+    if (command < 0) throw ScenarioError("no editor command `" + name + "`");
+    const auto seen = host_.editorCalls.find(command);
+    same(name + " calls", intValue(c.args[1]), seen == host_.editorCalls.end() ? 0 : seen->second);
 }
 
 void ScenarioRunner::expectRedraws(const ScenarioCommand &c)

@@ -69,6 +69,7 @@ private:
     void expectFile(const ScenarioCommand &command);
     void expectWrites(const ScenarioCommand &command);
     void expectRedraws(const ScenarioCommand &command);
+    void expectCalls(const ScenarioCommand &command);
     void expectResult(const ScenarioCommand &command);
     void expectError(const ScenarioCommand &command);  // error and noerror
     void expectMenus(const ScenarioCommand &command);

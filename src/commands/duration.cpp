@@ -10,7 +10,7 @@
 
 void EditorContext::changeDuration()
 {
-    PositionGuard guard;
+    // Nothing here moves the cursor, so no position is saved or restored.
     Timestamp start = kNoTime, end = kNoTime;
     {
         const EditorLine line = currentEditor.getLine();

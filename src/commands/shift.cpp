@@ -9,16 +9,22 @@
 #include "../script/line_times.h"
 #include "../ui/ui.h"
 
+#include <functional>
+#include <string>
+
 namespace {
 
 enum Scope { CurrentLine, Block, FromCursor, WholeFile, ScopeCount };
 
-// Shifts the line the walk stands on; true ends the walk.
+// Shifts the line the walk stands on; true ends the walk. Each line is read
+// once and written once, both times together: one undo record per line, and
+// the text is built in one buffer that the whole command reuses.
 struct ShiftLine {
     Timestamp shift;
     bool blockOnly;
+    std::string text;
 
-    bool operator()(const EditorLine &line) const
+    bool operator()(const EditorLine &line)
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
         const std::string_view old = line.view();
@@ -26,15 +32,22 @@ struct ShiftLine {
         const Timestamp start = readStartTime(old);
         const Timestamp end = readEndTime(old);
         if (start < 0 && end < 0) return false;
+        // A time that reads is exactly ten characters, so writing one moves no comma.
+        text.assign(old);
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        // Both go into one new text: the line is written once, and not at all unchanged.
-        const std::string updated = withTimes(old, start < 0 ? kNoTime : floorAtZero(start + shift),
-                                              end < 0 ? kNoTime : floorAtZero(end + shift));
-        if (!updated.empty() && updated != old) {
-            line.setText(updated);
-            currentEditor.redrawPending = true;
-        }
+        if (start >= 0) writeTime(0, floorAtZero(start + shift));
+        if (end >= 0) writeTime(1, floorAtZero(end + shift));
+        if (text == old) return false;  // held at zero already: no write, no undo record
+        line.setText(text);
+        currentEditor.redrawPending = true;
         return false;
+    }
+
+    // Overwrites time field n of text, which holds a valid time there.
+    void writeTime(int n, Timestamp time)
+    {
+        char *field = text.data() + findComma(n, text) + 1;
+        formatTime(time, field, field + kTimeTextLength);
     }
 
     static Timestamp floorAtZero(Timestamp t) { return t < 0 ? 0 : t; }
@@ -106,10 +119,10 @@ bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
         amount = lastShift = dialog.shift;
     }
 
-    const ShiftLine shiftLine{*amount, scope == Block};
+    ShiftLine shiftLine{*amount, scope == Block, {}};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else
-        currentEditor.findLine(first, -1, shiftLine);
+        currentEditor.findLine(first, -1, std::ref(shiftLine));
     return true;
 }

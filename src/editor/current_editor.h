@@ -45,6 +45,12 @@ public:
     template <typename Predicate>
     bool findLine(int first, int last, Predicate predicate);
 
+    // The same walk; when no line matches, fallback() may name a line the walk
+    // passed (-1: none), on which the cursor then stays as on a match. One
+    // walk, and one more cursor move only for the line it names.
+    template <typename Predicate, typename Fallback>
+    bool findLineOr(int first, int last, Predicate predicate, Fallback fallback);
+
     // Visits the same range, calling action(line) on every line, then restores.
     template <typename Action>
     void forEachLine(int first, int last, Action action);
@@ -99,6 +105,23 @@ bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
     const bool found = walk(guard.saved, first, last, predicate);
+    redrawPending = true;
+    guard.dontRestore = found;
+    return found;
+}
+
+template <typename Predicate, typename Fallback>
+bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallback fallback)
+{
+    PositionGuard guard;
+    bool found = walk(guard.saved, first, last, predicate);
+    if (!found) {
+        const int line = fallback();
+        if (line >= 0) {
+            centreOn(line, guard.saved);
+            found = true;
+        }
+    }
     redrawPending = true;
     guard.dontRestore = found;
     return found;

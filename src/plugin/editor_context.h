@@ -7,6 +7,7 @@
 #include "../script/timestamp.h"
 
 #include <optional>
+#include <vector>
 
 class EditorContext {
 public:
@@ -15,6 +16,9 @@ public:
     ComRef<IMediaControl> mediaControl;
     ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
     HWND playerWindow = nullptr;
+    // The start times a follow step's walk read, kept for its fallback and
+    // reused by the next step.
+    std::vector<Timestamp> followStarts;
     // Which command numbers playerWindow understands; set with it by Attach.
     player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
