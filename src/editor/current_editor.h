@@ -57,6 +57,7 @@ public:
 
     bool redrawPending = false;
 
+private:
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
     // centreOn moves the cursor there whatever the walk did. origin is the
@@ -65,7 +66,6 @@ public:
     void keepFound(int line, const EditorState &origin);
     void centreOn(int line, const EditorState &origin);
 
-private:
     // Goes through the range; visit returns true to stop there.
     template <typename Visit>
     bool walk(const EditorState &origin, int first, int last, Visit &visit);
