@@ -29,9 +29,11 @@ void sameLongText(const std::string &what, const std::string &wanted, const std:
     std::size_t at = 0;
     while (at < wanted.size() && at < seen.size() && wanted[at] == seen[at]) ++at;
     const auto from = [&](const std::string &text) {
-        return quoteText(text.substr(std::min(at, text.size()), shown)) + (text.size() > at + shown ? "..." : "");
+        return quoteText(text.substr(std::min(at, text.size()), shown)) +
+               (text.size() > at + shown ? "..." : "");
     };
-    expected(what + " (" + std::to_string(wanted.size()) + " bytes) " + from(wanted) + " at byte " + std::to_string(at),
+    expected(what + " (" + std::to_string(wanted.size()) + " bytes) " + from(wanted) + " at byte " +
+                 std::to_string(at),
              std::to_string(seen.size()) + " bytes, " + from(seen));
 }
 
@@ -49,7 +51,8 @@ const Record &nth(const std::vector<Record> &records, const Token &token, const 
 {
     const int k = intValue(token);
     if (k < 1 || k > static_cast<int>(records.size()))
-        expected(std::string(kind) + " " + std::to_string(k), std::to_string(records.size()) + " " + kind + "s");
+        expected(std::string(kind) + " " + std::to_string(k),
+                 std::to_string(records.size()) + " " + kind + "s");
     return records[k - 1];
 }
 
@@ -77,7 +80,8 @@ std::vector<Token> listOf(const Token &token)
 {
     std::vector<Token> out;
     std::stringstream in(token.text);
-    for (std::string part; std::getline(in, part, ',');) out.push_back(Token{"", part, false, false});
+    for (std::string part; std::getline(in, part, ',');)
+        out.push_back(Token{"", part, false, false});
     return out;
 }
 
@@ -134,13 +138,15 @@ void ScenarioRunner::expectError(const ScenarioCommand &c)
     const MessageRecord *box = nullptr;
     for (const MessageRecord &m : host_.messageBoxes)
         if ((m.flags & FMSG_WARNING) && !m.items.empty() && m.items[0] == "Error" && !box) box = &m;
-    const std::string seen = !box ? "none" : "an error box " + quoteText(box->items.size() > 1 ? box->items[1] : "");
+    const std::string seen =
+        !box ? "none" : "an error box " + quoteText(box->items.size() > 1 ? box->items[1] : "");
     if (!wantsBox) {
         if (box) expected("no error box", seen);
         return;
     }
     const std::string wanted = stringValue(c.args[0]);
-    if (!box || box->items.size() != 2 || box->items[1] != wanted) expected("an error box " + quoteText(wanted), seen);
+    if (!box || box->items.size() != 2 || box->items[1] != wanted)
+        expected("an error box " + quoteText(wanted), seen);
 }
 
 void ScenarioRunner::expectText(const ScenarioCommand &c)
@@ -163,7 +169,8 @@ void ScenarioRunner::expectFile(const ScenarioCommand &c)
     for (int i = 0; i < count && i < static_cast<int>(wanted.lines.size()); ++i) {
         sameLongText("line " + std::to_string(i), wanted.lines[i].text, ed.lines[i].text);
         if (wanted.lines[i].eol != ed.lines[i].eol)
-            expected("line " + std::to_string(i) + " mark " + markName(wanted.lines[i].eol), markName(ed.lines[i].eol));
+            expected("line " + std::to_string(i) + " mark " + markName(wanted.lines[i].eol),
+                     markName(ed.lines[i].eol));
     }
     same("lines", static_cast<long long>(wanted.lines.size()), count);
 }
@@ -174,7 +181,8 @@ namespace {
 const EditorModelLine &nthLine(EditorModel &ed, int n)
 {
     const int count = static_cast<int>(ed.lines.size());
-    if (n < 0 || n >= count) expected("line " + std::to_string(n), std::to_string(count) + " lines");
+    if (n < 0 || n >= count)
+        expected("line " + std::to_string(n), std::to_string(count) + " lines");
     return ed.lines[n];
 }
 
@@ -197,7 +205,8 @@ void ScenarioRunner::expectEol(const ScenarioCommand &c)
     const std::string mark = c.args[1].text;
     if (mark != "crlf" && mark != "lf" && mark != "cr" && mark != "none")
         throw ScenarioError("expected crlf, lf, cr or none, not `" + mark + "`");
-    if (mark != markName(line.eol)) expected("line " + std::to_string(n) + " mark " + mark, markName(line.eol));
+    if (mark != markName(line.eol))
+        expected("line " + std::to_string(n) + " mark " + mark, markName(line.eol));
 }
 
 void ScenarioRunner::expectCursor(const ScenarioCommand &c)
@@ -215,7 +224,8 @@ void ScenarioRunner::expectOvertype(const ScenarioCommand &c)
     EditorModel &ed = editor();
     wantArgs(c, 1, 1);
     const bool on = onOffValue(c.args[0]);
-    if (on != ed.overtype) expected(std::string("overtype ") + (on ? "on" : "off"), ed.overtype ? "on" : "off");
+    if (on != ed.overtype)
+        expected(std::string("overtype ") + (on ? "on" : "off"), ed.overtype ? "on" : "off");
 }
 
 // expect lines|tabpos|top|left|saved N: one figure of the editor.
@@ -245,43 +255,57 @@ void ScenarioRunner::expectMenu(const ScenarioCommand &c)
     const MenuRecord &menu = nth(host_.menus, c.args[0], "menu");
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
-        if (t.key == "title") sameText("title", t.quoted ? t.text : message(t), menu.title);
-        else if (t.key == "help") sameText("help", t.text, menu.helpTopic);
-        else if (t.key == "count") same("count", intValue(t), static_cast<long long>(menu.items.size()));
-        else throw ScenarioError("unknown menu option `" + t.key + "`");
+        if (t.key == "title")
+            sameText("title", t.quoted ? t.text : message(t), menu.title);
+        else if (t.key == "help")
+            sameText("help", t.text, menu.helpTopic);
+        else if (t.key == "count")
+            same("count", intValue(t), static_cast<long long>(menu.items.size()));
+        else
+            throw ScenarioError("unknown menu option `" + t.key + "`");
     }
 }
 
 // expect item K I #M|"TEXT" FLAGS
 void ScenarioRunner::expectItem(const ScenarioCommand &c)
 {
-    if (c.args.size() < 4) throw ScenarioError("`expect item` takes a menu, an item, a text and its marks");
+    if (c.args.size() < 4)
+        throw ScenarioError("`expect item` takes a menu, an item, a text and its marks");
     const MenuRecord &menu = nth(host_.menus, c.args[0], "menu");
     const int i = intValue(c.args[1]);
     if (i < 0 || i >= static_cast<int>(menu.items.size()))
         expected("item " + std::to_string(i), std::to_string(menu.items.size()) + " items");
     const MenuRecord::Item &item = menu.items[i];
-    sameText("item " + std::to_string(i), c.args[2].quoted ? c.args[2].text : message(c.args[2]), item.text);
+    sameText("item " + std::to_string(i), c.args[2].quoted ? c.args[2].text : message(c.args[2]),
+             item.text);
     MenuRecord::Item marks;
     for (std::size_t k = 3; k < c.args.size(); ++k) {
         const std::string &m = c.args[k].text;
-        if (m == "checked") marks.checked = true;
-        else if (m == "selected") marks.selected = true;
-        else if (m == "disabled") marks.disabled = true;
-        else if (m == "separator") marks.separator = true;
-        else if (m != "plain" || c.args.size() != 4) throw ScenarioError("unknown item mark `" + m + "`");
+        if (m == "checked")
+            marks.checked = true;
+        else if (m == "selected")
+            marks.selected = true;
+        else if (m == "disabled")
+            marks.disabled = true;
+        else if (m == "separator")
+            marks.separator = true;
+        else if (m != "plain" || c.args.size() != 4)
+            throw ScenarioError("unknown item mark `" + m + "`");
     }
     auto show = [](const MenuRecord::Item &x) {
         std::string s;
-        for (auto [on, name] : {std::pair{x.checked, "checked"}, {x.selected, "selected"},
-                                {x.disabled, "disabled"}, {x.separator, "separator"}})
+        for (auto [on, name] : {std::pair{x.checked, "checked"},
+                                {x.selected, "selected"},
+                                {x.disabled, "disabled"},
+                                {x.separator, "separator"}})
             if (on) {
                 if (!s.empty()) s += ' ';
                 s += name;
             }
         return s.empty() ? std::string("plain") : s;
     };
-    if (show(marks) != show(item)) expected("item " + std::to_string(i) + " " + show(marks), show(item));
+    if (show(marks) != show(item))
+        expected("item " + std::to_string(i) + " " + show(marks), show(item));
 }
 
 void ScenarioRunner::expectDialogs(const ScenarioCommand &c)
@@ -296,12 +320,16 @@ void ScenarioRunner::expectDialog(const ScenarioCommand &c)
     const DialogRecord &dialog = nth(host_.dialogs, c.args[0], "dialog");
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
-        if (t.key == "help") sameText("help", t.text, dialog.helpTopic);
-        else if (t.key == "count") same("count", intValue(t), static_cast<long long>(dialog.items.size()));
+        if (t.key == "help")
+            sameText("help", t.text, dialog.helpTopic);
+        else if (t.key == "count")
+            same("count", intValue(t), static_cast<long long>(dialog.items.size()));
         else if (t.key == "size") {
-            const std::string seen = std::to_string(dialog.width) + "x" + std::to_string(dialog.height);
+            const std::string seen =
+                std::to_string(dialog.width) + "x" + std::to_string(dialog.height);
             if (t.text != seen) expected("size " + t.text, seen);
-        } else throw ScenarioError("unknown dialog option `" + t.key + "`");
+        } else
+            throw ScenarioError("unknown dialog option `" + t.key + "`");
     }
 }
 
@@ -317,18 +345,25 @@ void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
     bool focus = false, isDefault = false, disabled = false;
     for (std::size_t k = 2; k < c.args.size(); ++k) {
         const Token &t = c.args[k];
-        if (t.key == "text") sameText("item " + std::to_string(i), stringValue(t), dialog.texts[i]);
-        else if (!t.hasKey && t.text == "focus") focus = true;
-        else if (!t.hasKey && t.text == "default") isDefault = true;
-        else if (!t.hasKey && t.text == "disabled") disabled = true;
-        else throw ScenarioError("unknown dialog item option `" + t.text + "`");
+        if (t.key == "text")
+            sameText("item " + std::to_string(i), stringValue(t), dialog.texts[i]);
+        else if (!t.hasKey && t.text == "focus")
+            focus = true;
+        else if (!t.hasKey && t.text == "default")
+            isDefault = true;
+        else if (!t.hasKey && t.text == "disabled")
+            disabled = true;
+        else
+            throw ScenarioError("unknown dialog item option `" + t.text + "`");
     }
     auto show = [](bool f, bool d, bool x) {
-        std::string s = std::string(f ? " focus" : "") + (d ? " default" : "") + (x ? " disabled" : "");
+        std::string s =
+            std::string(f ? " focus" : "") + (d ? " default" : "") + (x ? " disabled" : "");
         return s.empty() ? std::string("none of focus, default, disabled") : s.substr(1);
     };
     const std::string wanted = show(focus, isDefault, disabled);
-    const std::string seen = show(item.Focus != 0, item.DefaultButton != 0, (item.Flags & DIF_DISABLE) != 0);
+    const std::string seen =
+        show(item.Focus != 0, item.DefaultButton != 0, (item.Flags & DIF_DISABLE) != 0);
     if (wanted != seen) expected("item " + std::to_string(i) + " " + wanted, seen);
 }
 
@@ -345,16 +380,21 @@ void ScenarioRunner::expectInput(const ScenarioCommand &c)
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
         auto text = [&] { return t.quoted ? t.text : message(t); };
-        if (t.key == "title") sameText("title", text(), input.title);
-        else if (t.key == "prompt") sameText("prompt", text(), input.prompt);
-        else if (t.key == "history") sameText("history", stringValue(t), input.history);
-        else if (t.key == "text") sameText("text", stringValue(t), input.source);
+        if (t.key == "title")
+            sameText("title", text(), input.title);
+        else if (t.key == "prompt")
+            sameText("prompt", text(), input.prompt);
+        else if (t.key == "history")
+            sameText("history", stringValue(t), input.history);
+        else if (t.key == "text")
+            sameText("text", stringValue(t), input.source);
         else if (t.key == "help") {
             std::string wanted = stringValue(t);
             for (std::size_t at; (at = wanted.find("{module}")) != std::string::npos;)
                 wanted.replace(at, 8, host_.modulePath());
             sameText("help", wanted, input.helpTopic);
-        } else throw ScenarioError("unknown input option `" + t.key + "`");
+        } else
+            throw ScenarioError("unknown input option `" + t.key + "`");
     }
 }
 
@@ -376,12 +416,14 @@ void ScenarioRunner::expectPlayer(const ScenarioCommand &c)
         std::vector<int> wanted;
         for (const Token &part : listOf(t)) wanted.push_back(intValue(part));
         const std::vector<int> seen = players_->commands(name);
-        if (wanted != seen) expected("commands " + joined(wanted, showInt), "commands " + joined(seen, showInt));
+        if (wanted != seen)
+            expected("commands " + joined(wanted, showInt), "commands " + joined(seen, showInt));
     } else if (t.key == "seeks") {
         std::vector<std::int64_t> wanted;
         for (const Token &part : listOf(t)) wanted.push_back(timeValue(part));
         const std::vector<std::int64_t> seen = players_->seeks(name);
-        if (wanted != seen) expected("seeks " + joined(wanted, showTime), "seeks " + joined(seen, showTime));
+        if (wanted != seen)
+            expected("seeks " + joined(wanted, showTime), "seeks " + joined(seen, showTime));
     } else if (t.key == "refs") {
         const std::optional<int> seen = players_->refs(name);
         if (seen) same("refs", intValue(t), *seen);  // not countable in this build: skipped

@@ -56,8 +56,7 @@ std::string readString(const std::string &line, std::size_t &i)
             i += 2;
             break;
         }
-        default:
-            throw ScenarioError(std::string("unknown escape \\") + line[i]);
+        default: throw ScenarioError(std::string("unknown escape \\") + line[i]);
         }
     }
     throw ScenarioError("string without its closing quote");
@@ -68,7 +67,8 @@ DialogStep parseStep(const std::vector<Token> &words, int line)
     const std::string &name = words[0].text;
     DialogStep step{DialogStep::Cancel, -1, "", line};
     auto wants = [&](std::size_t count) {
-        if (words.size() != count) throw ScenarioError("`" + name + "` takes " + std::to_string(count - 1) + " arguments");
+        if (words.size() != count)
+            throw ScenarioError("`" + name + "` takes " + std::to_string(count - 1) + " arguments");
     };
     if (name == "type" || name == "check") {
         wants(3);
@@ -136,7 +136,8 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
     std::vector<std::string> lines;
     std::istringstream in(contents);
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // files written with CRLF read the same
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();  // files written with CRLF read the same
         lines.push_back(line);
     }
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -165,7 +166,8 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
             }
             const bool textBlock = spec->block == CommandSpec::Block::Text;
             if (spec->block != CommandSpec::Block::None) {
-                if (!command.args.empty()) throw ScenarioError("`" + command.name + "` takes no arguments");
+                if (!command.args.empty())
+                    throw ScenarioError("`" + command.name + "` takes no arguments");
                 std::size_t end = n + 1;
                 for (; end < lines.size(); ++end) {
                     if (textBlock ? lines[end] == "end" : trimmed(lines[end]) == "end") break;
@@ -176,12 +178,14 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
                     const std::string step = trimmed(lines[end]);
                     if (step.empty() || step[0] == '#') continue;
                     try {
-                        command.steps.push_back(parseStep(tokenize(step), static_cast<int>(end) + 1));
+                        command.steps.push_back(
+                            parseStep(tokenize(step), static_cast<int>(end) + 1));
                     } catch (const ScenarioError &e) {
                         throw ScenarioError(e.what(), static_cast<int>(end) + 1);
                     }
                 }
-                if (end == lines.size()) throw ScenarioError("`" + command.name + "` without its `end`");
+                if (end == lines.size())
+                    throw ScenarioError("`" + command.name + "` without its `end`");
                 n = end;
             }
             if (command.name == "only") {

@@ -26,9 +26,10 @@ void ScenarioRunner::print(const ScenarioCommand &c)
             if (!seeks.empty()) seeks += ',';
             seeks += formatTimeValue(seek);
         }
-        std::printf("    player %s: position %s, %s, window commands [%s], seeks [%s]\n", name.c_str(),
-                    formatTimeValue(players_->position(name)).c_str(),
-                    stateNames[static_cast<int>(players_->state(name))], commands.c_str(), seeks.c_str());
+        std::printf("    player %s: position %s, %s, window commands [%s], seeks [%s]\n",
+                    name.c_str(), formatTimeValue(players_->position(name)).c_str(),
+                    stateNames[static_cast<int>(players_->state(name))], commands.c_str(),
+                    seeks.c_str());
     } else {
         throw ScenarioError("`print` takes text, or player and a name");
     }

@@ -26,7 +26,8 @@ std::string copyName(const std::string &file)
 {
     static std::random_device random;
     static unsigned counter = 0;
-    return "cuewright-host-" + std::to_string(random()) + "-" + std::to_string(++counter) + "-" + file;
+    return "cuewright-host-" + std::to_string(random()) + "-" + std::to_string(++counter) + "-" +
+           file;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints
                                const RunnerOptions &options)
     : scenario_(scenario), plugin_(plugin), options_(options)
 {
-    if (options_.trace) host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+    if (options_.trace)
+        host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -66,7 +68,8 @@ Verdict ScenarioRunner::run()
         }
         for (const ScenarioCommand &command : scenario_.commands) {
             reportProgress(command.line);
-            if (options_.trace) std::cout << scenario_.path << ":" << command.line << ": " << command.name << '\n';
+            if (options_.trace)
+                std::cout << scenario_.path << ":" << command.line << ": " << command.name << '\n';
             try {
                 execute(command);
             } catch (const ScenarioError &e) {
@@ -121,7 +124,8 @@ void ScenarioRunner::sceneEditor(const ScenarioCommand &c)
 {
     wantArgs(c, 0, 1);
     const int id = c.args.empty() ? -1 : intValue(c.args[0]);
-    if (id != -1 && host_.editors().count(id)) throw ScenarioError("editor " + std::to_string(id) + " is already open");
+    if (id != -1 && host_.editors().count(id))
+        throw ScenarioError("editor " + std::to_string(id) + " is already open");
     host_.openEditor(id);
 }
 
@@ -158,7 +162,8 @@ void ScenarioRunner::sceneCodePage(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
     const std::string page = word(c.args[0]);
-    if (page != "ansi" && page != "oem") throw ScenarioError("expected ansi or oem, not `" + page + "`");
+    if (page != "ansi" && page != "oem")
+        throw ScenarioError("expected ansi or oem, not `" + page + "`");
     editor().codePage = page == "ansi" ? CodePage::Ansi : CodePage::Oem;
 }
 
@@ -177,7 +182,8 @@ void ScenarioRunner::sceneCursor(const ScenarioCommand &c)
     EditorModel &ed = editor();
     const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
     if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
-        throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) + " lines");
+        throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) +
+                            " lines");
     ed.setCursor(line, pos);
 }
 
@@ -214,7 +220,8 @@ void ScenarioRunner::sceneSelect(const ScenarioCommand &c)
 void ScenarioRunner::sceneHost(const ScenarioCommand &c)
 {
     wantArgs(c, 2, 2);
-    if (word(c.args[0]) != "settext-notifies") throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
+    if (word(c.args[0]) != "settext-notifies")
+        throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
     host_.setTextNotifies = onOffValue(c.args[1]);
 }
 
@@ -240,8 +247,8 @@ void ScenarioRunner::answerMenu(const ScenarioCommand &c)
 void ScenarioRunner::answerInput(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
-    host_.inputAnswers.push_back(isCancel(c.args[0]) ? std::nullopt
-                                                     : std::optional<std::string>(stringValue(c.args[0])));
+    host_.inputAnswers.push_back(
+        isCancel(c.args[0]) ? std::nullopt : std::optional<std::string>(stringValue(c.args[0])));
     inputLines_.push_back(c.line);
 }
 
@@ -256,7 +263,10 @@ void ScenarioRunner::checkAnswers(int actionLine)
                          settle(inputLines_, host_.inputAnswers.size()),
                          settle(dialogLines_, host_.dialogAnswers.size())};
     for (int line : lines)
-        if (line) throw ScenarioError(actionLine ? "unused answer: no window took it" : "unused answer: no action followed it", line);
+        if (line)
+            throw ScenarioError(actionLine ? "unused answer: no window took it"
+                                           : "unused answer: no action followed it",
+                                line);
 }
 
 void ScenarioRunner::startup()
@@ -276,7 +286,8 @@ void ScenarioRunner::actionStartup(const ScenarioCommand &c)
     startup();
 }
 
-void ScenarioRunner::runAction(const ScenarioCommand &c, void (ScenarioRunner::*run)(const ScenarioCommand &))
+void ScenarioRunner::runAction(const ScenarioCommand &c,
+                               void (ScenarioRunner::*run)(const ScenarioCommand &))
 {
     if (exited_) throw ScenarioError("the plugin has had ExitFAR");
     startup();
@@ -312,7 +323,10 @@ void ScenarioRunner::actionEvent(const ScenarioCommand &c)
     wantArgs(c, 1, 1);
     editor();
     const std::string kind = word(c.args[0]);
-    const int event = kind == "read" ? EE_READ : kind == "save" ? EE_SAVE : kind == "redraw" ? EE_REDRAW : -1;
+    const int event = kind == "read"     ? EE_READ
+                      : kind == "save"   ? EE_SAVE
+                      : kind == "redraw" ? EE_REDRAW
+                                         : -1;
     if (event < 0) throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
     result_ = plugin_.ProcessEditorEvent(event, nullptr);
 }
@@ -356,9 +370,11 @@ void ScenarioRunner::playerFault(const ScenarioCommand &c)
 {
     if (!players_) players_ = makePlayers();
     wantArgs(c, 2, 2);
-    if (word(c.args[0]) != "enumwindows") throw ScenarioError("unknown fault `" + c.args[0].text + "`");
+    if (word(c.args[0]) != "enumwindows")
+        throw ScenarioError("unknown fault `" + c.args[0].text + "`");
     if (!players_->failNextEnumWindows(static_cast<std::uint32_t>(intValue(c.args[1]))))
-        throw ScenarioError("`fault enumwindows` works in the native build only (mark the file `only native`)");
+        throw ScenarioError(
+            "`fault enumwindows` works in the native build only (mark the file `only native`)");
 }
 
 void ScenarioRunner::playerQuit(const ScenarioCommand &c)
@@ -407,13 +423,18 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "display") {
             display = stringValue(t);
         } else if (t.key == "kind") {
-            if (t.text == "mpc") kind = PlayerKind::Classic;
-            else if (t.text == "mpc-hc") kind = PlayerKind::Hc;
-            else if (t.text == "mpc-be") kind = PlayerKind::Be;
-            else throw ScenarioError("expected mpc, mpc-hc or mpc-be, not `" + t.text + "`");
+            if (t.text == "mpc")
+                kind = PlayerKind::Classic;
+            else if (t.text == "mpc-hc")
+                kind = PlayerKind::Hc;
+            else if (t.text == "mpc-be")
+                kind = PlayerKind::Be;
+            else
+                throw ScenarioError("expected mpc, mpc-hc or mpc-be, not `" + t.text + "`");
         } else if (t.key == "address") {
             addressDigits = intValue(t);
-            if (*addressDigits != 8 && *addressDigits != 16) throw ScenarioError("address has 8 or 16 digits");
+            if (*addressDigits != 8 && *addressDigits != 16)
+                throw ScenarioError("address has 8 or 16 digits");
         } else if (t.key == "registrations") {
             options.registrations = intValue(t);
             if (options.registrations < 0) throw ScenarioError("registrations are not negative");
@@ -423,16 +444,22 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             options.window = false;
         } else if (t.key == "interfaces") {
             const std::string &v = t.text;
-            if (v == "both") options.interfaces = PlayerInterfaces::Both;
-            else if (v == "seeking") options.interfaces = PlayerInterfaces::Seeking;
-            else if (v == "control") options.interfaces = PlayerInterfaces::Control;
-            else if (v == "none") options.interfaces = PlayerInterfaces::None;
-            else throw ScenarioError("expected both, seeking, control or none, not `" + v + "`");
+            if (v == "both")
+                options.interfaces = PlayerInterfaces::Both;
+            else if (v == "seeking")
+                options.interfaces = PlayerInterfaces::Seeking;
+            else if (v == "control")
+                options.interfaces = PlayerInterfaces::Control;
+            else if (v == "none")
+                options.interfaces = PlayerInterfaces::None;
+            else
+                throw ScenarioError("expected both, seeking, control or none, not `" + v + "`");
         } else {
             throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
         }
     }
-    if (kind || addressDigits) applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
+    if (kind || addressDigits)
+        applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
     if (className) options.className = *className;
     if (display) options.display = *display;
     if (n == "player")

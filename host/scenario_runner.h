@@ -21,7 +21,8 @@ struct RunnerOptions {
 
 class ScenarioRunner {
 public:
-    ScenarioRunner(const Scenario &scenario, const PluginEntryPoints &plugin, const RunnerOptions &options);
+    ScenarioRunner(const Scenario &scenario, const PluginEntryPoints &plugin,
+                   const RunnerOptions &options);
     ~ScenarioRunner();
     ScenarioRunner(const ScenarioRunner &) = delete;
     ScenarioRunner &operator=(const ScenarioRunner &) = delete;
@@ -86,7 +87,8 @@ private:
 
     // An action's frame: the plugin started, the records cleared before it,
     // the host's failures and the unused answers checked after it.
-    void runAction(const ScenarioCommand &command, void (ScenarioRunner::*run)(const ScenarioCommand &));
+    void runAction(const ScenarioCommand &command,
+                   void (ScenarioRunner::*run)(const ScenarioCommand &));
     void startup();
     void finish();
     // The answers the last action left unused fail the file at their line.

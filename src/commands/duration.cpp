@@ -19,7 +19,8 @@ void EditorContext::changeDuration()
     }
     if (start < 0 || end < 0) return;
     if (end < start) {  // no duration to show: say why, and change nothing
-        ui::showMessage(ui::MessageKind::Warning, help::Duration, {msg(MErrorTitle), msg(MEndBeforeStart)});
+        ui::showMessage(ui::MessageKind::Warning, help::Duration,
+                        {msg(MErrorTitle), msg(MEndBeforeStart)});
         return;
     }
 

@@ -65,8 +65,8 @@ void moveLine(bool down)
     EditorPosition onMoved;
     onMoved.curLine = target;
     onMoved.curTabPos = saved.curTabPos;
-    onMoved.topScreenLine = down ? saved.topScreenLine + 1
-                                 : (saved.topScreenLine > 0 ? saved.topScreenLine - 1 : 0);
+    onMoved.topScreenLine =
+        down ? saved.topScreenLine + 1 : (saved.topScreenLine > 0 ? saved.topScreenLine - 1 : 0);
     onMoved.leftPos = saved.leftPos;
     currentEditor.setPosition(onMoved);
 }

@@ -17,7 +17,10 @@ namespace {
 // out, if it is still attached then.
 class ResumeGuard {
 public:
-    ResumeGuard(EditorContext &context, bool wasRunning) : context_(context), wasRunning_(wasRunning) {}
+    ResumeGuard(EditorContext &context, bool wasRunning)
+        : context_(context), wasRunning_(wasRunning)
+    {
+    }
     ~ResumeGuard()
     {
         if (wasRunning_ && context_.attached()) player::run(*context_.mediaControl);
@@ -83,7 +86,7 @@ void EditorContext::editPhrases()
                                      [](std::string &part) { currentEditor.oemToEditor(part); }));
     const std::string joined = joinRows(edited);
     if (joined == text) return;  // nothing changed: the line is not written at all
-    EditorLine target;  // the cursor line, with its own mark
+    EditorLine target;           // the cursor line, with its own mark
     target.eol = line.eol ? eol.c_str() : nullptr;
     target.setText(prefix + joined);
 }

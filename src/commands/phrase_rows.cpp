@@ -16,7 +16,8 @@ std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem)
     while (p != text.size() || rows.size() < kMinRows) {
         const std::size_t q = phrases::findBreak(text, p);
         const std::string_view shown = oem.substr(p, q - p);
-        rows.push_back({std::string(text.substr(p, q - p)), std::string(shown.substr(0, shown.find('\0')))});
+        rows.push_back(
+            {std::string(text.substr(p, q - p)), std::string(shown.substr(0, shown.find('\0')))});
         p = q == text.size() ? q : q + phraseBreak.size();
     }
     return rows;

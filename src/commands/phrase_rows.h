@@ -34,7 +34,8 @@ std::string rowAsEdited(const PhraseRow &row, std::string_view edited, Convert t
     if (edited == shown) return row.original;
     if (edited.empty()) return {};
     std::size_t prefix = 0;
-    while (prefix < shown.size() && prefix < edited.size() && shown[prefix] == edited[prefix]) ++prefix;
+    while (prefix < shown.size() && prefix < edited.size() && shown[prefix] == edited[prefix])
+        ++prefix;
     std::size_t suffix = 0;
     while (suffix < shown.size() - prefix && suffix < edited.size() - prefix &&
            shown[shown.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])

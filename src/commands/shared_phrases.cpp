@@ -72,7 +72,8 @@ namespace {
 
 // Writes line number (-1: the cursor line) as fields followed by text, with
 // the given mark, or removes the cursor line.
-void rewriteLine(std::string_view fields, const std::optional<std::string> &text, const std::string &mark)
+void rewriteLine(std::string_view fields, const std::optional<std::string> &text,
+                 const std::string &mark)
 {
     if (!text) {
         currentEditor.deleteLine();

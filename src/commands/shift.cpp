@@ -68,7 +68,8 @@ struct TimedLine {
 };
 
 // The scope menu, one item per scope in the order of Scope.
-constexpr MessageId kScopeTexts[ScopeCount] = {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile};
+constexpr MessageId kScopeTexts[ScopeCount] = {MShiftLine, MShiftBlock, MShiftFromCursor,
+                                               MShiftFile};
 
 int chooseScope(bool lineUsable, bool blockPresent)
 {

@@ -43,8 +43,8 @@ void EditorContext::snapToNextLine()
         return;
     }
 
-    const long long gap = askHundredths(snapGap, msg(MSnapTitle), msg(MSnapPrompt), kGapHistory,
-                                        help::SnapToNext);
+    const long long gap =
+        askHundredths(snapGap, msg(MSnapTitle), msg(MSnapPrompt), kGapHistory, help::SnapToNext);
     if (gap < 0) return;
     snapGap = gap;
     const Timestamp newEnd = nextStart - gap * kHundredth;

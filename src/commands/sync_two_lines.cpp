@@ -45,8 +45,8 @@ struct RetimeLine {
         // Each time on its own, as Shift does: a field that does not read stays.
         const Timestamp start = readStartTime(old), end = readEndTime(old);
         if (start < 0 && end < 0) return false;
-        const std::string updated = withTimes(old, start < 0 ? kNoTime : sync(start),
-                                              end < 0 ? kNoTime : sync(end));
+        const std::string updated =
+            withTimes(old, start < 0 ? kNoTime : sync(start), end < 0 ? kNoTime : sync(end));
         if (!updated.empty() && updated != old) {
             line.setText(updated);
             currentEditor.redrawPending = true;
@@ -57,7 +57,8 @@ struct RetimeLine {
 
 void refuse(MessageId reason)
 {
-    showNote(Note::Warning, msg(MSyncTitle), {msg(reason), msg(MSyncStartAgain)}, help::SyncTwoLines);
+    showNote(Note::Warning, msg(MSyncTitle), {msg(reason), msg(MSyncStartAgain)},
+             help::SyncTwoLines);
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ bool EditorContext::syncByTwoLines()
 
     if (!syncFirstPoint) {
         syncFirstPoint = SyncPoint{lineNumber, oldStart, newStart};
-        showNote(Note::Info, msg(MSyncTitle), {msg(MSyncFirstKept), msg(MSyncThenSecond)}, help::SyncTwoLines);
+        showNote(Note::Info, msg(MSyncTitle), {msg(MSyncFirstKept), msg(MSyncThenSecond)},
+                 help::SyncTwoLines);
         return true;
     }
     const TwoPointSync sync{syncFirstPoint->oldStart, syncFirstPoint->newStart, oldStart, newStart};

@@ -32,7 +32,8 @@ BoxText shiftText(Timestamp shift)
 {
     BoxText text;
     text.chars[0] = shift < 0 ? '-' : ' ';
-    formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1, text.chars.data() + 1 + kTimeTextLength);
+    formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1,
+               text.chars.data() + 1 + kTimeTextLength);
     text.size = kTimeTextLength + 1;
     return text;
 }

@@ -41,8 +41,8 @@ Timestamp askTime(Timestamp prefill, const char *title, const char *prompt, cons
     return time;
 }
 
-long long askHundredths(long long prefill, const char *title, const char *prompt, const char *history,
-                        const char *topic)
+long long askHundredths(long long prefill, const char *title, const char *prompt,
+                        const char *history, const char *topic)
 {
     const std::optional<std::string> entry =
         askText(formatHundredths(prefill), kFigureBoxLength, title, prompt, history, topic);
@@ -57,7 +57,8 @@ void showNote(Note kind, const char *title, std::span<const std::string_view> li
 {
     std::vector<std::string_view> items{title};
     items.insert(items.end(), lines.begin(), lines.end());
-    ui::showMessage(kind == Note::Warning ? ui::MessageKind::Warning : ui::MessageKind::Info, topic, items);
+    ui::showMessage(kind == Note::Warning ? ui::MessageKind::Warning : ui::MessageKind::Info, topic,
+                    items);
 }
 
 std::string fillIn(const char *format, std::initializer_list<std::string_view> values)

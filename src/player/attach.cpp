@@ -124,7 +124,8 @@ bool EditorContext::attachPlayer()
     mediaSeeking = std::move(seeking);  // the old reference goes after the new one is in
     mediaControl = std::move(control);
     // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
-    if (chosen.processId != 0 && !linked) player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
+    if (chosen.processId != 0 && !linked)
+        player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
     return true;
 }
 

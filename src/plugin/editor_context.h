@@ -70,9 +70,9 @@ public:
         int line = 0;
         Timestamp oldStart = 0, newStart = 0;
     };
-    std::optional<SyncPoint> syncFirstPoint;  // until the second point uses it
-    std::optional<Timestamp> lastShift;       // the amount of this editor's last Shift
+    std::optional<SyncPoint> syncFirstPoint;               // until the second point uses it
+    std::optional<Timestamp> lastShift;                    // the amount of this editor's last Shift
     static constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
-    long long snapGap = 0;                    // hundredths of a second
-    std::optional<long long> speedLimit;      // hundredths of a character per second, once typed
+    long long snapGap = 0;                                 // hundredths of a second
+    std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
 };

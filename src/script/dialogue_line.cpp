@@ -29,7 +29,10 @@ Timestamp readTimeField(int n, std::string_view line)
 
 }  // namespace
 
-bool isDialogueLine(std::string_view line) { return line.substr(0, kDialoguePrefix.size()) == kDialoguePrefix; }
+bool isDialogueLine(std::string_view line)
+{
+    return line.substr(0, kDialoguePrefix.size()) == kDialoguePrefix;
+}
 
 const char *findComma(int n, const char *first, const char *last)
 {

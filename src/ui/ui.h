@@ -63,8 +63,8 @@ struct InputBoxSetup {
     const HostChar *prompt = nullptr;
     const char *history = nullptr;  // the name of the box's history list
     const char *helpTopic = nullptr;
-    HostText prefill;               // cut to maxLength
-    int maxLength = 0;              // characters the entry may have
+    HostText prefill;   // cut to maxLength
+    int maxLength = 0;  // characters the entry may have
     WindowId window = nullptr;
 };
 
@@ -77,13 +77,13 @@ struct DialogItem {
     enum class Type { Text, Edit, FixedEdit, Button };
     Type type = Type::Text;
     int x1 = 0, y1 = 0, x2 = 0;
-    HostString text;               // shown when the dialog opens; after it, what the user left
-    const char *mask = nullptr;    // a FixedEdit's input mask
+    HostString text;             // shown when the dialog opens; after it, what the user left
+    const char *mask = nullptr;  // a FixedEdit's input mask
     bool focus = false;
     bool defaultButton = false;
-    bool editorRow = false;        // an Edit that is one row of a text: Enter and Backspace
-                                   // move between rows
-    bool staysOpen = false;        // a Button that does not close the dialog
+    bool editorRow = false;  // an Edit that is one row of a text: Enter and Backspace
+                             // move between rows
+    bool staysOpen = false;  // a Button that does not close the dialog
     bool disabled = false;
 };
 

@@ -25,7 +25,8 @@ int typeOf(ui::DialogItem::Type type)
     return DI_TEXT;
 }
 
-constexpr std::size_t kFieldText = sizeof FarDialogItem::Data - 1;  // what an item's own field holds
+constexpr std::size_t kFieldText =
+    sizeof FarDialogItem::Data - 1;  // what an item's own field holds
 
 // The record of item. An edit text longer than the field goes into buffer
 // (DIF_VAREDIT), with room to type as much again as a field holds; the record
@@ -63,7 +64,8 @@ FarDialogItem record(const ui::DialogItem &item, std::vector<char> &buffer)
 std::string_view textOf(const FarDialogItem &item)
 {
     if (!(item.Flags & DIF_VAREDIT)) return fieldText(item.Data);
-    const std::size_t length = strnlen(item.Ptr.PtrData, static_cast<std::size_t>(item.Ptr.PtrLength));
+    const std::size_t length =
+        strnlen(item.Ptr.PtrData, static_cast<std::size_t>(item.Ptr.PtrLength));
     return {item.Ptr.PtrData, length};
 }
 
@@ -77,8 +79,9 @@ public:
     void setText(int item, HostText text) override
     {
         const std::string terminated(text);
-        hostInfo.SendDlgMessage(handle_, DM_SETTEXTPTR, item,
-                                static_cast<long>(reinterpret_cast<std::intptr_t>(terminated.c_str())));
+        hostInfo.SendDlgMessage(
+            handle_, DM_SETTEXTPTR, item,
+            static_cast<long>(reinterpret_cast<std::intptr_t>(terminated.c_str())));
     }
 
 private:
@@ -88,7 +91,10 @@ private:
 // Puts back the events of the dialog that ran before, on every way out.
 class RunningEvents {
 public:
-    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents) { runningEvents = events; }
+    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents)
+    {
+        runningEvents = events;
+    }
     ~RunningEvents() { runningEvents = previous_; }
     RunningEvents(const RunningEvents &) = delete;
     RunningEvents &operator=(const RunningEvents &) = delete;

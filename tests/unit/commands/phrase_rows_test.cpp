@@ -32,8 +32,8 @@ TEST(PhraseRows, CutsOneRowPerPhraseAtLeastThreeAndJoinsThemBack)
         {"one", {"one", "", ""}, "one"},
         {"one\\Ntwo", {"one", "two", ""}, "one\\Ntwo"},
         {"a\\Nb\\Nc\\Nd", {"a", "b", "c", "d"}, "a\\Nb\\Nc\\Nd"},
-        {"one\\N", {"one", "", ""}, "one"},               // a closing break goes with the empty rows
-        {"a\\Nb\\Nc\\N", {"a", "b", "c"}, "a\\Nb\\Nc"},   // and opens no row of its own after three
+        {"one\\N", {"one", "", ""}, "one"},              // a closing break goes with the empty rows
+        {"a\\Nb\\Nc\\N", {"a", "b", "c"}, "a\\Nb\\Nc"},  // and opens no row of its own after three
         {"\\Ntwo", {"", "two", ""}, "\\Ntwo"},           // an empty first row is kept
         {"a\\N\\Nb", {"a", "", "b"}, "a\\Nb"},           // an empty row between goes
         {"\\", {"\\", "", ""}, "\\"},                    // half a break is text
@@ -91,14 +91,43 @@ TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
         const char *what, *original, *shown, *edited, *written;
     };
     const Case cases[] = {
-        {"unchanged", "\xab" "abc\xbb", "?abc?", "?abc?", "\xab" "abc\xbb"},
-        {"a word typed inside", "\xab" "ab\xbb", "?ab?", "?a xy b?", "\xab" "a XY b\xbb"},
-        {"typed at the end", "\xab" "ab", "?ab", "?ab!", "\xab" "ab!"},
+        {"unchanged",
+         "\xab"
+         "abc\xbb",
+         "?abc?", "?abc?",
+         "\xab"
+         "abc\xbb"},
+        {"a word typed inside",
+         "\xab"
+         "ab\xbb",
+         "?ab?", "?a xy b?",
+         "\xab"
+         "a XY b\xbb"},
+        {"typed at the end",
+         "\xab"
+         "ab",
+         "?ab", "?ab!",
+         "\xab"
+         "ab!"},
         {"typed at the start", "ab\xbb", "ab?", "x ab?", "X ab\xbb"},
-        {"one sign deleted", "\xab" "abc\xbb", "?abc?", "?ac?", "\xab" "ac\xbb"},
-        {"all replaced", "\xab" "ab\xbb", "?ab?", "new", "NEW"},
-        {"a repeated sign typed", "\xab" "a", "?a", "??a", "\xab?a"},
-        {"emptied", "\xab" "ab", "?ab", "", ""},
+        {"one sign deleted",
+         "\xab"
+         "abc\xbb",
+         "?abc?", "?ac?",
+         "\xab"
+         "ac\xbb"},
+        {"all replaced",
+         "\xab"
+         "ab\xbb",
+         "?ab?", "new", "NEW"},
+        {"a repeated sign typed",
+         "\xab"
+         "a",
+         "?a", "??a", "\xab?a"},
+        {"emptied",
+         "\xab"
+         "ab",
+         "?ab", "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,7 +148,8 @@ protected:
 TEST_F(PhraseEditorWrites, WritesNothingWhenNoRowChanged)
 {
     editor->codePage = CodePage::Ansi;
-    editor->setLines({"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,\xab\xcf\xf0\xe8\xbb\\N\xb9 5"});
+    editor->setLines(
+        {"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,\xab\xcf\xf0\xe8\xbb\\N\xb9 5"});
     host.dialogAnswers.push_back({{DialogStep::Accept, -1, "", 0}});
     context.editPhrases();
     EXPECT_EQ(callsTo("EditorControl ECTL_SETSTRING"), 0);
@@ -131,17 +161,20 @@ TEST_F(PhraseEditorWrites, GivesARowLongerThanAFieldItsOwnBufferWithRoomToType)
 {
     const std::string longRow(600, 'y');
     editor->setLines({"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,short\\N" + longRow});
-    host.dialogAnswers.push_back({{DialogStep::Type, 1, longRow + longRow, 0}, {DialogStep::Accept, -1, "", 0}});
+    host.dialogAnswers.push_back(
+        {{DialogStep::Type, 1, longRow + longRow, 0}, {DialogStep::Accept, -1, "", 0}});
     context.editPhrases();
     ASSERT_EQ(host.dialogs.size(), 1u);
     const DialogRecord &dialog = host.dialogs[0];
     EXPECT_FALSE(isVarEdit(dialog.items[0]));
     ASSERT_TRUE(isVarEdit(dialog.items[1]));
-    EXPECT_EQ(dialog.items[1].Ptr.PtrLength, static_cast<int>(longRow.size() + sizeof dialog.items[1].Data));
+    EXPECT_EQ(dialog.items[1].Ptr.PtrLength,
+              static_cast<int>(longRow.size() + sizeof dialog.items[1].Data));
     EXPECT_EQ(dialog.texts[1], longRow);
     // The buffer holds what a field holds beyond the row; the rest of the typing is cut.
-    EXPECT_EQ(editor->lines[0].text, "Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,short\\N" +
-                                         longRow + std::string(511, 'y'));
+    EXPECT_EQ(editor->lines[0].text,
+              "Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,short\\N" + longRow +
+                  std::string(511, 'y'));
 }
 
 }  // namespace

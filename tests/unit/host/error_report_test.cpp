@@ -36,6 +36,7 @@ TEST(ErrorReport, Win32ExceptionWithAHugeMessageStaysInItsBuffer)
         const char *text = Win32Exception(message, 5).what();
         const std::size_t n = strnlen(text, 4096);
         EXPECT_LT(n, 4096u) << length;
-        EXPECT_EQ(std::string(text, std::min<std::size_t>(n, 4000)), message.substr(0, 4000)) << length;
+        EXPECT_EQ(std::string(text, std::min<std::size_t>(n, 4000)), message.substr(0, 4000))
+            << length;
     }
 }

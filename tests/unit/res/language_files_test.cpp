@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = CUEWRIGHT_SOURCE_DIR;
 
-std::string readFile(const fs::path &path) {
+std::string readFile(const fs::path &path)
+{
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << path;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> splitLines(const std::string &text) {
+std::vector<std::string> splitLines(const std::string &text)
+{
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
@@ -38,14 +40,16 @@ std::vector<std::string> splitLines(const std::string &text) {
     return lines;
 }
 
-std::string trim(const std::string &s) {
+std::string trim(const std::string &s)
+{
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // Both scripts in one fold: ASCII letters and the Cyrillic letters of code page 866.
-unsigned char foldCase(unsigned char c) {
+unsigned char foldCase(unsigned char c)
+{
     if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
     if (c >= 0xA0 && c <= 0xAF) return c - 0x20;
     if (c >= 0xE0 && c <= 0xEF) return c - 0x50;
@@ -53,7 +57,8 @@ unsigned char foldCase(unsigned char c) {
     return c;
 }
 
-std::string upper(std::string s) {
+std::string upper(std::string s)
+{
     for (char &c : s) c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
     return s;
 }
@@ -68,7 +73,8 @@ struct LanguageFile {
 };
 
 // FAR numbers the trimmed lines that start with a quote, from 0; the rest are free.
-LanguageFile readLanguageFile(const std::string &name) {
+LanguageFile readLanguageFile(const std::string &name)
+{
     LanguageFile file;
     const auto lines = splitLines(readFile(sourceDir / "res" / name));
     if (lines.empty()) return file;
@@ -84,7 +90,8 @@ LanguageFile readLanguageFile(const std::string &name) {
 
 const char *const languageFiles[] = {"CuewrightEng.lng", "CuewrightRus.lng"};
 
-TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId) {
+TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId)
+{
     const std::pair<const char *, std::string> cases[] = {
         {"CuewrightEng.lng", englishLanguage},
         {"CuewrightRus.lng", russianLanguage},
@@ -108,19 +115,22 @@ struct HotKeyGroup {
 const HotKeyGroup hotKeyGroups[] = {
     {"main menu", {MAttach, MPause, MSeek, MPhrase, MStyle, MTiming}, {}},
     {"Seek menu", {MSeekStart, MSeekEnd, MFrameBack, MFrameForward, MSeekTyped}, {}},
-    {"Phrase menu", {MEditPhrases, MSplitTimed, MSplit, MJoin, MExtractShared, MMoveUp, MMoveDown}, {}},
+    {"Phrase menu",
+     {MEditPhrases, MSplitTimed, MSplit, MJoin, MExtractShared, MMoveUp, MMoveDown},
+     {}},
     {"Timing menu", {MSetStart, MSetEnd, MShift, MDuration}, {}},
     {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
     {"Shift dialog", {MShiftBy, MStartTime, MEndTime}, timeDialogButtons},
     {"Duration dialog", {MChangeBy, MEndTime, MDurationTime}, timeDialogButtons},
     {"Timing menu with its tools",
-     {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap, MReadingSpeed,
-      MNextTooFast, MRepeatShift},
+     {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
+      MReadingSpeed, MNextTooFast, MRepeatShift},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
 };
 
-TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
+TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)
+{
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;  // reported above
@@ -131,7 +141,8 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
             for (const std::string &text : texts) {
                 const auto amp = text.find('&');
                 if (amp == std::string::npos || amp + 1 == text.size()) {
-                    ADD_FAILURE() << name << ", " << group.what << ": no hot key in \"" << text << '"';
+                    ADD_FAILURE() << name << ", " << group.what << ": no hot key in \"" << text
+                                  << '"';
                     continue;
                 }
                 const auto [other, fresh] = taken.emplace(foldCase(text[amp + 1]), text);
@@ -142,7 +153,8 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
     }
 }
 
-TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns) {
+TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns)
+{
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;
@@ -155,14 +167,18 @@ TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns) {
 }
 
 // The notes fill their values in at each %s: every language has as many, and no other %.
-TEST(LanguageFiles, GiveTheFilledInMessagesTheSameSlotsInEveryLanguage) {
+TEST(LanguageFiles, GiveTheFilledInMessagesTheSameSlotsInEveryLanguage)
+{
     const LanguageFile english = readLanguageFile("CuewrightEng.lng");
     const LanguageFile russian = readLanguageFile("CuewrightRus.lng");
-    if (english.messages.size() != size_t(MessageCount) || russian.messages.size() != size_t(MessageCount)) return;
+    if (english.messages.size() != size_t(MessageCount) ||
+        russian.messages.size() != size_t(MessageCount))
+        return;
     auto slots = [](const std::string &text) {
         int count = 0;
         for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
-            EXPECT_TRUE(at + 1 < text.size() && text[at + 1] == 's') << "a % that is not %s in \"" << text << '"';
+            EXPECT_TRUE(at + 1 < text.size() && text[at + 1] == 's')
+                << "a % that is not %s in \"" << text << '"';
             ++count;
         }
         return count;
@@ -173,12 +189,13 @@ TEST(LanguageFiles, GiveTheFilledInMessagesTheSameSlotsInEveryLanguage) {
 }
 
 struct HelpFile {
-    std::vector<std::string> header;                       // the lines before the first topic
+    std::vector<std::string> header;                         // the lines before the first topic
     std::map<std::string, std::vector<std::string>> topics;  // by upper-case name
 };
 
 // A topic runs from a line "@Name" to the next such line; "@@" at a line's start is text.
-HelpFile readHelpFile(const std::string &name) {
+HelpFile readHelpFile(const std::string &name)
+{
     HelpFile file;
     std::vector<std::string> *body = &file.header;
     for (const std::string &line : splitLines(readFile(sourceDir / "res" / name))) {
@@ -191,11 +208,15 @@ HelpFile readHelpFile(const std::string &name) {
 }
 
 // Targets of the links ~text~@Topic@ in a line; "~~" and "@@" are literal characters.
-std::vector<std::string> linkTargets(const std::string &line) {
+std::vector<std::string> linkTargets(const std::string &line)
+{
     std::vector<std::string> targets;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] != '~') continue;
-        if (i + 1 < line.size() && line[i + 1] == '~') { ++i; continue; }
+        if (i + 1 < line.size() && line[i + 1] == '~') {
+            ++i;
+            continue;
+        }
         const auto close = line.find('~', i + 1);
         if (close == std::string::npos || close + 1 >= line.size() || line[close + 1] != '@') break;
         const auto end = line.find('@', close + 2);
@@ -211,7 +232,8 @@ const std::pair<const char *, std::string> helpFiles[] = {
     {"CuewrightRus.hlf", russianLanguage},
 };
 
-TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames) {
+TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames)
+{
     for (const auto &[name, language] : helpFiles) {
         const HelpFile file = readHelpFile(name);
         ASSERT_FALSE(file.header.empty()) << name;
@@ -226,7 +248,8 @@ TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames) {
     }
 }
 
-TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents) {
+TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents)
+{
     for (const auto &[name, language] : helpFiles) {
         const HelpFile file = readHelpFile(name);
         for (const auto &[topic, lines] : file.topics)
@@ -240,17 +263,19 @@ TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents) {
         for (const std::string &line : contents->second)
             for (const std::string &target : linkTargets(line)) linked.insert(upper(target));
         for (const char *topic : help::all)
-            EXPECT_TRUE(linked.count(upper(topic))) << name << ": Contents does not link to " << topic;
+            EXPECT_TRUE(linked.count(upper(topic)))
+                << name << ": Contents does not link to " << topic;
     }
 }
 
-TEST(HelpTopics, EveryTopicTheCodeUsesIsListed) {
+TEST(HelpTopics, EveryTopicTheCodeUsesIsListed)
+{
     // The constants' values as help_topics.h spells them.
     std::map<std::string, std::string> values;
     const std::string header = readFile(sourceDir / "src" / "plugin" / "help_topics.h");
     const std::regex constant(R"re((\w+)\s*=\s*"([^"]*)")re");
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), constant); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
+         it != std::sregex_iterator(); ++it)
         values[(*it)[1]] = (*it)[2];
     const std::set<std::string> listed(std::begin(help::all), std::end(help::all));
 
@@ -258,8 +283,8 @@ TEST(HelpTopics, EveryTopicTheCodeUsesIsListed) {
     for (const auto &entry : fs::recursive_directory_iterator(sourceDir / "src")) {
         if (entry.path().extension() != ".cpp") continue;
         const std::string source = readFile(entry.path());
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), use);
+             it != std::sregex_iterator(); ++it) {
             const std::string constantName = (*it)[1];
             if (constantName == "all") continue;
             const auto value = values.find(constantName);
