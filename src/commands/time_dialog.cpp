@@ -71,7 +71,7 @@ ui::DialogItem makeTimeBox(int y, Timestamp time)
 bool TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
-    std::vector<ui::DialogItem> items(ItemCount);
+    std::array<ui::DialogItem, ItemCount> items;
     items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, "Shift &by");
     items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
     items[ShiftBox].focus = true;

@@ -11,6 +11,7 @@
 
 #include <cwchar>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct PlayerCandidate {
     HWND window = nullptr;
     player::Kind kind = player::Kind::MediaPlayerClassic;
     ComRef<IUnknown> object;  // may be null: GetObject gave nothing
+    std::string title;        // its window's, as the menu shows it
 };
 
 bool hasPlayerTag(std::wstring_view name)
@@ -56,10 +58,6 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 
 bool EditorContext::attachPlayer()
 {
-    std::vector<ui::MenuItem> items(2);
-    items[0].text = msg(MNoPlayer);
-    items[0].current = !attached();
-    items[1].separator = true;
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
     std::vector<PlayerCandidate> candidates(2);
@@ -82,15 +80,12 @@ bool EditorContext::attachPlayer()
         search.processId = *processId;
         if (!findWindow(search)) continue;
 
+        PlayerCandidate candidate;
         // The title as the menu shows it: an item's text holds 127 bytes.
         char title[kTitleBuffer] = {};
         SendMessageA(search.window, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
         title[sizeof title - 1] = 0;
-        ui::MenuItem &item = items.emplace_back();
-        item.text = title;
-        item.current = *processId == playerProcessId;
-
-        PlayerCandidate candidate;
+        candidate.title = title;
         candidate.processId = *processId;
         candidate.window = search.window;
         candidate.kind = search.kind;
@@ -98,6 +93,14 @@ bool EditorContext::attachPlayer()
         candidates.push_back(std::move(candidate));
     }
 
+    std::vector<ui::MenuItem> items(candidates.size());
+    items[0].text = msg(MNoPlayer);
+    items[0].current = !attached();
+    items[1].separator = true;
+    for (std::size_t i = 2; i < candidates.size(); ++i) {
+        items[i].text = candidates[i].title;
+        items[i].current = candidates[i].processId == playerProcessId;
+    }
     ui::MenuSetup menu;
     menu.title = msg(MAttachTitle);
     menu.helpTopic = help::Attach;

@@ -27,7 +27,7 @@ using WindowId = const GUID *;
 
 // Menus.
 struct MenuItem {
-    HostString text;
+    HostText text;  // kept by the caller until the menu returns
     bool separator = false;
     bool disabled = false;
     bool checked = false;  // a state that is on (a tick)
@@ -120,6 +120,6 @@ struct DialogSetup {
 // Runs a modal dialog over items; on return each item's text is what the
 // user left in it. The index of the item that closed the dialog, or -1 when
 // it was cancelled.
-int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items);
+int runDialog(const DialogSetup &setup, std::span<DialogItem> items);
 
 }  // namespace ui

@@ -28,10 +28,11 @@ int typeOf(ui::DialogItem::Type type)
 constexpr std::size_t kFieldText =
     sizeof FarDialogItem::Data - 1;  // what an item's own field holds
 
-// The record of item. An edit text longer than the field goes into buffer
-// (DIF_VAREDIT), with room to type as much again as a field holds; the record
-// points into it, so the buffer must stay in place while the dialog is up.
-FarDialogItem record(const ui::DialogItem &item, std::vector<char> &buffer)
+// The record of item. An edit text longer than the field goes into a buffer
+// of its own added to buffers (DIF_VAREDIT), with room to type as much again
+// as a field holds; the record points into it, so buffers must live while the
+// dialog is up (moving a buffer keeps its storage).
+FarDialogItem record(const ui::DialogItem &item, std::vector<std::vector<char>> &buffers)
 {
     FarDialogItem out{};
     out.Type = typeOf(item.type);
@@ -52,7 +53,7 @@ FarDialogItem record(const ui::DialogItem &item, std::vector<char> &buffer)
         setFieldText(out.Data, item.text);  // a longer label shows its first 511 bytes
         return out;
     }
-    buffer.assign(item.text.size() + sizeof out.Data, 0);
+    std::vector<char> &buffer = buffers.emplace_back(item.text.size() + sizeof out.Data, 0);
     std::memcpy(buffer.data(), item.text.data(), item.text.size());
     out.Flags |= DIF_VAREDIT;
     out.Ptr.PtrLength = static_cast<int>(buffer.size());
@@ -124,23 +125,27 @@ long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
 
 namespace ui {
 
-int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
+int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
 {
-    std::vector<std::vector<char>> buffers(items.size());
-    std::vector<FarDialogItem> records;
-    records.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) records.push_back(record(items[i], buffers[i]));
-    const int count = static_cast<int>(records.size());
+    // The records of a dialog of a few items stay on the stack, as the host's own
+    // samples keep them; a longer one (the phrase editor's rows) gets a vector.
+    constexpr std::size_t kFewItems = 8;
+    FarDialogItem few[kFewItems];
+    std::vector<FarDialogItem> many;
+    if (items.size() > kFewItems) many.resize(items.size());
+    FarDialogItem *records = items.size() > kFewItems ? many.data() : few;
+    std::vector<std::vector<char>> buffers;
+    for (std::size_t i = 0; i < items.size(); ++i) records[i] = record(items[i], buffers);
+    const int count = static_cast<int>(items.size());
 
     int result = -1;
     if (setup.events) {
         const RunningEvents running(setup.events);
         result = hostInfo.DialogEx(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
-                                   setup.helpTopic, records.data(), count, 0, 0,
-                                   far1::dialogProcedure, 0);
+                                   setup.helpTopic, records, count, 0, 0, far1::dialogProcedure, 0);
     } else {
         result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
-                                 setup.helpTopic, records.data(), count);
+                                 setup.helpTopic, records, count);
     }
     for (std::size_t i = 0; i < items.size(); ++i) items[i].text = textOf(records[i]);
     return result;
