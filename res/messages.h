@@ -48,5 +48,8 @@ enum MessageId : int {
     MDurationTime,
     MReserved43,
     MReserved44,
+    MOriginal,          // time dialog buttons: back to no change, take the player's position
+    MCurrent,
+    MErrorTitle,        // title of the box that reports a failure
     MessageCount
 };

@@ -96,9 +96,6 @@ TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId) {
     }
 }
 
-// Hot keys of the literal buttons that share the time dialogs with the labels.
-const std::vector<std::string> timeDialogButtons = {"&Original", "&Current "};
-
 struct HotKeyGroup {
     const char *what;
     std::vector<MessageId> items;
@@ -111,8 +108,8 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Phrase menu", {MEditPhrases, MSplitTimed, MSplit, MJoin, MExtractShared, MMoveUp, MMoveDown}, {}},
     {"Timing menu", {MSetStart, MSetEnd, MShift, MDuration}, {}},
     {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
-    {"Shift dialog", {MShiftBy, MStartTime, MEndTime}, timeDialogButtons},
-    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime}, timeDialogButtons},
+    {"Shift dialog", {MShiftBy, MStartTime, MEndTime, MOriginal, MCurrent}, {}},
+    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
 };
 
 TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
@@ -137,16 +134,32 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
     }
 }
 
-TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns) {
+// Labels end before the boxes at column 13; a button, drawn "[ text ]", ends
+// inside the dialog's right edge.
+TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns) {
+    const std::pair<MessageId, size_t> widths[] = {
+        {MShiftBy, 10}, {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10}, {MDurationTime, 10},
+        {MOriginal, 8}, {MCurrent, 8},
+    };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;
-        for (MessageId id : {MShiftBy, MChangeBy, MStartTime, MEndTime, MDurationTime}) {
+        for (const auto &[id, width] : widths) {
             const std::string &text = file.messages[id];
             const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
-            EXPECT_LE(shown, 10u) << name << ", message " << int(id) << ": \"" << text << '"';
+            EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
         }
     }
+}
+
+TEST(LanguageFiles, TitleTheErrorBoxInTheirOwnLanguage) {
+    const LanguageFile english = readLanguageFile("CuewrightEng.lng");
+    const LanguageFile russian = readLanguageFile("CuewrightRus.lng");
+    ASSERT_EQ(english.messages.size(), size_t(MessageCount));
+    ASSERT_EQ(russian.messages.size(), size_t(MessageCount));
+    EXPECT_EQ(english.messages[MErrorTitle], "Error");
+    for (MessageId id : {MOriginal, MCurrent, MErrorTitle})
+        EXPECT_NE(russian.messages[id], english.messages[id]) << "message " << int(id) << " is not translated";
 }
 
 struct HelpFile {
