@@ -245,12 +245,13 @@ int EditorModel::insertText(const char *text)
             breakLine();
             continue;
         }
+        const char c = keyedChar(*p);  // a byte 0x80 and above does not arrive as itself
         std::string &line = lines[curLine].text;
         if (curPos > static_cast<int>(line.size())) line.resize(curPos, ' ');
         if (overtype && curPos < static_cast<int>(line.size()))
-            line[curPos] = *p;
+            line[curPos] = c;
         else
-            line.insert(line.begin() + curPos, *p);
+            line.insert(line.begin() + curPos, c);
         ++curPos;
     }
     linesChanged();

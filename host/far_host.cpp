@@ -111,9 +111,22 @@ std::string unescapeMessage(std::string_view body)
 
 }  // namespace
 
+bool isVarEdit(const FarDialogItem &item)
+{
+    return (item.Type == DI_EDIT || item.Type == DI_FIXEDIT) && (item.Flags & DIF_VAREDIT);
+}
+
+std::size_t itemCapacity(const FarDialogItem &item)
+{
+    if (!isVarEdit(item)) return sizeof item.Data - 1;
+    return item.Ptr.PtrData && item.Ptr.PtrLength > 0 ? static_cast<std::size_t>(item.Ptr.PtrLength) - 1 : 0;
+}
+
 std::string itemText(const FarDialogItem &item)
 {
-    return std::string(item.Data, strnlen(item.Data, sizeof item.Data));
+    const char *text = isVarEdit(item) ? item.Ptr.PtrData : item.Data;
+    const std::size_t capacity = itemCapacity(item);
+    return capacity ? std::string(text, strnlen(text, capacity)) : std::string();
 }
 
 std::string quoteText(std::string_view text)
@@ -264,6 +277,7 @@ void FarHost::clearRecords()
     dialogs.clear();
     inputs.clear();
     messageBoxes.clear();
+    lineWrites = 0;
 }
 
 void FarHost::traceLine(const std::string &text)
@@ -302,6 +316,7 @@ int FarHost::editorControl(int command, void *param)
         return 0;
     }
     if (command == ECTL_REDRAW) ++redraws;
+    if (command == ECTL_SETSTRING) ++lineWrites;
     const int result = editor->control(command, param);
     if (trace) trace(describe(command, param, result));
     return result;

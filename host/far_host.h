@@ -31,6 +31,9 @@ struct DialogRecord {
     int width = 0, height = 0;
     bool extended = false;  // DialogEx, with a dialog procedure
     std::vector<FarDialogItem> items;  // as they were when the dialog opened
+    // Their texts then: a DIF_VAREDIT item's buffer is the plugin's and may be
+    // gone by the time the record is read.
+    std::vector<std::string> texts;
     int result = -1;
 };
 
@@ -56,7 +59,12 @@ struct DialogStep {
     int sourceLine = 0;  // for failure reports
 };
 
-// The text of a dialog item, bounded by its field.
+// An edit item with DIF_VAREDIT: its text is in the plugin's buffer Ptr.PtrData.
+bool isVarEdit(const FarDialogItem &item);
+// The bytes of text an item holds, as in FAR: 511 in Data (a longer text is
+// cut), one less than PtrLength in a DIF_VAREDIT item's buffer.
+std::size_t itemCapacity(const FarDialogItem &item);
+// The text of a dialog item, up to its first NUL and no further than it holds.
 std::string itemText(const FarDialogItem &item);
 // Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.
 std::string quoteText(std::string_view text);
@@ -102,6 +110,7 @@ public:
     std::vector<InputRecord> inputs;
     std::vector<MessageRecord> messageBoxes;
     int redraws = 0;
+    int lineWrites = 0;  // ECTL_SETSTRING calls of the last action
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
     int failureLine = 0;  // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set

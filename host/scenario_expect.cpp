@@ -6,6 +6,8 @@
 
 #include "messages.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -18,6 +20,21 @@ void same(const std::string &what, long long wanted, long long seen)
 void sameText(const std::string &what, const std::string &wanted, const std::string &seen)
 {
     if (wanted != seen) expected(what + " " + quoteText(wanted), quoteText(seen));
+}
+
+// For lines too long to show whole: where they first differ, and a few bytes
+// of each from there.
+void sameLongText(const std::string &what, const std::string &wanted, const std::string &seen)
+{
+    if (wanted == seen) return;
+    constexpr std::size_t shown = 40;
+    std::size_t at = 0;
+    while (at < wanted.size() && at < seen.size() && wanted[at] == seen[at]) ++at;
+    const auto from = [&](const std::string &text) {
+        return quoteText(text.substr(std::min(at, text.size()), shown)) + (text.size() > at + shown ? "..." : "");
+    };
+    expected(what + " (" + std::to_string(wanted.size()) + " bytes) " + from(wanted) + " at byte " + std::to_string(at),
+             std::to_string(seen.size()) + " bytes, " + from(seen));
 }
 
 const char *markName(const std::string &eol)
@@ -85,6 +102,11 @@ void ScenarioRunner::expect(const ScenarioCommand &c)
     if (what == "menu" || what == "item" || what == "menus") return expectMenu(c);
     if (what == "dialog" || what == "ditem" || what == "dialogs") return expectDialog(c);
     if (what == "input" || what == "inputs") return expectInput(c);
+    if (what == "message" || what == "messages") return expectMessage(c);
+    if (what == "writes") {
+        wantArgs(c, 1, 1);
+        return same("line writes", intValue(c.args[0]), host_.lineWrites);
+    }
     if (what == "redraws") {
         wantArgs(c, 1, 1);
         return same("redraws", intValue(c.args[0]), host_.redraws);
@@ -118,6 +140,17 @@ void ScenarioRunner::expect(const ScenarioCommand &c)
         for (int i = 0; i < count && i < static_cast<int>(c.block.size()); ++i)
             sameText("line " + std::to_string(i), c.block[i], ed.lines[i].text);
         return same("lines", static_cast<long long>(c.block.size()), count);
+    }
+    if (what == "file") {
+        wantArgs(c, 1, 1);
+        EditorModel wanted(0);
+        wanted.loadBytes(readFile(std::filesystem::path(scenarioDir()) / c.args[0].text));
+        for (int i = 0; i < count && i < static_cast<int>(wanted.lines.size()); ++i) {
+            sameLongText("line " + std::to_string(i), wanted.lines[i].text, ed.lines[i].text);
+            if (wanted.lines[i].eol != ed.lines[i].eol)
+                expected("line " + std::to_string(i) + " mark " + markName(wanted.lines[i].eol), markName(ed.lines[i].eol));
+        }
+        return same("lines", static_cast<long long>(wanted.lines.size()), count);
     }
     if (what == "line" || what == "eol") {
         wantArgs(c, 2, 2);
@@ -231,7 +264,7 @@ void ScenarioRunner::expectDialog(const ScenarioCommand &c)
     bool focus = false, isDefault = false, disabled = false;
     for (std::size_t k = 2; k < c.args.size(); ++k) {
         const Token &t = c.args[k];
-        if (t.key == "text") sameText("item " + std::to_string(i), stringValue(t), itemText(item));
+        if (t.key == "text") sameText("item " + std::to_string(i), stringValue(t), dialog.texts[i]);
         else if (!t.hasKey && t.text == "focus") focus = true;
         else if (!t.hasKey && t.text == "default") isDefault = true;
         else if (!t.hasKey && t.text == "disabled") disabled = true;

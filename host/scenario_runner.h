@@ -40,6 +40,7 @@ private:
     void expectMenu(const ScenarioCommand &command);
     void expectDialog(const ScenarioCommand &command);
     void expectInput(const ScenarioCommand &command);
+    void expectMessage(const ScenarioCommand &command);
 
     void startup();
     void finish();
@@ -48,6 +49,7 @@ private:
     EditorModel &editor();
     const std::string &message(const Token &reference);
     std::string scenarioDir() const;
+    static std::string readFile(const std::filesystem::path &path);
 
     const Scenario &scenario_;
     PluginEntryPoints plugin_;

@@ -16,9 +16,14 @@ void EditorContext::changeDuration()
         end = readEndTime(line.view());
     }
     if (start < 0 || end < 0) return;
+    if (end < start) {  // no duration to show: say why, and change nothing
+        const char *items[] = {msg(MErrorTitle), msg(MEndBeforeStart)};
+        hostInfo.Message(hostInfo.ModuleNumber, FMSG_WARNING | FMSG_MB_OK, help::Duration, items, 2, 0);
+        return;
+    }
 
     // The first box shows the end and the second the duration, so one shift
-    // moves both; an end before the start fails here, before the dialog opens.
+    // moves both.
     timeDialog.prepare(msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
                        playerPosition(), help::Duration);
     if (!timeDialog.show()) return;

@@ -6,20 +6,33 @@
 
 namespace {
 
+// Writes line number's bytes, NUL bytes included, and its mark (null: the
+// file's usual one). INSERTTEXT would not do: FAR feeds it key by key, which
+// changes every byte 0x80 and above and stops at a NUL.
+void writeLine(int number, std::string_view text, const char *eol)
+{
+    EditorSetString line{};
+    line.StringNumber = number;
+    line.StringText = text.data();
+    line.StringEOL = eol;
+    line.StringLength = static_cast<int>(text.size());
+    editorControl(ECTL_SETSTRING, &line);
+}
+
 // Puts text as a line of its own at line target, above the line standing there.
-void insertLineAt(int target, std::string_view text)
+void insertLineAt(int target, std::string_view text, const char *eol)
 {
     EditorSetPosition at = phrases::unchangedPosition();
     at.CurLine = target;
     at.CurPos = 0;
     phrases::setPosition(at);
-    phrases::insertText(text);
-    phrases::breakLine();
+    phrases::breakLine();  // an empty line at target
+    writeLine(target, text, eol);
 }
 
 // Puts text as a new last line below lastLine. The host gives both halves of a
 // broken last line the last line's empty mark, so the line above gets eol.
-void appendLine(int lastLine, std::string_view text, const std::string &eol)
+void appendLine(int lastLine, std::string_view text, const char *eol)
 {
     EditorSetPosition at = phrases::unchangedPosition();
     at.CurLine = lastLine;
@@ -28,14 +41,8 @@ void appendLine(int lastLine, std::string_view text, const std::string &eol)
     at.CurPos = static_cast<int>(above.size());
     phrases::setPosition(at);
     phrases::breakLine();
-    phrases::insertText(text);
-
-    EditorSetString mark{};
-    mark.StringNumber = lastLine;
-    mark.StringText = above.data();
-    mark.StringEOL = eol.c_str();
-    mark.StringLength = static_cast<int>(above.size());
-    editorControl(ECTL_SETSTRING, &mark);
+    writeLine(lastLine + 1, text, "");
+    writeLine(lastLine, above, eol);
 }
 
 void moveLine(bool down)
@@ -46,15 +53,17 @@ void moveLine(bool down)
     const EditorLine line = currentEditor.getLine();
     const std::string text(line.view());
     const std::string eol(line.eol ? line.eol : "");
+    // The last line has no mark; moved up, it is no longer last and takes the file's usual one.
+    const char *ownMark = eol.empty() ? nullptr : eol.c_str();
 
     const int target = down ? saved.CurLine + 1 : saved.CurLine - 1;
     phrases::deleteLine();
     // Moving the next-to-last line down: after the deletion the target is one
     // past the last line, where the host would clamp the cursor back.
     if (down && target == saved.TotalLines - 1)
-        appendLine(target - 1, text, eol);
+        appendLine(target - 1, text, ownMark);
     else
-        insertLineAt(target, text);
+        insertLineAt(target, text, ownMark);
 
     EditorSetPosition onMoved = phrases::unchangedPosition();
     onMoved.CurLine = target;
@@ -62,7 +71,6 @@ void moveLine(bool down)
     onMoved.TopScreenLine = down ? saved.TopScreenLine + 1
                                  : (saved.TopScreenLine > 0 ? saved.TopScreenLine - 1 : 0);
     onMoved.LeftPos = saved.LeftPos;
-    onMoved.Overtype = saved.Overtype;  // the insertion switched it off
     phrases::setPosition(onMoved);
 }
 

@@ -1,10 +1,10 @@
 // The phrase editor: the current line's text shown one phrase per row of a
 // dialog, and written back joined with breaks, while the player waits paused.
+#include "phrase_rows.h"
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
 #include "../player/player_services.h"
-#include "../plugin/dialog_items.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 
@@ -37,43 +37,30 @@ void convert(int command, std::string &text)
     editorControl(command, &conversion);
 }
 
-FarDialogItem makeRow(int index, std::string_view phrase)
-{
-    FarDialogItem row{};
-    row.Type = DI_EDIT;
-    row.X1 = 3;
-    row.Y1 = index + 1;
-    row.X2 = 42;
-    row.Focus = index == 0;
-    row.Flags = DIF_EDITOR;
-    row.DefaultButton = index == 0;
-    setItemText(row, phrase);  // a longer phrase shows its first 511 bytes
-    return row;
-}
-
 // One row per phrase, at least three; a break at the very end opens no row of
-// its own once there are three.
-std::vector<FarDialogItem> cutIntoRows(std::string_view text)
+// its own once there are three. The phrases are cut where the line's own
+// bytes break; the OEM copy, converted byte for byte, is cut at the same places.
+std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem)
 {
-    std::vector<FarDialogItem> rows;
+    std::vector<PhraseRow> rows;
     std::size_t p = 0;
     while (p != text.size() || rows.size() < kMinRows) {
         const std::size_t q = phrases::findBreak(text, p);
-        rows.push_back(makeRow(static_cast<int>(rows.size()), text.substr(p, q - p)));
+        const std::string_view shown = oem.substr(p, q - p);
+        rows.push_back({std::string(text.substr(p, q - p)), std::string(shown.substr(0, shown.find('\0'))), {}});
         p = q == text.size() ? q : q + phraseBreak.size();
     }
     return rows;
 }
 
 // Row 0 always, then every later row that is not empty.
-std::string joinRows(const std::vector<FarDialogItem> &rows)
+std::string joinRows(const std::vector<std::string> &rows)
 {
-    std::string text(itemText(rows[0]));
+    std::string text(rows[0]);
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        const std::string_view row = itemText(rows[i]);
-        if (row.empty()) continue;
+        if (rows[i].empty()) continue;
         text += phraseBreak;
-        text += row;
+        text += rows[i];
     }
     return text;
 }
@@ -94,17 +81,23 @@ void EditorContext::editPhrases()
     const std::size_t textStart = phrases::textStart(line.view());
     const std::string prefix(line.view().substr(0, textStart));
     const std::string eol(line.eol ? line.eol : "");
-    std::string text(line.view().substr(textStart));
-    convert(ECTL_EDITORTOOEM, text);
+    const std::string text(line.view().substr(textStart));
+    std::string oem = text;
+    convert(ECTL_EDITORTOOEM, oem);
 
-    std::vector<FarDialogItem> rows = cutIntoRows(text);
-    const int count = static_cast<int>(rows.size());
+    std::vector<PhraseRow> rows = cutIntoRows(text, oem);
+    std::vector<FarDialogItem> items = makeRowItems(rows);
+    const int count = static_cast<int>(items.size());
     if (hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, 46, count + 2, help::EditPhrase,
-                        rows.data(), count) < 0)
+                        items.data(), count) < 0)
         return;
 
-    std::string joined = joinRows(rows);
-    convert(ECTL_OEMTOEDITOR, joined);
+    std::vector<std::string> edited;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        edited.push_back(rowAsEdited(rows[i], editedText(items[i]),
+                                     [](std::string &part) { convert(ECTL_OEMTOEDITOR, part); }));
+    const std::string joined = joinRows(edited);
+    if (joined == text) return;  // nothing changed: the line is not written at all
     const std::string written = prefix + joined;
     EditorSetString request{};
     request.StringNumber = -1;

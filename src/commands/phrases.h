@@ -52,7 +52,10 @@ inline void setPosition(EditorSetPosition position) { editorControl(ECTL_SETPOSI
 
 // Inserts text at the cursor. In overtype mode the host would overwrite what
 // follows the cursor, so the mode is switched off first; the caller puts the
-// user's mode back.
+// user's mode back. Only for plain ASCII that the plugin writes itself: FAR
+// feeds the text key by key through a signed char, which changes every byte
+// 0x80 and above, and the text ends at a NUL. A line's own bytes go in with
+// ECTL_SETSTRING.
 inline void insertText(std::string_view text)
 {
     std::string terminated(text);

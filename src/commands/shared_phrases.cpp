@@ -117,7 +117,7 @@ void EditorContext::extractSharedPhrases()
     // A default line between the two, at column 0 of the second.
     below.CurTabPos = 0;
     phrases::setPosition(below);
-    phrases::insertText(defaultDialogueLine);
+    phrases::insertText(defaultDialogueLine);  // plain ASCII of our own: INSERTTEXT keeps it
     phrases::breakLine();
 
     phrases::setPosition(below);

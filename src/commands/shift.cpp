@@ -7,6 +7,7 @@
 #include "../plugin/help_topics.h"
 #include "../plugin/menu_items.h"
 #include "../script/dialogue_line.h"
+#include "../script/line_times.h"
 
 namespace {
 
@@ -20,13 +21,19 @@ struct ShiftLine {
     bool operator()(const EditorLine &line) const
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        if (!isDialogueLine(line.view())) return false;
-        // Both are read first: the writers below replace the line's text.
-        const Timestamp start = readStartTime(line.view());
-        const Timestamp end = readEndTime(line.view());
+        const std::string_view old = line.view();
+        if (!isDialogueLine(old)) return false;
+        const Timestamp start = readStartTime(old);
+        const Timestamp end = readEndTime(old);
+        if (start < 0 && end < 0) return false;
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) writeStartTime(floorAtZero(start + shift));
-        if (end >= 0) writeEndTime(floorAtZero(end + shift));
+        // Both go into one new text: the line is written once, and not at all unchanged.
+        const std::string updated = withTimes(old, start < 0 ? kNoTime : floorAtZero(start + shift),
+                                              end < 0 ? kNoTime : floorAtZero(end + shift));
+        if (!updated.empty() && updated != old) {
+            line.setText(updated);
+            currentEditor.redrawPending = true;
+        }
         return false;
     }
 
@@ -68,7 +75,7 @@ int firstLineOf(int scope, const EditorInfo &saved)
 
 }  // namespace
 
-bool EditorContext::shiftTimes()
+bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
 {
     PositionGuard guard;
     Timestamp start = kNoTime, end = kNoTime;
@@ -87,11 +94,14 @@ bool EditorContext::shiftTimes()
         return true;
     guard.restore();  // the dialog opens over the position at which the command began
 
-    timeDialog.prepare(msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
-                       playerPosition(), help::Shift);
-    if (!timeDialog.show()) return true;
+    if (!amount) {
+        timeDialog.prepare(msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
+                           playerPosition(), help::Shift);
+        if (!timeDialog.show()) return true;
+        amount = lastShift = timeDialog.shift;
+    }
 
-    const ShiftLine shiftLine{timeDialog.shift, scope == Block};
+    const ShiftLine shiftLine{*amount, scope == Block};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else

@@ -19,7 +19,7 @@ void breakIntoDialogueLine(std::size_t textStart, const PositionGuard &guard)
         phrases::setPosition(atText);
     }
     phrases::breakLine();
-    phrases::insertText(defaultDialogueLine);
+    phrases::insertText(defaultDialogueLine);  // plain ASCII of our own: INSERTTEXT keeps it
 }
 
 // The lower line's times (each only when it reads) and the upper line's style.

@@ -227,6 +227,7 @@ enum INPUTBOXFLAGS : DWORD { FIB_ENABLEEMPTY = 1 };
 enum DIALOG_ITEM_TYPES { DI_TEXT = 0, DI_EDIT = 4, DI_FIXEDIT = 6, DI_BUTTON = 7 };
 
 enum DIALOG_ITEM_FLAGS : DWORD {
+    DIF_VAREDIT = 0x10000,  // an edit item whose text lives in Ptr, a buffer the plugin owns
     DIF_EDITOR = 0x20000,
     DIF_BTNNOCLOSE = 0x40000,
     DIF_MASKEDIT = 0x400000,

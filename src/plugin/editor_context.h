@@ -4,7 +4,10 @@
 
 #include "../platform/com_ref.h"
 #include "../platform/far.h"
+#include "../player/player_kind.h"
 #include "../script/timestamp.h"
+
+#include <optional>
 
 class EditorContext {
 public:
@@ -13,6 +16,8 @@ public:
     ComRef<IMediaControl> mediaControl;
     ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
     HWND playerWindow = nullptr;
+    // Which command numbers playerWindow understands; set with it by Attach.
+    player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
     bool attached() const { return playerProcessId != 0; }
 
@@ -27,13 +32,17 @@ public:
     // Player link (player/).
     bool attachPlayer();
     Timestamp playerPosition();
+    // For a command that cannot go on without the position: nothing, after
+    // telling the user, when the player gives none (it quit, or cannot be reached).
+    std::optional<Timestamp> requirePlayerPosition();
     bool showSeekMenu();
     int processInput(const INPUT_RECORD *rec);
     void followPlayback();
 
     // Editing commands (commands/).
     bool showTimingMenu();
-    bool shiftTimes();
+    // With an amount: Shift's scope menu and walk without the dialog.
+    bool shiftTimes(std::optional<Timestamp> amount = std::nullopt);
     void changeDuration();
     bool showPhraseMenu();
     void splitLineTimed();
@@ -43,4 +52,24 @@ public:
     void moveLineDown();
     void editPhrases();
     void extractSharedPhrases();
+
+    // Timing tools (commands/), and what they keep for this editor.
+    bool syncByTwoLines();
+    void snapToNextLine();
+    void goToNextOverlap();
+    void showReadingSpeed();
+    void goToNextTooFast();
+    bool repeatLastShift();
+    // The reading limit, asked with the limit so far; kept when typed. -1 on Esc or a bad entry.
+    long long askSpeedLimit(const char *title, const char *topic);
+
+    struct SyncPoint {
+        int line = 0;
+        Timestamp oldStart = 0, newStart = 0;
+    };
+    std::optional<SyncPoint> syncFirstPoint;  // until the second point uses it
+    std::optional<Timestamp> lastShift;       // the amount of this editor's last Shift
+    static constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
+    long long snapGap = 0;                    // hundredths of a second
+    std::optional<long long> speedLimit;      // hundredths of a character per second, once typed
 };

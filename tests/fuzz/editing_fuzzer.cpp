@@ -121,9 +121,7 @@ void checkMove(const Lines &before, const Lines &after, std::size_t l, bool down
         moved.pop_back();
     Lines expected = before;
     std::swap(expected[l], expected[target]);
-    // The host inserts a moved line as terminated text: a NUL byte ends it there.
-    expected[target].resize(std::min(expected[target].size(), expected[target].find('\0')));
-    FUZZ_REQUIRE(moved == expected);
+    FUZZ_REQUIRE(moved == expected);  // byte for byte, NUL bytes and bytes 0x80 and above too
     FUZZ_REQUIRE(cursor == static_cast<int>(target));
 }
 

@@ -100,11 +100,11 @@ TEST_F(LargeBuffers, FieldWritersAndThePhraseEditorStayWithinAMebibyteLine)
     context.shiftTimes();
     EXPECT_EQ(editor->lines[0].text, line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text));
 
-    // A row holds 511 bytes of its phrase, and accepting writes only those.
-    host.dialogAnswers.push_back({{DialogStep::Accept, -1, "", 0}});
+    // The row holds the whole phrase, and a phrase typed beside it keeps it whole.
+    host.dialogAnswers.push_back({{DialogStep::Type, 1, "z", 0}, {DialogStep::Accept, -1, "", 0}});
     context.editPhrases();
     EXPECT_EQ(editor->lines[0].text,
-              line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text.substr(0, 511)));
+              line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text + "\\Nz"));
     EXPECT_TRUE(host.failures.empty());
 }
 

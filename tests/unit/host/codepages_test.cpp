@@ -30,4 +30,6 @@ TEST(Codepages, MapsLettersToTheirOemPlaces)
         EXPECT_EQ(static_cast<unsigned char>(oemToAnsi(static_cast<char>(c.oem))), c.ansi) << c.letter;
     }
     EXPECT_EQ(oemToAnsi('\xB3'), '?') << "a box-drawing line has no 1251 form";
+    for (char sign : {'\xAB', '\xBB', '\x97', '\x85', '\xB9'})  // « » — … №
+        EXPECT_EQ(ansiToOem(sign), '?') << "the DOS table lacks " << static_cast<int>(static_cast<unsigned char>(sign));
 }

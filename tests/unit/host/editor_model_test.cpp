@@ -182,6 +182,9 @@ TEST(EditorModel, EditsLinesAsFarDoes)
          {"aXYZW"}, {""}, 0, 5},
         {"insert past the end pads", {"ab"}, 0, 4, false, ECTL_INSERTTEXT, "X",
          {"ab  X"}, {""}, 0, 5},
+        // Fed key by key through a signed char: a byte 0x80 and above comes out as another.
+        {"insert changes bytes 0x80 and above", {"ab"}, 0, 1, false, ECTL_INSERTTEXT, "\xab\xcf-",
+         {"a\xeb?-b"}, {""}, 0, 4},
     };
     for (const Case &c : cases) {
         EditorModel ed = editorWith(c.lines, c.line, c.pos);

@@ -21,7 +21,7 @@ long WINAPI recordingProc(HANDLE dialog, int msg, int param1, long param2)
     if (msg == DN_BTNCLICK) seen.push_back("click " + std::to_string(param1));
     if (msg == DN_EDITCHANGE) {
         const auto *item = reinterpret_cast<const FarDialogItem *>(static_cast<std::intptr_t>(param2));
-        seen.push_back("edit " + std::to_string(param1) + " " + item->Data);
+        seen.push_back("edit " + std::to_string(param1) + " " + itemText(*item));
         if (mirrorEdits && param1 == 1)
             info.SendDlgMessage(dialog, DM_SETTEXTPTR, 2, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
         if (mirrorEdits && param1 == 2) {  // a careless handler that writes back twice: it re-enters and fans out
@@ -159,4 +159,27 @@ TEST_F(DialogTest, DefaultHandlerAnswersAsFarDoes)
     EXPECT_EQ(info.DefDlgProc(nullptr, DN_BTNCLICK, 3, 0), FALSE);
     EXPECT_EQ(info.DefDlgProc(nullptr, DN_EDITCHANGE, 1, 0), TRUE);
     EXPECT_EQ(info.DefDlgProc(nullptr, DN_INITDIALOG, 0, 0), 0);
+}
+
+TEST_F(DialogTest, HoldsWhatFarsItemsHoldAndCutsTheRest)
+{
+    // Data: 511 bytes, even when the plugin leaves no terminator in the field.
+    std::memset(items[2].Data, 'd', sizeof items[2].Data);
+    run({{DialogStep::Check, 2, std::string(511, 'd'), 1}, {DialogStep::Type, 1, std::string(600, 't'), 2},
+         {DialogStep::Check, 1, std::string(511, 't'), 3}, {DialogStep::Cancel, -1, "", 4}});
+    EXPECT_EQ(host.dialogs[0].texts[2], std::string(511, 'd'));
+    EXPECT_TRUE(host.failures.empty());
+
+    // DIF_VAREDIT: one byte less than the plugin's buffer, given back into that buffer.
+    char buffer[8] = "var";
+    items[2].Flags = DIF_VAREDIT;
+    items[2].Ptr.PtrLength = sizeof buffer;
+    items[2].Ptr.PtrData = buffer;
+    seen.clear();
+    run({{DialogStep::Check, 2, "var", 1}, {DialogStep::Type, 2, "longer text", 2}, {DialogStep::Accept, -1, "", 3}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"init 9", "edit 2 longer "}));
+    EXPECT_EQ(items[2].Ptr.PtrData, buffer) << "the item still points at the plugin's buffer";
+    EXPECT_STREQ(buffer, "longer ");
+    EXPECT_EQ(host.dialogs.back().texts[2], "var");
+    EXPECT_TRUE(host.failures.empty());
 }

@@ -110,6 +110,11 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
     {"Shift dialog", {MShiftBy, MStartTime, MEndTime, MOriginal, MCurrent}, {}},
     {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
+    {"Timing menu with its tools",
+     {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap, MReadingSpeed,
+      MNextTooFast, MRepeatShift},
+     {}},
+    {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
 };
 
 TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
@@ -160,6 +165,24 @@ TEST(LanguageFiles, TitleTheErrorBoxInTheirOwnLanguage) {
     EXPECT_EQ(english.messages[MErrorTitle], "Error");
     for (MessageId id : {MOriginal, MCurrent, MErrorTitle})
         EXPECT_NE(russian.messages[id], english.messages[id]) << "message " << int(id) << " is not translated";
+}
+
+// The notes fill their values in at each %s: every language has as many, and no other %.
+TEST(LanguageFiles, GiveTheFilledInMessagesTheSameSlotsInEveryLanguage) {
+    const LanguageFile english = readLanguageFile("CuewrightEng.lng");
+    const LanguageFile russian = readLanguageFile("CuewrightRus.lng");
+    if (english.messages.size() != size_t(MessageCount) || russian.messages.size() != size_t(MessageCount)) return;
+    auto slots = [](const std::string &text) {
+        int count = 0;
+        for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+            EXPECT_TRUE(at + 1 < text.size() && text[at + 1] == 's') << "a % that is not %s in \"" << text << '"';
+            ++count;
+        }
+        return count;
+    };
+    for (int id = MSyncTwoLines; id < MessageCount; ++id)
+        EXPECT_EQ(slots(english.messages[id]), slots(russian.messages[id])) << "message " << id;
+    EXPECT_EQ(slots(english.messages[MSpeedShortest]), 2);
 }
 
 struct HelpFile {

@@ -1,0 +1,79 @@
+// What the phrase editor writes back: a row as it was shown keeps its bytes,
+// a changed row converts only its changed stretch, and nothing unchanged is
+// written at all.
+#include "commands/phrase_rows.h"
+#include "plugin/editor_context.h"
+
+#include "../editor/emulated_editor.h"
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+// A stand-in for the OEM to editor conversion that shows what went through it.
+void upperCase(std::string &text)
+{
+    for (char &c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
+{
+    struct Case {
+        const char *what, *original, *shown, *edited, *written;
+    };
+    const Case cases[] = {
+        {"unchanged", "\xab" "abc\xbb", "?abc?", "?abc?", "\xab" "abc\xbb"},
+        {"a word typed inside", "\xab" "ab\xbb", "?ab?", "?a xy b?", "\xab" "a XY b\xbb"},
+        {"typed at the end", "\xab" "ab", "?ab", "?ab!", "\xab" "ab!"},
+        {"typed at the start", "ab\xbb", "ab?", "x ab?", "X ab\xbb"},
+        {"one sign deleted", "\xab" "abc\xbb", "?abc?", "?ac?", "\xab" "ac\xbb"},
+        {"all replaced", "\xab" "ab\xbb", "?ab?", "new", "NEW"},
+        {"a repeated sign typed", "\xab" "a", "?a", "??a", "\xab?a"},
+        {"emptied", "\xab" "ab", "?ab", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PhraseRow row{c.original, c.shown, {}};
+        EXPECT_EQ(rowAsEdited(row, c.edited, upperCase), std::string(c.written));
+    }
+    // Bytes behind a NUL, which the row cannot show, stay behind what was typed.
+    const PhraseRow hidden{std::string("ab\0cd", 5), "ab", {}};
+    EXPECT_EQ(rowAsEdited(hidden, "xab", upperCase), std::string("Xab\0cd", 6));
+    EXPECT_EQ(rowAsEdited(hidden, "ab", upperCase), hidden.original);
+}
+
+class PhraseEditorWrites : public EmulatedEditor {
+protected:
+    EditorContext context;
+};
+
+TEST_F(PhraseEditorWrites, WritesNothingWhenNoRowChanged)
+{
+    editor->codePage = CodePage::Ansi;
+    editor->setLines({"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,\xab\xcf\xf0\xe8\xbb\\N\xb9 5"});
+    host.dialogAnswers.push_back({{DialogStep::Accept, -1, "", 0}});
+    context.editPhrases();
+    EXPECT_EQ(callsTo("EditorControl ECTL_SETSTRING"), 0);
+    EXPECT_EQ(callsTo("EditorControl ECTL_OEMTOEDITOR"), 0);
+    EXPECT_TRUE(host.failures.empty());
+}
+
+TEST_F(PhraseEditorWrites, GivesARowLongerThanAFieldItsOwnBufferWithRoomToType)
+{
+    const std::string longRow(600, 'y');
+    editor->setLines({"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,short\\N" + longRow});
+    host.dialogAnswers.push_back({{DialogStep::Type, 1, longRow + longRow, 0}, {DialogStep::Accept, -1, "", 0}});
+    context.editPhrases();
+    ASSERT_EQ(host.dialogs.size(), 1u);
+    const DialogRecord &dialog = host.dialogs[0];
+    EXPECT_FALSE(isVarEdit(dialog.items[0]));
+    ASSERT_TRUE(isVarEdit(dialog.items[1]));
+    EXPECT_EQ(dialog.items[1].Ptr.PtrLength, static_cast<int>(longRow.size() + sizeof dialog.items[1].Data));
+    EXPECT_EQ(dialog.texts[1], longRow);
+    // The buffer holds what a field holds beyond the row; the rest of the typing is cut.
+    EXPECT_EQ(editor->lines[0].text, "Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,short\\N" +
+                                         longRow + std::string(511, 'y'));
+}
+
+}  // namespace
