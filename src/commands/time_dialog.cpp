@@ -146,9 +146,9 @@ bool TimeDialog::show()
     items[FirstBox] = makeTimeBox(2, firstTime);
     items[SecondLabel] = makeItem(DI_TEXT, 3, 3, 12, "&End time");
     items[SecondBox] = makeTimeBox(3, secondTime);
-    items[Original] = makeItem(DI_BUTTON, 29, 1, 40, "&Original");
+    items[Original] = makeItem(DI_BUTTON, 29, 1, 40, msg(MOriginal));
     items[Original].Flags = DIF_BTNNOCLOSE;
-    items[Current] = makeItem(DI_BUTTON, 29, 2, 40, "&Current ");
+    items[Current] = makeItem(DI_BUTTON, 29, 2, 40, msg(MCurrent));
     items[Current].Flags = DIF_BTNNOCLOSE;
     if (playerTime < 0) items[Current].Flags |= DIF_DISABLE;  // no player to take a time from
 

@@ -34,6 +34,6 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    const char *items[] = {"Error", e.what()};
+    const char *items[] = {msg(MErrorTitle), e.what()};
     hostInfo.Message(hostInfo.ModuleNumber, FMSG_WARNING | FMSG_MB_OK, nullptr, items, 2, 0);
 }
