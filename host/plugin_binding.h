@@ -28,7 +28,8 @@ struct Verdict {
 bool nativeBuild();
 
 // Where the plugin is found when --plugin is not given: under Windows
-// Cuewright.dll beside the runner; natively the module path handed over.
+// Cuewright.dll beside the runner, else in ..\Cuewright\ (the package beside
+// dist\bin); natively the module path handed over.
 std::string defaultPluginPath();
 
 // Runs `run` with the plugin as it is just after loading, every global fresh,

@@ -4,6 +4,8 @@
 
 #include "scenario_values.h"
 
+#include "messages.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -135,9 +137,13 @@ void ScenarioRunner::expectError(const ScenarioCommand &c)
 {
     const bool wantsBox = c.name == "expect error";
     wantArgs(c, wantsBox ? 1 : 0, wantsBox ? 1 : 0);
+    // The box is titled in the language of the run, so a Russian run finds its own title.
+    const auto &messages = host_.messages();
+    const std::string title =
+        MErrorTitle < static_cast<int>(messages.size()) ? messages[MErrorTitle] : "Error";
     const MessageRecord *box = nullptr;
     for (const MessageRecord &m : host_.messageBoxes)
-        if ((m.flags & FMSG_WARNING) && !m.items.empty() && m.items[0] == "Error" && !box) box = &m;
+        if ((m.flags & FMSG_WARNING) && !m.items.empty() && m.items[0] == title && !box) box = &m;
     const std::string seen =
         !box ? "none" : "an error box " + quoteText(box->items.size() > 1 ? box->items[1] : "");
     if (!wantsBox) {

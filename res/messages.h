@@ -88,5 +88,7 @@ enum MessageId : int {
     MNoFastLine,
     MNotATime,       // Entries that do not read
     MNotANumber,
+    MOriginal,          // time dialog buttons: back to no change, take the player's position
+    MCurrent,
     MessageCount
 };

@@ -34,7 +34,16 @@ bool lookUp(HMODULE module, const char *name, Function &slot)
 
 bool nativeBuild() { return false; }
 
-std::string defaultPluginPath() { return runnerDir() + "Cuewright.dll"; }
+// Beside the runner, as in the build folder; else in the package folder next to
+// the runner's, as scripts/build lays out dist/bin and dist/Cuewright.
+std::string defaultPluginPath()
+{
+    const std::string beside = runnerDir() + "Cuewright.dll";
+    if (GetFileAttributesA(beside.c_str()) != INVALID_FILE_ATTRIBUTES) return beside;
+    const std::string inPackage = runnerDir() + "..\\Cuewright\\Cuewright.dll";
+    if (GetFileAttributesA(inPackage.c_str()) != INVALID_FILE_ATTRIBUTES) return inPackage;
+    return beside;
+}
 
 void reportProgress(int) {}
 

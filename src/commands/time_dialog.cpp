@@ -81,9 +81,9 @@ bool TimeDialog::show()
     items[FirstBox] = makeTimeBox(2, setup.firstTime);
     items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, "&End time");
     items[SecondBox] = makeTimeBox(3, setup.secondTime);
-    items[Original] = makeItem(Type::Button, 29, 1, 40, "&Original");
+    items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
     items[Original].staysOpen = true;
-    items[Current] = makeItem(Type::Button, 29, 2, 40, "&Current ");
+    items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
     items[Current].staysOpen = true;
     items[Current].disabled = setup.playerTime < 0;  // no player to take a time from
 

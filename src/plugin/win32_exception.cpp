@@ -34,5 +34,5 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    ui::showMessage(ui::MessageKind::Warning, nullptr, {"Error", e.what()});
+    ui::showMessage(ui::MessageKind::Warning, nullptr, {msg(MErrorTitle), e.what()});
 }

@@ -20,5 +20,5 @@ public:
     DWORD errorCode;
 };
 
-// Shows e.what() in the host's warning box titled "Error".
+// Shows e.what() in the host's warning box titled by the language file's error title.
 void reportException(const std::exception &e);

@@ -57,6 +57,14 @@ long WINAPI fakeDefault(HANDLE dialog, int message, int param1, long param2)
     return 4321;
 }
 
+// The buttons' texts as the English language file has them.
+const char *WINAPI fakeGetMsg(int, int id)
+{
+    if (id == MOriginal) return "&Original";
+    if (id == MCurrent) return "&Current ";
+    return "";
+}
+
 class TimeDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,6 +74,7 @@ protected:
         hostInfo.DialogEx = fakeDialogEx;
         hostInfo.SendDlgMessage = fakeSend;
         hostInfo.DefDlgProc = fakeDefault;
+        hostInfo.GetMsg = fakeGetMsg;
     }
     void TearDown() override
     {

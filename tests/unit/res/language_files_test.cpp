@@ -103,9 +103,6 @@ TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId)
     }
 }
 
-// Hot keys of the literal buttons that share the time dialogs with the labels.
-const std::vector<std::string> timeDialogButtons = {"&Original", "&Current "};
-
 struct HotKeyGroup {
     const char *what;
     std::vector<MessageId> items;
@@ -120,8 +117,8 @@ const HotKeyGroup hotKeyGroups[] = {
      {}},
     {"Timing menu", {MSetStart, MSetEnd, MShift, MDuration}, {}},
     {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
-    {"Shift dialog", {MShiftBy, MStartTime, MEndTime}, timeDialogButtons},
-    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime}, timeDialogButtons},
+    {"Shift dialog", {MShiftBy, MStartTime, MEndTime, MOriginal, MCurrent}, {}},
+    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
     {"Timing menu with its tools",
      {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
       MReadingSpeed, MNextTooFast, MRepeatShift},
@@ -153,17 +150,35 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)
     }
 }
 
-TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns)
+// Labels end before the boxes at column 13; a button, drawn "[ text ]", ends
+// inside the dialog's right edge.
+TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
 {
+    const std::pair<MessageId, size_t> widths[] = {
+        {MShiftBy, 10},      {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10},
+        {MDurationTime, 10}, {MOriginal, 8},  {MCurrent, 8},
+    };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;
-        for (MessageId id : {MShiftBy, MChangeBy, MStartTime, MEndTime, MDurationTime}) {
+        for (const auto &[id, width] : widths) {
             const std::string &text = file.messages[id];
             const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
-            EXPECT_LE(shown, 10u) << name << ", message " << int(id) << ": \"" << text << '"';
+            EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
         }
     }
+}
+
+TEST(LanguageFiles, TitleTheErrorBoxInTheirOwnLanguage)
+{
+    const LanguageFile english = readLanguageFile("CuewrightEng.lng");
+    const LanguageFile russian = readLanguageFile("CuewrightRus.lng");
+    ASSERT_EQ(english.messages.size(), size_t(MessageCount));
+    ASSERT_EQ(russian.messages.size(), size_t(MessageCount));
+    EXPECT_EQ(english.messages[MErrorTitle], "Error");
+    for (MessageId id : {MOriginal, MCurrent, MErrorTitle})
+        EXPECT_NE(russian.messages[id], english.messages[id])
+            << "message " << int(id) << " is not translated";
 }
 
 // The notes fill their values in at each %s: every language has as many, and no other %.
@@ -265,6 +280,92 @@ TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents)
         for (const char *topic : help::all)
             EXPECT_TRUE(linked.count(upper(topic)))
                 << name << ": Contents does not link to " << topic;
+    }
+}
+
+// A help line as FAR draws it: without the highlight marks, the links' targets,
+// the title and centring marks, and with the doubled characters single.
+std::string shownText(const std::string &line)
+{
+    size_t i = !line.empty() && line[0] == '$' ? 1 : 0;
+    if (i < line.size() && line[i] == '^') ++i;
+    std::string shown;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if ((c == '#' || c == '~' || c == '@') && i + 1 < line.size() && line[i + 1] == c) {
+            shown += c;
+            ++i;
+        } else if (c == '#') {
+            continue;
+        } else if (c == '~') {
+            const auto close = line.find('~', i + 1);
+            const auto end = close == std::string::npos ? close : line.find('@', close + 2);
+            if (close == std::string::npos || close + 1 >= line.size() || line[close + 1] != '@' ||
+                end == std::string::npos) {
+                shown += c;
+                continue;
+            }
+            shown += line.substr(i + 1, close - i - 1);
+            i = end;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// FAR 1.75 shows 70 columns of help on an 80-column console and keeps a line
+// whole only when it is narrower; a wider one breaks with a word left alone.
+constexpr size_t kHelpWidth = 70;
+
+TEST(HelpFiles, FitEveryLineIntoFarsHelpWindow)
+{
+    for (const auto &[name, language] : helpFiles) {
+        const HelpFile file = readHelpFile(name);
+        for (const auto &[topic, lines] : file.topics)
+            for (const std::string &line : lines) {
+                const std::string shown = shownText(line);
+                EXPECT_LT(shown.size(), kHelpWidth)
+                    << name << ", @" << topic << ": \"" << shown << '"';
+            }
+    }
+}
+
+TEST(HelpFiles, ShownTextDropsMarksAndLinkTargets)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {" #Enter# writes", " Enter writes"},
+        {"   ~Main menu~@Reference@   ~Contents~@Contents@", "   Main menu   Contents"},
+        {"$ #Cuewright: seek#", " Cuewright: seek"},
+        {" a ## and ~~ and @@", " a # and ~ and @"},
+    };
+    for (const auto &[line, shown] : cases) EXPECT_EQ(shownText(line), shown) << line;
+}
+
+// The help names the time dialogs' buttons as the language file shows them.
+TEST(HelpFiles, NameTheTimeDialogButtonsInTheirOwnLanguage)
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"CuewrightEng.hlf", "CuewrightEng.lng"},
+        {"CuewrightRus.hlf", "CuewrightRus.lng"},
+    };
+    for (const auto &[helpName, languageName] : pairs) {
+        const HelpFile help = readHelpFile(helpName);
+        const LanguageFile language = readLanguageFile(languageName);
+        ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
+        for (MessageId id : {MOriginal, MCurrent}) {
+            std::string label = language.messages[id];
+            std::erase(label, '&');
+            label = "#" + trim(label) + "#";
+            for (const char *topic : {"SHIFT", "DURATION"}) {
+                const auto found = help.topics.find(topic);
+                ASSERT_NE(found, help.topics.end()) << helpName;
+                const bool named = std::any_of(
+                    found->second.begin(), found->second.end(),
+                    [&](const std::string &line) { return line.find(label) != std::string::npos; });
+                EXPECT_TRUE(named) << helpName << ", @" << topic << " does not name " << label;
+            }
+        }
     }
 }
 
