@@ -29,7 +29,9 @@ public:
     int windowWidth = 80, windowHeight = 25;
     int blockType = 0;       // 0 none, 1 stream, 2 column
     int blockStartLine = 0;  // what FAR reports when there is no block
-    struct Selection { int start = -1, end = 0; };
+    struct Selection {
+        int start = -1, end = 0;
+    };
     std::vector<Selection> selections;  // one per line while a block is set, else empty
     CodePage codePage = CodePage::Oem;
     int saves = 0;

@@ -29,7 +29,7 @@ struct DialogRecord {
     std::string helpTopic;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;
-    bool extended = false;  // DialogEx, with a dialog procedure
+    bool extended = false;             // DialogEx, with a dialog procedure
     std::vector<FarDialogItem> items;  // as they were when the dialog opened
     // Their texts then: a DIF_VAREDIT item's buffer is the plugin's and may be
     // gone by the time the record is read.
@@ -54,7 +54,7 @@ struct MessageRecord {
 // One step of a queued dialog answer.
 struct DialogStep {
     enum Kind { Type, Click, Check, Accept, Cancel } kind;
-    int item = -1;       // Accept: -1 means the item with focus
+    int item = -1;  // Accept: -1 means the item with focus
     std::string text;
     int sourceLine = 0;  // for failure reports
 };
@@ -116,7 +116,7 @@ public:
     // (cleared with the records).
     std::map<int, int> editorCalls;
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
-    int failureLine = 0;  // scenario line of the first failure, 0 when it has none
+    int failureLine = 0;                // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set
 
     void fail(const std::string &text, int line = 0);
@@ -150,8 +150,8 @@ private:
     long sendDlgMessage(HANDLE dialog, int msg, int param1, long param2);
     int message(DWORD flags, const char *help, const char *const *items, int count, int buttons);
     const char *getMsg(int id);
-    int inputBox(const char *title, const char *prompt, const char *historyName,
-                 const char *source, char *dest, int destLength, const char *help, DWORD flags);
+    int inputBox(const char *title, const char *prompt, const char *historyName, const char *source,
+                 char *dest, int destLength, const char *help, DWORD flags);
     int editorControl(int command, void *param);
     bool checkModule(const char *service, int number);
     void traceLine(const std::string &text);

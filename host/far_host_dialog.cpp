@@ -59,7 +59,8 @@ int firstFocus(const std::vector<FarDialogItem> &items)
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].Focus) return static_cast<int>(i);
     for (std::size_t i = 0; i < items.size(); ++i)
-        if ((isEdit(items[i]) || items[i].Type == DI_BUTTON) && !isDisabled(items[i])) return static_cast<int>(i);
+        if ((isEdit(items[i]) || items[i].Type == DI_BUTTON) && !isDisabled(items[i]))
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -93,10 +94,13 @@ int FarHost::dialog(int x1, int y1, int x2, int y2, const char *help, FarDialogI
               " size " + std::to_string(record.width) + "x" + std::to_string(record.height));
     for (std::size_t i = 0; i < record.items.size(); ++i)
         traceLine("  " + std::to_string(i) + " type " + std::to_string(record.items[i].Type) +
-                  (isVarEdit(record.items[i]) ? " varedit " + std::to_string(record.items[i].Ptr.PtrLength) : "") +
+                  (isVarEdit(record.items[i])
+                       ? " varedit " + std::to_string(record.items[i].Ptr.PtrLength)
+                       : "") +
                   " " + quoteText(record.texts[i]));
     for (std::size_t i = 0; i < record.items.size(); ++i)
-        if (isVarEdit(record.items[i]) && record.items[i].Ptr.PtrLength > 0 && !record.items[i].Ptr.PtrData)
+        if (isVarEdit(record.items[i]) && record.items[i].Ptr.PtrLength > 0 &&
+            !record.items[i].Ptr.PtrData)
             fail("dialog item " + std::to_string(i) + " has DIF_VAREDIT and no buffer");
 
     const std::size_t index = dialogs.size();
@@ -152,9 +156,11 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             fail("unused answer: the dialog had already closed", step.sourceLine);
             return;
         }
-        const bool needsItem = step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
+        const bool needsItem =
+            step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
         if (needsItem && (step.item < 0 || step.item >= n)) {
-            stop("the dialog has no item " + std::to_string(step.item) + " (" + std::to_string(n) + " items)",
+            stop("the dialog has no item " + std::to_string(step.item) + " (" + std::to_string(n) +
+                     " items)",
                  step.sourceLine);
             return;
         }
@@ -162,7 +168,8 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
         case DialogStep::Type: {
             FarDialogItem &item = run.items[step.item];
             if (!isEdit(item) || isDisabled(item))
-                return stop("item " + std::to_string(step.item) + " cannot be typed into", step.sourceLine);
+                return stop("item " + std::to_string(step.item) + " cannot be typed into",
+                            step.sourceLine);
             run.focus = step.item;
             setItemText(item, step.text);
             traceLine("  type " + std::to_string(step.item) + " " + quoteText(step.text));
@@ -172,7 +179,8 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
         case DialogStep::Click: {
             const FarDialogItem &item = run.items[step.item];
             if (item.Type != DI_BUTTON || isDisabled(item))
-                return stop("item " + std::to_string(step.item) + " cannot be clicked", step.sourceLine);
+                return stop("item " + std::to_string(step.item) + " cannot be clicked",
+                            step.sourceLine);
             run.focus = step.item;
             traceLine("  click " + std::to_string(step.item));
             const long answer = run.proc ? notify(DN_BTNCLICK, step.item, 0) : FALSE;
@@ -186,7 +194,8 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             const std::string seen = itemText(run.items[step.item]);
             if (seen != step.text)
                 fail("expected item " + std::to_string(step.item) + " " + quoteText(step.text) +
-                     ", seen " + quoteText(seen), step.sourceLine);
+                         ", seen " + quoteText(seen),
+                     step.sourceLine);
             break;
         }
         case DialogStep::Accept:
@@ -199,7 +208,9 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             break;
         }
     }
-    if (run.open) stop("the dialog was still open after its last step", steps.empty() ? 0 : steps.back().sourceLine);
+    if (run.open)
+        stop("the dialog was still open after its last step",
+             steps.empty() ? 0 : steps.back().sourceLine);
 }
 
 long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
@@ -224,12 +235,14 @@ long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
     const auto *text = reinterpret_cast<const char *>(static_cast<std::intptr_t>(param2));
     if (msg == DM_GETTEXTPTR) {
         const std::string current = itemText(item);
-        if (param2) std::memcpy(reinterpret_cast<char *>(static_cast<std::intptr_t>(param2)),
-                                current.c_str(), current.size() + 1);
+        if (param2)
+            std::memcpy(reinterpret_cast<char *>(static_cast<std::intptr_t>(param2)),
+                        current.c_str(), current.size() + 1);
         return static_cast<long>(current.size());
     }
     // Copied first: the text may be this item's own Data, handed out with DN_EDITCHANGE.
-    const std::string newText = text ? std::string(text, strnlen(text, itemCapacity(item))) : std::string();
+    const std::string newText =
+        text ? std::string(text, strnlen(text, itemCapacity(item))) : std::string();
     setItemText(item, newText);
     traceLine("  DM_SETTEXTPTR " + std::to_string(param1) + " " + quoteText(itemText(item)));
     if (setTextNotifies && run->proc && isEdit(item) && !run->runaway) {

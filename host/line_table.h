@@ -22,7 +22,11 @@ public:
         Iterator(Table *table, std::size_t index) : table_(table), index_(index) {}
         Line &operator*() const { return (*table_)[index_]; }
         Line *operator->() const { return &(*table_)[index_]; }
-        Iterator &operator++() { ++index_; return *this; }
+        Iterator &operator++()
+        {
+            ++index_;
+            return *this;
+        }
         Iterator operator+(std::ptrdiff_t n) const { return {table_, index_ + n}; }
         std::ptrdiff_t operator-(const Iterator &other) const
         {
@@ -47,7 +51,10 @@ public:
 
     std::size_t size() const { return store_.size() - (gapEnd_ - gapStart_); }
     bool empty() const { return size() == 0; }
-    EditorModelLine &operator[](std::size_t i) { return store_[i < gapStart_ ? i : i + gapEnd_ - gapStart_]; }
+    EditorModelLine &operator[](std::size_t i)
+    {
+        return store_[i < gapStart_ ? i : i + gapEnd_ - gapStart_];
+    }
     const EditorModelLine &operator[](std::size_t i) const
     {
         return store_[i < gapStart_ ? i : i + gapEnd_ - gapStart_];

@@ -38,7 +38,8 @@ std::string skipReason(const Scenario &scenario)
 {
     for (const ScenarioCommand &command : scenario.commands)
         if (command.name == "fault")
-            return "only native: it makes a Windows call fail, which only the simulated desktop can do";
+            return "only native: it makes a Windows call fail, which only the simulated desktop "
+                   "can do";
     return "only native: marked to run in the native build alone";
 }
 

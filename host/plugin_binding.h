@@ -8,12 +8,12 @@
 #include <string>
 
 struct PluginEntryPoints {
-    void (WINAPI *SetStartupInfo)(const PluginStartupInfo *) = nullptr;
-    void (WINAPI *GetPluginInfo)(PluginInfo *) = nullptr;
-    HANDLE (WINAPI *OpenPlugin)(int, int) = nullptr;
-    int (WINAPI *ProcessEditorEvent)(int, void *) = nullptr;
-    int (WINAPI *ProcessEditorInput)(const INPUT_RECORD *) = nullptr;
-    void (WINAPI *ExitFAR)() = nullptr;
+    void(WINAPI *SetStartupInfo)(const PluginStartupInfo *) = nullptr;
+    void(WINAPI *GetPluginInfo)(PluginInfo *) = nullptr;
+    HANDLE(WINAPI *OpenPlugin)(int, int) = nullptr;
+    int(WINAPI *ProcessEditorEvent)(int, void *) = nullptr;
+    int(WINAPI *ProcessEditorInput)(const INPUT_RECORD *) = nullptr;
+    void(WINAPI *ExitFAR)() = nullptr;
     std::string modulePath;  // ModuleName handed to the plugin
 };
 

@@ -65,8 +65,9 @@ void printDiff(const std::vector<std::string> &before, const std::vector<std::st
     std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
-            common[i][j] = before[head + i] == after[head + j] ? common[i + 1][j + 1] + 1
-                                                               : std::max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] = before[head + i] == after[head + j]
+                               ? common[i + 1][j + 1] + 1
+                               : std::max(common[i + 1][j], common[i][j + 1]);
     if (n == 0 && m == 0) std::printf("    (no line changed)\n");
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
@@ -95,7 +96,8 @@ void ScenarioRunner::print(const ScenarioCommand &c)
         for (const std::string &line : editor().texts()) std::printf("    %s\n", line.c_str());
     } else if (what == "diff" && c.args.size() == 1) {
         EditorModel &ed = editor();
-        if (ed.fileName.empty()) throw ScenarioError("`print diff` needs an editor loaded with `file`");
+        if (ed.fileName.empty())
+            throw ScenarioError("`print diff` needs an editor loaded with `file`");
         printDiff(loadedLines(ed.fileName), ed.texts());
     } else if (what == "player" && c.args.size() == 2) {
         const std::string name = word(c.args[1]);
@@ -108,7 +110,8 @@ void ScenarioRunner::print(const ScenarioCommand &c)
         std::printf("    player %s: position %s, %s\n", name.c_str(),
                     formatTimeValue(players_->position(name)).c_str(),
                     stateNames[static_cast<int>(players_->state(name))]);
-        std::printf("    window commands received: %s\n", commandList(players_->commands(name)).c_str());
+        std::printf("    window commands received: %s\n",
+                    commandList(players_->commands(name)).c_str());
         std::printf("    seeks received: %s\n", seeks.empty() ? "none" : seeks.c_str());
     } else {
         throw ScenarioError("`print` takes a quoted text, text, diff, or player and a name");

@@ -52,7 +52,8 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
 {
     const HMODULE module = LoadLibraryA(pluginPath.c_str());
     if (!module)
-        return {Verdict::Failed, 0, "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")"};
+        return {Verdict::Failed, 0,
+                "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")"};
 
     PluginEntryPoints plugin;
     std::vector<std::string> missing;

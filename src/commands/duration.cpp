@@ -2,9 +2,11 @@
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
+#include "../ui/ui.h"
 
 void EditorContext::changeDuration()
 {
@@ -17,16 +19,16 @@ void EditorContext::changeDuration()
     }
     if (start < 0 || end < 0) return;
     if (end < start) {  // no duration to show: say why, and change nothing
-        const char *items[] = {msg(MErrorTitle), msg(MEndBeforeStart)};
-        hostInfo.Message(hostInfo.ModuleNumber, FMSG_WARNING | FMSG_MB_OK, help::Duration, items, 2, 0);
+        ui::showMessage(ui::MessageKind::Warning, help::Duration,
+                        {msg(MErrorTitle), msg(MEndBeforeStart)});
         return;
     }
 
     // The first box shows the end and the second the duration, so one shift
     // moves both.
-    timeDialog.prepare(msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
-                       playerPosition(), help::Duration);
-    if (!timeDialog.show()) return;
+    TimeDialog dialog({msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
+                       playerPosition(), help::Duration});
+    if (!dialog.show()) return;
     // Not held at zero: a negative end is not written, and the line keeps its end.
-    writeEndTime(end + timeDialog.shift);
+    writeEndTime(end + dialog.shift);
 }

@@ -11,22 +11,20 @@ namespace {
 // changes every byte 0x80 and above and stops at a NUL.
 void writeLine(int number, std::string_view text, const char *eol)
 {
-    EditorSetString line{};
-    line.StringNumber = number;
-    line.StringText = text.data();
-    line.StringEOL = eol;
-    line.StringLength = static_cast<int>(text.size());
-    editorControl(ECTL_SETSTRING, &line);
+    EditorLine line;
+    line.number = number;
+    line.eol = eol;
+    line.setText(text);
 }
 
 // Puts text as a line of its own at line target, above the line standing there.
 void insertLineAt(int target, std::string_view text, const char *eol)
 {
-    EditorSetPosition at = phrases::unchangedPosition();
-    at.CurLine = target;
-    at.CurPos = 0;
-    phrases::setPosition(at);
-    phrases::breakLine();  // an empty line at target
+    EditorPosition at;
+    at.curLine = target;
+    at.curPos = 0;
+    currentEditor.setPosition(at);
+    currentEditor.breakLine();  // an empty line at target
     writeLine(target, text, eol);
 }
 
@@ -34,44 +32,43 @@ void insertLineAt(int target, std::string_view text, const char *eol)
 // broken last line the last line's empty mark, so the line above gets eol.
 void appendLine(int lastLine, std::string_view text, const char *eol)
 {
-    EditorSetPosition at = phrases::unchangedPosition();
-    at.CurLine = lastLine;
-    phrases::setPosition(at);
+    EditorPosition at;
+    at.curLine = lastLine;
+    currentEditor.setPosition(at);
     const std::string above(currentEditor.getLine().view());
-    at.CurPos = static_cast<int>(above.size());
-    phrases::setPosition(at);
-    phrases::breakLine();
+    at.curPos = static_cast<int>(above.size());
+    currentEditor.setPosition(at);
+    currentEditor.breakLine();
     writeLine(lastLine + 1, text, "");
     writeLine(lastLine, above, eol);
 }
 
 void moveLine(bool down)
 {
-    EditorInfo saved{};
-    editorControl(ECTL_GETINFO, &saved);
-    if (down ? saved.CurLine + 1 >= saved.TotalLines : saved.CurLine <= 0) return;
+    const EditorState saved = currentEditor.state();
+    if (down ? saved.curLine + 1 >= saved.totalLines : saved.curLine <= 0) return;
     const EditorLine line = currentEditor.getLine();
     const std::string text(line.view());
     const std::string eol(line.eol ? line.eol : "");
     // The last line has no mark; moved up, it is no longer last and takes the file's usual one.
     const char *ownMark = eol.empty() ? nullptr : eol.c_str();
 
-    const int target = down ? saved.CurLine + 1 : saved.CurLine - 1;
-    phrases::deleteLine();
+    const int target = down ? saved.curLine + 1 : saved.curLine - 1;
+    currentEditor.deleteLine();
     // Moving the next-to-last line down: after the deletion the target is one
     // past the last line, where the host would clamp the cursor back.
-    if (down && target == saved.TotalLines - 1)
+    if (down && target == saved.totalLines - 1)
         appendLine(target - 1, text, ownMark);
     else
         insertLineAt(target, text, ownMark);
 
-    EditorSetPosition onMoved = phrases::unchangedPosition();
-    onMoved.CurLine = target;
-    onMoved.CurTabPos = saved.CurTabPos;
-    onMoved.TopScreenLine = down ? saved.TopScreenLine + 1
-                                 : (saved.TopScreenLine > 0 ? saved.TopScreenLine - 1 : 0);
-    onMoved.LeftPos = saved.LeftPos;
-    phrases::setPosition(onMoved);
+    EditorPosition onMoved;
+    onMoved.curLine = target;
+    onMoved.curTabPos = saved.curTabPos;
+    onMoved.topScreenLine =
+        down ? saved.topScreenLine + 1 : (saved.topScreenLine > 0 ? saved.topScreenLine - 1 : 0);
+    onMoved.leftPos = saved.leftPos;
+    currentEditor.setPosition(onMoved);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ void EditorContext::goToNextTooFast()
 {
     // Asked once in the editor, so that the search goes on with one key;
     // Reading speed changes it.
-    const long long limit = speedLimit ? *speedLimit : askSpeedLimit(msg(MTooFastTitle), help::NextTooFast);
+    const long long limit =
+        speedLimit ? *speedLimit : askSpeedLimit(msg(MTooFastTitle), help::NextTooFast);
     if (limit < 0) return;
-    EditorInfo info{};
-    editorControl(ECTL_GETINFO, &info);
-    if (!currentEditor.findLine(info.CurLine + 1, -1, OverLimit{limit}))
-        showNote(Note::Info, msg(MTooFastTitle), {fillIn(msg(MNoFastLine), {formatHundredths(limit)})},
-                 help::NextTooFast);
+    const EditorState info = currentEditor.state();
+    if (!currentEditor.findLine(info.curLine + 1, -1, OverLimit{limit}))
+        showNote(Note::Info, msg(MTooFastTitle),
+                 {fillIn(msg(MNoFastLine), {formatHundredths(limit)})}, help::NextTooFast);
 }

@@ -1,50 +1,37 @@
-// The phrase editor's edit items: a field of its own for a short row, a
-// buffer of the row's for a long one.
+// Cutting a text field into the phrase editor's rows, and joining them again.
 #include "phrase_rows.h"
 
-#include "../plugin/dialog_items.h"
-
-#include <cstring>
+#include "phrases.h"
 
 namespace {
 
-constexpr std::size_t kFieldText = sizeof FarDialogItem::Data - 1;  // what an item's own field holds
-
-FarDialogItem makeRow(int index, PhraseRow &row)
-{
-    FarDialogItem item{};
-    item.Type = DI_EDIT;
-    item.X1 = 3;
-    item.Y1 = index + 1;
-    item.X2 = 42;
-    item.Focus = index == 0;
-    item.Flags = DIF_EDITOR;
-    item.DefaultButton = index == 0;
-    if (row.shown.size() <= kFieldText) {
-        setItemText(item, row.shown);
-        return item;
-    }
-    row.buffer.assign(row.shown.size() + sizeof item.Data, 0);
-    std::memcpy(row.buffer.data(), row.shown.data(), row.shown.size());
-    item.Flags |= DIF_VAREDIT;
-    item.Ptr.PtrLength = static_cast<int>(row.buffer.size());
-    item.Ptr.PtrData = row.buffer.data();
-    return item;
-}
+constexpr std::size_t kMinRows = 3;
 
 }  // namespace
 
-std::vector<FarDialogItem> makeRowItems(std::vector<PhraseRow> &rows)
+std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem)
 {
-    std::vector<FarDialogItem> items;
-    items.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) items.push_back(makeRow(static_cast<int>(i), rows[i]));
-    return items;
+    std::vector<PhraseRow> rows;
+    std::size_t p = 0;
+    while (p != text.size() || rows.size() < kMinRows) {
+        const std::size_t q = phrases::findBreak(text, p);
+        const std::string_view shown = oem.substr(p, q - p);
+        rows.push_back(
+            {std::string(text.substr(p, q - p)), std::string(shown.substr(0, shown.find('\0')))});
+        p = q == text.size() ? q : q + phraseBreak.size();
+    }
+    return rows;
 }
 
-std::string_view editedText(const FarDialogItem &item)
+std::string joinRows(const std::vector<std::string> &rows)
 {
-    if (!(item.Flags & DIF_VAREDIT)) return itemText(item);
-    const std::size_t length = strnlen(item.Ptr.PtrData, static_cast<std::size_t>(item.Ptr.PtrLength));
-    return {item.Ptr.PtrData, length};
+    std::string text;
+    if (rows.empty()) return text;
+    text = rows[0];
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].empty()) continue;
+        text += phraseBreak;
+        text += rows[i];
+    }
+    return text;
 }

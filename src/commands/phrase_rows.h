@@ -1,27 +1,24 @@
 // The rows of the phrase editor: each phrase as the dialog shows it, and the
-// bytes that go back into the line once the user has edited it.
+// bytes that go back into the line once the user has edited it. Pure text
+// work, beside the phrases' own search in phrases.h.
 #pragma once
-
-#include "../platform/far.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct PhraseRow {
-    std::string original;      // the phrase's bytes in the editor's table
-    std::string shown;         // as the dialog shows it: in OEM, up to its first NUL
-    std::vector<char> buffer;  // the text of a row longer than an item's own field
+    std::string original;  // the phrase's bytes in the editor's table
+    std::string shown;     // as the dialog shows it: in OEM, up to its first NUL
 };
 
-// One edit item per row, laid out one under the other. A row longer than the
-// 511 bytes of an item's field gets its own buffer (DIF_VAREDIT), with room to
-// type as much again as a field holds. The items point into the rows: keep
-// the rows in place while the dialog is up.
-std::vector<FarDialogItem> makeRowItems(std::vector<PhraseRow> &rows);
+// One row per phrase, at least three; a break at the very end opens no row of
+// its own once there are three. The phrases are cut where the line's own
+// bytes break; oem, the same text converted byte for byte, is cut at the same places.
+std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem);
 
-// The item's text as the dialog left it, bounded by its field or its buffer.
-std::string_view editedText(const FarDialogItem &item);
+// The rows joined with breaks: row 0 always, then every later row that is not empty.
+std::string joinRows(const std::vector<std::string> &rows);
 
 // What the row holds after the dialog. A row left as it was shown keeps its
 // original bytes, whatever its table, and an emptied row is empty. In a row
@@ -37,7 +34,8 @@ std::string rowAsEdited(const PhraseRow &row, std::string_view edited, Convert t
     if (edited == shown) return row.original;
     if (edited.empty()) return {};
     std::size_t prefix = 0;
-    while (prefix < shown.size() && prefix < edited.size() && shown[prefix] == edited[prefix]) ++prefix;
+    while (prefix < shown.size() && prefix < edited.size() && shown[prefix] == edited[prefix])
+        ++prefix;
     std::size_t suffix = 0;
     while (suffix < shown.size() - prefix && suffix < edited.size() - prefix &&
            shown[shown.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])

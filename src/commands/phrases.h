@@ -2,7 +2,8 @@
 // and the edits through which the phrase commands insert text into the editor.
 #pragma once
 
-#include "../plugin/host.h"
+#include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
 #include "../script/dialogue_line.h"
 
 #include <optional>
@@ -45,30 +46,16 @@ std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2)
 // the run is the whole text, whose line then goes.
 std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v);
 
-// A position request that changes nothing until a field is set.
-inline EditorSetPosition unchangedPosition() { return {-1, -1, -1, -1, -1, -1}; }
-
-inline void setPosition(EditorSetPosition position) { editorControl(ECTL_SETPOSITION, &position); }
-
 // Inserts text at the cursor. In overtype mode the host would overwrite what
 // follows the cursor, so the mode is switched off first; the caller puts the
-// user's mode back. Only for plain ASCII that the plugin writes itself: FAR
-// feeds the text key by key through a signed char, which changes every byte
-// 0x80 and above, and the text ends at a NUL. A line's own bytes go in with
-// ECTL_SETSTRING.
+// user's mode back. Only for plain ASCII that the plugin writes itself (see
+// CurrentEditor::insertText); a line's own bytes go in with EditorLine::setText.
 inline void insertText(std::string_view text)
 {
-    std::string terminated(text);
-    EditorSetPosition insertMode = unchangedPosition();
-    insertMode.Overtype = 0;
-    setPosition(insertMode);
-    editorControl(ECTL_INSERTTEXT, terminated.data());
+    EditorPosition insertMode;
+    insertMode.overtype = 0;
+    currentEditor.setPosition(insertMode);
+    currentEditor.insertText(text);
 }
-
-// Breaks the cursor line at the cursor; the cursor goes to the new lower line.
-inline void breakLine() { editorControl(ECTL_INSERTSTRING, nullptr); }
-
-// Removes the cursor line (the host empties the last line instead).
-inline void deleteLine() { editorControl(ECTL_DELETESTRING, nullptr); }
 
 }  // namespace phrases

@@ -21,7 +21,8 @@ long long EditorContext::askSpeedLimit(const char *title, const char *topic)
 {
     const long long limit = askHundredths(speedLimit.value_or(kDefaultSpeedLimit), title,
                                           msg(MSpeedPrompt), kLimitHistory, topic);
-    if (limit == 0) showNote(Note::Warning, title, {msg(MNotANumber)}, topic);  // nothing is read at 0
+    if (limit == 0)
+        showNote(Note::Warning, title, {msg(MNotANumber)}, topic);  // nothing is read at 0
     if (limit <= 0) return -1;
     speedLimit = limit;
     return limit;
@@ -50,7 +51,8 @@ void EditorContext::showReadingSpeed()
     }
     const std::string counted = fillIn(msg(MSpeedCharacters), {std::to_string(characters)});
     const std::string shortest = fillIn(
-        msg(MSpeedShortest), {formatHundredths(limit), formatHundredths(shortestDuration(characters, limit) / kHundredth)});
+        msg(MSpeedShortest), {formatHundredths(limit),
+                              formatHundredths(shortestDuration(characters, limit) / kHundredth)});
 
     const bool over = tooFast(characters, duration, limit);
     std::vector<std::string_view> lines{counted, length};

@@ -72,10 +72,11 @@ namespace {
 
 // Writes line number (-1: the cursor line) as fields followed by text, with
 // the given mark, or removes the cursor line.
-void rewriteLine(std::string_view fields, const std::optional<std::string> &text, const std::string &mark)
+void rewriteLine(std::string_view fields, const std::optional<std::string> &text,
+                 const std::string &mark)
 {
     if (!text) {
-        phrases::deleteLine();
+        currentEditor.deleteLine();
         return;
     }
     std::string line;
@@ -93,7 +94,7 @@ void rewriteLine(std::string_view fields, const std::optional<std::string> &text
 void EditorContext::extractSharedPhrases()
 {
     PositionGuard guard;  // also puts the user's overtype mode back
-    const EditorInfo &saved = guard.saved;
+    const EditorState &saved = guard.saved;
     EditorLine first = currentEditor.getLine();
     const std::string line1(first.view());
     const std::string mark1(first.eol ? first.eol : "");
@@ -103,14 +104,14 @@ void EditorContext::extractSharedPhrases()
     if (!phrases::hasTextField(line1)) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
-    if (saved.CurLine + 1 >= saved.TotalLines) return;
+    if (saved.curLine + 1 >= saved.totalLines) return;
     const Timestamp end1 = readEndTime(line1);
 
     // At column 0 of the second line, where the new line goes in.
-    EditorSetPosition below = phrases::unchangedPosition();
-    below.CurLine = saved.CurLine + 1;
-    below.CurTabPos = 0;
-    phrases::setPosition(below);
+    EditorPosition below;
+    below.curLine = saved.curLine + 1;
+    below.curTabPos = 0;
+    currentEditor.setPosition(below);
     const EditorLine second = currentEditor.getLine();
     const std::string line2(second.view());
     const std::string mark2(second.eol ? second.eol : "");
@@ -129,9 +130,9 @@ void EditorContext::extractSharedPhrases()
 
     // The break leaves an empty line with the second line's mark above it, and
     // the cursor on the second line.
-    phrases::breakLine();
+    currentEditor.breakLine();
     EditorLine inserted;
-    inserted.number = saved.CurLine + 1;  // a numbered write: the cursor stays
+    inserted.number = saved.curLine + 1;  // a numbered write: the cursor stays
     inserted.eol = mark2.c_str();
     inserted.setText(composeDialogueLine(start1, end2, style, text1.substr(run->first, length)));
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);

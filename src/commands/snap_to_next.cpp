@@ -36,15 +36,15 @@ void EditorContext::snapToNextLine()
     if (start < 0 || end < 0) return;
 
     Timestamp nextStart = kNoTime;
-    const bool found = currentEditor.findLine(guard.saved.CurLine + 1, -1, StartingLine{nextStart});
+    const bool found = currentEditor.findLine(guard.saved.curLine + 1, -1, StartingLine{nextStart});
     guard.restore();  // the boxes open over the line the command works on
     if (!found) {
         showNote(Note::Warning, msg(MSnapTitle), {msg(MNoNextLine)}, help::SnapToNext);
         return;
     }
 
-    const long long gap = askHundredths(snapGap, msg(MSnapTitle), msg(MSnapPrompt), kGapHistory,
-                                        help::SnapToNext);
+    const long long gap =
+        askHundredths(snapGap, msg(MSnapTitle), msg(MSnapPrompt), kGapHistory, help::SnapToNext);
     if (gap < 0) return;
     snapGap = gap;
     const Timestamp newEnd = nextStart - gap * kHundredth;

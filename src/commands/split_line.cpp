@@ -15,16 +15,16 @@ namespace {
 // in the fields.
 std::size_t breakPosition(std::size_t textStart, const PositionGuard &guard)
 {
-    return std::max(static_cast<std::size_t>(guard.saved.CurPos), textStart);
+    return std::max(static_cast<std::size_t>(guard.saved.curPos), textStart);
 }
 
 // Puts the cursor at column at of its line when it stands before it.
 void moveCursorTo(std::size_t at, const PositionGuard &guard)
 {
-    if (static_cast<std::size_t>(guard.saved.CurPos) >= at) return;
-    EditorSetPosition position = phrases::unchangedPosition();
-    position.CurPos = static_cast<int>(at);
-    phrases::setPosition(position);
+    if (static_cast<std::size_t>(guard.saved.curPos) >= at) return;
+    EditorPosition position;
+    position.curPos = static_cast<int>(at);
+    currentEditor.setPosition(position);
 }
 
 // The text the break leaves on the lower line: nothing when it breaks at or past the end.
@@ -58,7 +58,7 @@ void EditorContext::splitLine()
     const std::size_t at = breakPosition(phrases::textStart(line.view()), guard);
     const std::string lower = composeDialogueLine(start, end, style, lowerPart(line.view(), at));
     moveCursorTo(at, guard);
-    phrases::breakLine();  // the host text goes here; the cursor goes to the lower line
+    currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
     writeLowerLine(lower, mark);
 }
 
@@ -79,7 +79,7 @@ void EditorContext::splitLineTimed()
         // Without both times there is no dividing time: each half keeps what reads.
         const std::string lower = composeDialogueLine(start, end, style, lowerPart(text, at));
         moveCursorTo(at, guard);
-        phrases::breakLine();
+        currentEditor.breakLine();
         writeLowerLine(lower, mark);
         return;
     }
@@ -94,6 +94,6 @@ void EditorContext::splitLineTimed()
     upper.eol = mark.c_str();
     upper.setText(text);
     moveCursorTo(text.size(), guard);
-    phrases::breakLine();
+    currentEditor.breakLine();
     writeLowerLine(lower, mark);
 }

@@ -6,10 +6,10 @@
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
 #include "../script/dialogue_line.h"
 #include "../script/line_times.h"
 #include "../script/two_point_sync.h"
+#include "../ui/ui.h"
 
 namespace {
 
@@ -17,12 +17,19 @@ enum Scope { Block, WholeFile, ScopeCount };
 
 constexpr const char *kSyncHistory = "Cuewright.Sync";
 
+// The scope menu, one item per scope in the order of Scope.
+constexpr MessageId kScopeTexts[ScopeCount] = {MShiftBlock, MShiftFile};
+
 int chooseScope(bool blockPresent)
 {
-    MenuItemsEx items;
-    items.add(msg(MShiftBlock), blockPresent ? 0 : DWORD{MIF_DISABLE});
-    items.add(msg(MShiftFile));
-    return showMenu(msg(MSyncScopeTitle), help::SyncTwoLines, items);
+    ui::MenuItem items[ScopeCount];
+    for (int scope = 0; scope < ScopeCount; ++scope) items[scope].text = msg(kScopeTexts[scope]);
+    items[Block].disabled = !blockPresent;
+    ui::MenuSetup menu;
+    menu.title = msg(MSyncScopeTitle);
+    menu.helpTopic = help::SyncTwoLines;
+    menu.showsStates = true;
+    return ui::showMenu(menu, items);
 }
 
 // Re-times the line the walk stands on, in one write; true ends the walk.
@@ -38,8 +45,8 @@ struct RetimeLine {
         // Each time on its own, as Shift does: a field that does not read stays.
         const Timestamp start = readStartTime(old), end = readEndTime(old);
         if (start < 0 && end < 0) return false;
-        const std::string updated = withTimes(old, start < 0 ? kNoTime : sync(start),
-                                              end < 0 ? kNoTime : sync(end));
+        const std::string updated =
+            withTimes(old, start < 0 ? kNoTime : sync(start), end < 0 ? kNoTime : sync(end));
         if (!updated.empty() && updated != old) {
             line.setText(updated);
             currentEditor.redrawPending = true;
@@ -50,7 +57,8 @@ struct RetimeLine {
 
 void refuse(MessageId reason)
 {
-    showNote(Note::Warning, msg(MSyncTitle), {msg(reason), msg(MSyncStartAgain)}, help::SyncTwoLines);
+    showNote(Note::Warning, msg(MSyncTitle), {msg(reason), msg(MSyncStartAgain)},
+             help::SyncTwoLines);
 }
 
 }  // namespace
@@ -58,7 +66,7 @@ void refuse(MessageId reason)
 bool EditorContext::syncByTwoLines()
 {
     PositionGuard guard;
-    const int lineNumber = guard.saved.CurLine;
+    const int lineNumber = guard.saved.curLine;
     Timestamp oldStart = kNoTime;
     {
         const EditorLine line = currentEditor.getLine();
@@ -86,7 +94,8 @@ bool EditorContext::syncByTwoLines()
 
     if (!syncFirstPoint) {
         syncFirstPoint = SyncPoint{lineNumber, oldStart, newStart};
-        showNote(Note::Info, msg(MSyncTitle), {msg(MSyncFirstKept), msg(MSyncThenSecond)}, help::SyncTwoLines);
+        showNote(Note::Info, msg(MSyncTitle), {msg(MSyncFirstKept), msg(MSyncThenSecond)},
+                 help::SyncTwoLines);
         return true;
     }
     const TwoPointSync sync{syncFirstPoint->oldStart, syncFirstPoint->newStart, oldStart, newStart};
@@ -96,10 +105,10 @@ bool EditorContext::syncByTwoLines()
         return true;
     }
 
-    const int scope = chooseScope(guard.saved.BlockType != 0);
+    const int scope = chooseScope(guard.saved.hasBlock());
     if (scope < 0 || scope >= ScopeCount) return false;  // the first point still waits
     syncFirstPoint.reset();
-    currentEditor.findLine(scope == Block ? guard.saved.BlockStartLine : 0, -1,
+    currentEditor.findLine(scope == Block ? guard.saved.blockStartLine : 0, -1,
                            RetimeLine{sync, scope == Block});
     return true;
 }

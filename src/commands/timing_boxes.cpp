@@ -2,61 +2,52 @@
 // length, so a short entry is refused rather than read past its end.
 #include "timing_boxes.h"
 
-#include "../plugin/host.h"
 #include "../script/reading_speed.h"
+#include "../ui/ui.h"
 
-#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr int kFigureBoxLength = 16;  // any limit or gap, with room to spare
+constexpr int kFigureBoxLength = 15;  // any limit or gap, with room to spare
 
-// Shows the box over buffer (pre-filled and terminated); the entry, or nothing on Esc.
-bool askText(char *buffer, int size, const char *title, const char *prompt, const char *history,
-             const char *topic, std::string_view &entry)
+// Shows the box pre-filled; the entry, or nothing on Esc.
+std::optional<std::string> askText(std::string_view prefill, int maxLength, const char *title,
+                                   const char *prompt, const char *history, const char *topic)
 {
-    const std::string helpTopic = moduleHelpTopic(topic);
-    if (hostInfo.InputBox(title, prompt, history, buffer, buffer, size, helpTopic.c_str(), 0) == 0)
-        return false;
-    entry = {buffer, strnlen(buffer, static_cast<std::size_t>(size))};
-    return true;
+    ui::InputBoxSetup box;
+    box.title = title;
+    box.prompt = prompt;
+    box.history = history;
+    box.helpTopic = topic;
+    box.prefill = prefill;
+    box.maxLength = maxLength;
+    return ui::inputBox(box);
 }
 
 }  // namespace
 
-std::string moduleHelpTopic(const char *topic)
-{
-    const std::size_t length = strnlen(hostInfo.ModuleName, sizeof hostInfo.ModuleName);
-    std::string text = "<";
-    text.append(hostInfo.ModuleName, length).append(">").append(topic);
-    return text;
-}
-
 Timestamp askTime(Timestamp prefill, const char *title, const char *prompt, const char *history,
                   const char *topic)
 {
-    char buffer[kTimeTextLength + 1];
-    formatTime(prefill, buffer, buffer + kTimeTextLength);
-    buffer[kTimeTextLength] = 0;
-    std::string_view entry;
-    if (!askText(buffer, sizeof buffer, title, prompt, history, topic, entry)) return kNoTime;
-    const Timestamp time = parseTime(entry);
+    char text[kTimeTextLength];
+    formatTime(prefill, text, text + kTimeTextLength);
+    const std::optional<std::string> entry =
+        askText({text, sizeof text}, kTimeTextLength, title, prompt, history, topic);
+    if (!entry) return kNoTime;
+    const Timestamp time = parseTime(*entry);
     if (time == kNoTime) showNote(Note::Warning, title, {msg(MNotATime)}, topic);
     return time;
 }
 
-long long askHundredths(long long prefill, const char *title, const char *prompt, const char *history,
-                        const char *topic)
+long long askHundredths(long long prefill, const char *title, const char *prompt,
+                        const char *history, const char *topic)
 {
-    char buffer[kFigureBoxLength];
-    const std::string text = formatHundredths(prefill);
-    const std::size_t n = text.size() < sizeof buffer - 1 ? text.size() : sizeof buffer - 1;
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = 0;
-    std::string_view entry;
-    if (!askText(buffer, sizeof buffer, title, prompt, history, topic, entry)) return -1;
-    const long long value = parseHundredths(entry);
+    const std::optional<std::string> entry =
+        askText(formatHundredths(prefill), kFigureBoxLength, title, prompt, history, topic);
+    if (!entry) return -1;
+    const long long value = parseHundredths(*entry);
     if (value < 0) showNote(Note::Warning, title, {msg(MNotANumber)}, topic);
     return value;
 }
@@ -64,13 +55,10 @@ long long askHundredths(long long prefill, const char *title, const char *prompt
 void showNote(Note kind, const char *title, std::span<const std::string_view> lines,
               const char *topic)
 {
-    // The host wants terminated items; the lines may be views into other text.
-    std::vector<std::string> texts{std::string(title)};
-    for (std::string_view line : lines) texts.emplace_back(line);
-    std::vector<const char *> items;
-    for (const std::string &text : texts) items.push_back(text.c_str());
-    const DWORD flags = FMSG_MB_OK | (kind == Note::Warning ? DWORD{FMSG_WARNING} : 0);
-    hostInfo.Message(hostInfo.ModuleNumber, flags, topic, items.data(), static_cast<int>(items.size()), 0);
+    std::vector<std::string_view> items{title};
+    items.insert(items.end(), lines.begin(), lines.end());
+    ui::showMessage(kind == Note::Warning ? ui::MessageKind::Warning : ui::MessageKind::Info, topic,
+                    items);
 }
 
 std::string fillIn(const char *format, std::initializer_list<std::string_view> values)

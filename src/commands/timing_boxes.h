@@ -2,14 +2,12 @@
 #pragma once
 
 #include "../script/timestamp.h"
+#include "../ui/ui.h"
 
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-
-// The input box has no plugin number, so its help topic names the module.
-std::string moduleHelpTopic(const char *topic);
 
 // Asks for a time, the box pre-filled with prefill (>= 0). kNoTime on Esc, and
 // after a note titled title for an entry that is not a whole time.
@@ -18,8 +16,8 @@ Timestamp askTime(Timestamp prefill, const char *title, const char *prompt, cons
 
 // The same for a non-negative decimal, handed back in hundredths; -1 on Esc or
 // after the note for an entry that is not such a number.
-long long askHundredths(long long prefill, const char *title, const char *prompt, const char *history,
-                        const char *topic);
+long long askHundredths(long long prefill, const char *title, const char *prompt,
+                        const char *history, const char *topic);
 
 // A box with an OK button: the title, then its lines. A warning says that the
 // command refused and changed nothing.

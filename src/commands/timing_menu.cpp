@@ -1,76 +1,52 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
+#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
-#include "../script/dialogue_line.h"
+#include "../ui/menu_table.h"
 
 namespace {
 
-// The tools come after the first items, which keep their numbers.
-enum Entry {
-    SetStart, SetEnd, Separator, Shift, Duration,
-    ToolsSeparator, SyncTwoLines, SnapToNext, NextOverlap, ReadingSpeed, NextTooFast, RepeatShift
-};
+using Entry = ui::MenuEntry<EditorContext>;
 
-int chooseEntry(bool attached, bool shifted)
+bool attached(const EditorContext &c) { return c.attached(); }
+
+// A player that gives no time (it quit) leaves the line alone, and says so.
+bool setTime(EditorContext &c, void (*write)(Timestamp))
 {
-    const DWORD playerOnly = attached ? 0 : DWORD{MIF_DISABLE};
-    MenuItemsEx items;
-    items.add(msg(MSetStart), playerOnly);
-    items.add(msg(MSetEnd), playerOnly);
-    items.addSeparator();
-    items.add(msg(MShift));
-    items.add(msg(MDuration));
-    items.addSeparator();
-    items.add(msg(MSyncTwoLines));
-    items.add(msg(MSnapToNext));
-    items.add(msg(MNextOverlap));
-    items.add(msg(MReadingSpeed));
-    items.add(msg(MNextTooFast));
-    items.add(msg(MRepeatShift), shifted ? 0 : DWORD{MIF_DISABLE});  // nothing to repeat yet
-    return showMenu(msg(MTimingTitle), help::Timing, items);
+    if (const auto t = c.attached() ? c.requirePlayerPosition() : std::nullopt) write(*t);
+    return true;
 }
+
+// A tool that is done once chosen, whatever it found to do.
+template <void (EditorContext::*tool)()>
+bool done(EditorContext &context)
+{
+    (context.*tool)();
+    return true;
+}
+
+const Entry kTimingMenu[] = {
+    {MSetStart, [](EditorContext &c) { return setTime(c, writeStartTime); }, attached},
+    {MSetEnd, [](EditorContext &c) { return setTime(c, writeEndTime); }, attached},
+    ui::menuSeparator<EditorContext>(),
+    // A cancelled scope menu shows this menu again.
+    {MShift, [](EditorContext &c) { return c.shiftTimes(); }},
+    {MDuration, done<&EditorContext::changeDuration>},
+    ui::menuSeparator<EditorContext>(),
+    {MSyncTwoLines, [](EditorContext &c) { return c.syncByTwoLines(); }},
+    {MSnapToNext, done<&EditorContext::snapToNextLine>},
+    {MNextOverlap, done<&EditorContext::goToNextOverlap>},
+    {MReadingSpeed, done<&EditorContext::showReadingSpeed>},
+    {MNextTooFast, done<&EditorContext::goToNextTooFast>},
+    // Nothing to repeat before the first Shift of this editor.
+    {MRepeatShift, [](EditorContext &c) { return c.repeatLastShift(); },
+     [](const EditorContext &c) { return c.lastShift.has_value(); }},
+};
 
 }  // namespace
 
 bool EditorContext::showTimingMenu()
 {
-    for (;;) {
-        switch (chooseEntry(attached(), lastShift.has_value())) {
-        case SetStart:
-            // A player that gives no time (it quit) leaves the line alone, and says so.
-            if (const auto t = attached() ? requirePlayerPosition() : std::nullopt) writeStartTime(*t);
-            return true;
-        case SetEnd:
-            if (const auto t = attached() ? requirePlayerPosition() : std::nullopt) writeEndTime(*t);
-            return true;
-        case Shift:
-            if (shiftTimes()) return true;
-            break;  // its scope menu was cancelled: this menu again
-        case Duration:
-            changeDuration();
-            return true;
-        case SyncTwoLines:
-            if (syncByTwoLines()) return true;
-            break;  // its scope menu was cancelled
-        case SnapToNext:
-            snapToNextLine();
-            return true;
-        case NextOverlap:
-            goToNextOverlap();
-            return true;
-        case ReadingSpeed:
-            showReadingSpeed();
-            return true;
-        case NextTooFast:
-            goToNextTooFast();
-            return true;
-        case RepeatShift:
-            if (repeatLastShift()) return true;
-            break;
-        default:
-            return false;
-        }
-    }
+    return ui::runMenu<EditorContext>(MTimingTitle, help::Timing, kTimingMenu, *this);
 }

@@ -1,16 +1,43 @@
-// The facade over the host's current editor: the cursor line, and walks over
-// lines that move the cursor onto each one (a numbered read would make FAR walk
-// its line list each time).
+// The editor facade: everything the plugin asks of the host's current editor,
+// in the plugin's own types. Each host generation implements the members that
+// are not templates once (FAR 1.7x: src/platform/far1/editor.cpp), and the
+// build links one of them into each DLL, so no call goes through a table.
+//
+// Walks move the cursor onto each line they visit where the host reads a
+// numbered line by walking its line list (FAR 1.7x); walkTo and keepFound let
+// a host that reads numbered lines cheaply leave the cursor alone instead.
 #pragma once
 
 #include "editor_line.h"
+#include "editor_state.h"
 #include "position_guard.h"
 
-#include "../plugin/host.h"
+#include <string>
 
 class CurrentEditor {
 public:
-    EditorLine getLine();
+    // Reading.
+    EditorState state();
+    EditorLine getLine();  // the cursor line
+
+    // Writing. A line's text is set through EditorLine::setText.
+    void setPosition(const EditorPosition &position);
+    // Types text in at the cursor, as keys would be (the host's overtype mode
+    // applies). Only for plain ASCII text of the plugin's own: FAR feeds it key
+    // by key through a signed char, which changes every byte from 0x80 up, and
+    // the text ends at a NUL.
+    void insertText(HostText text);
+    // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
+    void breakLine();
+    // Removes the cursor line (the host empties the last line instead).
+    void deleteLine();
+    void redraw();
+    void save();
+
+    // The editor's code page to the OEM one the host's dialogs show, and back,
+    // in place and byte for byte. Nothing to do on a host without code pages.
+    void editorToOem(std::string &text);
+    void oemToEditor(std::string &text);
 
     // Visits lines first..last-1 (first -1: the cursor line; last -1: the end of
     // the file) until predicate(line) is true. On a match the cursor stays on
@@ -31,26 +58,44 @@ public:
     bool redrawPending = false;
 
 private:
-    // Moves the cursor through the range; visit returns true to stop there.
+    // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
+    // keepFound(line) then leaves the cursor on it, centred in the window.
+    // centreOn moves the cursor there whatever the walk did. origin is the
+    // position the walk began at: its column and scroll are kept.
+    EditorLine walkTo(int line, const EditorState &origin);
+    void keepFound(int line, const EditorState &origin);
+    void centreOn(int line, const EditorState &origin);
+
+    // Goes through the range; visit returns true to stop there.
     template <typename Visit>
-    bool walk(PositionGuard &guard, int first, int last, Visit &visit);
-    // The walk's request for line: the saved column and horizontal scroll, the
-    // line in the vertical middle of the window.
-    static EditorSetPosition centredOn(const EditorInfo &saved, int line);
+    bool walk(const EditorState &origin, int first, int last, Visit &visit);
 };
 
 extern CurrentEditor currentEditor;
 
+// Makes everything done to the current editor while it lives one step of the
+// host's undo, on every way out. Nothing on a host without grouping (FAR 1.7x).
+class UndoGroup {
+public:
+    UndoGroup();
+    ~UndoGroup();
+    UndoGroup(const UndoGroup &) = delete;
+    UndoGroup &operator=(const UndoGroup &) = delete;
+
+private:
+    int editorId_ = -1;  // the editor the group was opened in
+};
+
 template <typename Visit>
-bool CurrentEditor::walk(PositionGuard &guard, int first, int last, Visit &visit)
+bool CurrentEditor::walk(const EditorState &origin, int first, int last, Visit &visit)
 {
-    const EditorInfo &saved = guard.saved;
-    if (first == -1) first = saved.CurLine;
-    if (last == -1) last = saved.TotalLines;
+    if (first == -1) first = origin.curLine;
+    if (last == -1) last = origin.totalLines;
     for (int i = first; i < last; ++i) {
-        EditorSetPosition position = centredOn(saved, i);
-        editorControl(ECTL_SETPOSITION, &position);
-        if (visit(getLine())) return true;
+        if (visit(walkTo(i, origin))) {
+            keepFound(i, origin);
+            return true;
+        }
     }
     return false;
 }
@@ -59,7 +104,7 @@ template <typename Predicate>
 bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
-    const bool found = walk(guard, first, last, predicate);
+    const bool found = walk(guard.saved, first, last, predicate);
     redrawPending = true;
     guard.dontRestore = found;
     return found;
@@ -69,12 +114,11 @@ template <typename Predicate, typename Fallback>
 bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallback fallback)
 {
     PositionGuard guard;
-    bool found = walk(guard, first, last, predicate);
+    bool found = walk(guard.saved, first, last, predicate);
     if (!found) {
         const int line = fallback();
         if (line >= 0) {
-            EditorSetPosition position = centredOn(guard.saved, line);
-            editorControl(ECTL_SETPOSITION, &position);
+            centreOn(line, guard.saved);
             found = true;
         }
     }
@@ -91,6 +135,6 @@ void CurrentEditor::forEachLine(int first, int last, Action action)
         action(line);
         return false;
     };
-    walk(guard, first, last, visit);
+    walk(guard.saved, first, last, visit);
     redrawPending = true;
 }

@@ -41,7 +41,6 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 #define S_FALSE ((HRESULT)1)
 #define E_NOINTERFACE ((HRESULT)0x80004002u)
 #define E_POINTER ((HRESULT)0x80004003u)
-#define E_FAIL ((HRESULT)0x80004005u)
 #define RPC_E_DISCONNECTED ((HRESULT)0x80010108u)
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
@@ -79,14 +78,19 @@ inline bool operator==(const GUID &a, const GUID &b)
     return true;
 }
 
-struct COORD { short X, Y; };
+struct COORD {
+    short X, Y;
+};
 
 struct KEY_EVENT_RECORD {
     BOOL bKeyDown;
     WORD wRepeatCount;
     WORD wVirtualKeyCode;
     WORD wVirtualScanCode;
-    union { WCHAR UnicodeChar; CHAR AsciiChar; } uChar;
+    union {
+        WCHAR UnicodeChar;
+        CHAR AsciiChar;
+    } uChar;
     DWORD dwControlKeyState;
 };
 
@@ -112,6 +116,7 @@ struct IUnknown {
     virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) = 0;
     virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
     virtual ULONG STDMETHODCALLTYPE Release() = 0;
+
 protected:
     ~IUnknown() = default;
 };
@@ -124,12 +129,14 @@ protected:
 struct IMoniker : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetDisplayName(IBindCtx *bindContext, IMoniker *left,
                                                      LPOLESTR *displayName) = 0;
+
 protected:
     ~IMoniker() = default;
 };
 
 struct IEnumMoniker : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Next(ULONG count, IMoniker **monikers, ULONG *fetched) = 0;
+
 protected:
     ~IEnumMoniker() = default;
 };
@@ -137,6 +144,7 @@ protected:
 struct IRunningObjectTable : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE EnumRunning(IEnumMoniker **enumerator) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetObject(IMoniker *moniker, IUnknown **object) = 0;
+
 protected:
     ~IRunningObjectTable() = default;
 };
@@ -146,6 +154,7 @@ struct IMediaControl : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Pause() = 0;
     virtual HRESULT STDMETHODCALLTYPE Stop() = 0;
     virtual HRESULT STDMETHODCALLTYPE GetState(LONG timeout, OAFilterState *state) = 0;
+
 protected:
     ~IMediaControl() = default;
 };
@@ -159,6 +168,7 @@ struct IMediaSeeking : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags,
                                                    LONGLONG *stop, DWORD stopFlags) = 0;
+
 protected:
     ~IMediaSeeking() = default;
 };
@@ -167,7 +177,7 @@ extern const IID IID_IUnknown;
 extern const IID IID_IMediaControl;
 extern const IID IID_IMediaSeeking;
 
-typedef BOOL (CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
+typedef BOOL(CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
 
 HRESULT WINAPI CoInitialize(void *reserved);
 void WINAPI CoUninitialize();

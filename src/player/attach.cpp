@@ -7,10 +7,11 @@
 
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
+#include "../ui/ui.h"
 
 #include <cwchar>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +22,14 @@ namespace {
 constexpr std::wstring_view kPlayerTags[] = {L"(MPC)", L"(MPC-HC)"};
 constexpr std::wstring_view kPidTag = L" pid ";
 constexpr std::ptrdiff_t kPidDigits = 8;
+constexpr std::size_t kTitleBuffer = 128;
 
 struct PlayerCandidate {
     DWORD processId = 0;
     HWND window = nullptr;
     player::Kind kind = player::Kind::MediaPlayerClassic;
     ComRef<IUnknown> object;  // may be null: GetObject gave nothing
+    std::string title;        // its window's, as the menu shows it
 };
 
 bool hasPlayerTag(std::wstring_view name)
@@ -55,10 +58,6 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 
 bool EditorContext::attachPlayer()
 {
-    MenuItems items;
-    items.add(msg(MNoPlayer));
-    if (!attached()) markCurrent(items.back());
-    items.addSeparator();
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
     std::vector<PlayerCandidate> candidates(2);
@@ -81,14 +80,12 @@ bool EditorContext::attachPlayer()
         search.processId = *processId;
         if (!findWindow(search)) continue;
 
-        items.add({});
-        FarMenuItem &item = items.back();
-        SendMessageA(search.window, WM_GETTEXT, sizeof item.Text,
-                     reinterpret_cast<LPARAM>(item.Text));
-        item.Text[sizeof item.Text - 1] = 0;
-        if (*processId == playerProcessId) markCurrent(item);
-
         PlayerCandidate candidate;
+        // The title as the menu shows it: an item's text holds 127 bytes.
+        char title[kTitleBuffer] = {};
+        SendMessageA(search.window, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
+        title[sizeof title - 1] = 0;
+        candidate.title = title;
         candidate.processId = *processId;
         candidate.window = search.window;
         candidate.kind = search.kind;
@@ -96,7 +93,18 @@ bool EditorContext::attachPlayer()
         candidates.push_back(std::move(candidate));
     }
 
-    const int choice = showMenu(msg(MAttachTitle), help::Attach, items);
+    std::vector<ui::MenuItem> items(candidates.size());
+    items[0].text = msg(MNoPlayer);
+    items[0].current = !attached();
+    items[1].separator = true;
+    for (std::size_t i = 2; i < candidates.size(); ++i) {
+        items[i].text = candidates[i].title;
+        items[i].current = candidates[i].processId == playerProcessId;
+    }
+    ui::MenuSetup menu;
+    menu.title = msg(MAttachTitle);
+    menu.helpTopic = help::Attach;
+    const int choice = ui::showMenu(menu, items);
     if (choice < 0 || static_cast<std::size_t>(choice) >= candidates.size()) return false;
     const PlayerCandidate &chosen = candidates[choice];
 
@@ -119,7 +127,8 @@ bool EditorContext::attachPlayer()
     mediaSeeking = std::move(seeking);  // the old reference goes after the new one is in
     mediaControl = std::move(control);
     // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
-    if (chosen.processId != 0 && !linked) player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
+    if (chosen.processId != 0 && !linked)
+        player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "player_services.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/editor_input.h"
 #include "../plugin/editor_context.h"
 #include "../script/dialogue_line.h"
 
@@ -52,7 +53,7 @@ struct CoveringLine {
 
 int EditorContext::processInput(const INPUT_RECORD *rec)
 {
-    const bool keyEvent = rec->EventType == KEY_EVENT || rec->EventType == KEY_EVENT_FAR;
+    const bool keyEvent = isKeyEvent(*rec);
     const KEY_EVENT_RECORD &key = rec->Event.KeyEvent;
     trackScrollLock(*rec, keyEvent);
 
@@ -64,7 +65,7 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
-        editorControl(ECTL_SAVEFILE, nullptr);
+        currentEditor.save();
         // Without a player the window is null and the command goes nowhere.
         player::sendCommand(playerWindow, playerKind, player::Action::ReloadSubtitles);
         return 1;
@@ -86,7 +87,7 @@ void EditorContext::followPlayback()
     };
     currentEditor.findLineOr(0, -1, CoveringLine{t, followStarts}, fallback);
     if (currentEditor.redrawPending) {
-        editorControl(ECTL_REDRAW, nullptr);
+        currentEditor.redraw();
         currentEditor.redrawPending = false;
     }
 }

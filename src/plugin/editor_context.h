@@ -3,7 +3,6 @@
 #pragma once
 
 #include "../platform/com_ref.h"
-#include "../platform/far.h"
 #include "../player/player_kind.h"
 #include "../script/timestamp.h"
 
@@ -30,7 +29,7 @@ public:
     bool showMainMenu();
     void togglePause();
 
-    // Styles (script/styles.cpp).
+    // Styles (commands/style_menu.cpp).
     bool showStyleMenu();
 
     // Player link (player/).
@@ -71,9 +70,9 @@ public:
         int line = 0;
         Timestamp oldStart = 0, newStart = 0;
     };
-    std::optional<SyncPoint> syncFirstPoint;  // until the second point uses it
-    std::optional<Timestamp> lastShift;       // the amount of this editor's last Shift
+    std::optional<SyncPoint> syncFirstPoint;               // until the second point uses it
+    std::optional<Timestamp> lastShift;                    // the amount of this editor's last Shift
     static constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
-    long long snapGap = 0;                    // hundredths of a second
-    std::optional<long long> speedLimit;      // hundredths of a character per second, once typed
+    long long snapGap = 0;                                 // hundredths of a second
+    std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
 };

@@ -1,7 +1,7 @@
 // Error texts for failed Windows calls, and the one place errors are shown.
 #include "win32_exception.h"
 
-#include "host.h"
+#include "../ui/ui.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,7 +9,7 @@
 namespace {
 char whatBuffer[4096];
 constexpr DWORD kLast = sizeof whatBuffer - 1;
-}
+}  // namespace
 
 const char *Win32Exception::what() const noexcept
 {
@@ -24,8 +24,8 @@ const char *Win32Exception::what() const noexcept
     whatBuffer[n + 2] = 0;
     whatBuffer[kLast] = 0;
     const DWORD room = static_cast<DWORD>(sizeof whatBuffer - (n + 2));
-    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, errorCode, 0, whatBuffer + n + 2,
-                       room, nullptr) == 0) {
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, errorCode, 0, whatBuffer + n + 2, room,
+                       nullptr) == 0) {
         std::snprintf(whatBuffer + n + 2, room, "Error code %d", static_cast<int>(errorCode));
     }
     whatBuffer[kLast] = 0;
@@ -34,6 +34,5 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    const char *items[] = {msg(MErrorTitle), e.what()};
-    hostInfo.Message(hostInfo.ModuleNumber, FMSG_WARNING | FMSG_MB_OK, nullptr, items, 2, 0);
+    ui::showMessage(ui::MessageKind::Warning, nullptr, {msg(MErrorTitle), e.what()});
 }

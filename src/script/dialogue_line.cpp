@@ -2,8 +2,6 @@
 // line's length: host text carries no terminator.
 #include "dialogue_line.h"
 
-#include "../editor/editor_line.h"
-
 #include <algorithm>
 
 namespace {
@@ -31,7 +29,10 @@ Timestamp readTimeField(int n, std::string_view line)
 
 }  // namespace
 
-bool isDialogueLine(std::string_view line) { return line.substr(0, kDialoguePrefix.size()) == kDialoguePrefix; }
+bool isDialogueLine(std::string_view line)
+{
+    return line.substr(0, kDialoguePrefix.size()) == kDialoguePrefix;
+}
 
 const char *findComma(int n, const char *first, const char *last)
 {
@@ -54,25 +55,4 @@ std::string readStyle(std::string_view line)
 {
     std::string_view field;
     return findField(2, line, field) ? std::string(field) : std::string();
-}
-
-bool coversTime::operator()(const EditorLine &line) const
-{
-    const std::string_view text = line.view();
-    if (!isDialogueLine(text)) return false;
-    const Timestamp start = readStartTime(text);
-    const Timestamp end = readEndTime(text);
-    if (start == kNoTime || end == kNoTime) return false;
-    return start <= t && t < end;
-}
-
-bool startsAfter::operator()(const EditorLine &line) const
-{
-    const std::string_view text = line.view();
-    if (!isDialogueLine(text)) return false;
-    const Timestamp start = readStartTime(text);
-    const Timestamp end = readEndTime(text);
-    // The end is not compared, but a line without one is not a timed line.
-    if (start == kNoTime || end == kNoTime) return false;
-    return t < start;
 }

@@ -21,7 +21,8 @@ void appendTime(std::string &out, std::string_view old, Timestamp time)
 std::string withTimes(std::string_view line, Timestamp start, Timestamp end)
 {
     if (!isDialogueLine(line)) return {};
-    const std::size_t first = findComma(0, line), second = findComma(1, line), third = findComma(2, line);
+    const std::size_t first = findComma(0, line), second = findComma(1, line),
+                      third = findComma(2, line);
     if (second == line.size()) return {};
     // With no comma after it the end field does not read, and is only kept: the
     // start alone can still be written, as the field writers do.

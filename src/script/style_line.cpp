@@ -12,7 +12,10 @@ bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-bool isStyleLine(std::string_view line) { return line.substr(0, kStylePrefix.size()) == kStylePrefix; }
+bool isStyleLine(std::string_view line)
+{
+    return line.substr(0, kStylePrefix.size()) == kStylePrefix;
+}
 
 bool readStyleName(std::string_view line, std::string &name)
 {

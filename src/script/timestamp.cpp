@@ -45,7 +45,8 @@ Timestamp parseTime(const char *first, const char *last)
 
 void formatTime(Timestamp time, char *first, char *last)
 {
-    if (last - first != kTimeTextLength) throw std::runtime_error("Invalid arguments to formatTime");
+    if (last - first != kTimeTextLength)
+        throw std::runtime_error("Invalid arguments to formatTime");
     if (time < 0) throw std::runtime_error("Negative time passed to formatTime");
 
     // Whole half-hundredths, then halved rounding up: an exact half goes up.

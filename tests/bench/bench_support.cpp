@@ -1,7 +1,7 @@
 // The counting host, the generated scripts and the floor replay of the benchmarks.
 #include "bench_support.h"
 
-#include "plugin/host.h"
+#include "platform/far1/host_info.h"
 #include "script/timestamp.h"
 
 #include <algorithm>
@@ -36,7 +36,8 @@ int WINAPI menuInHost(int number, int x, int y, int maxHeight, DWORD flags, cons
                       const FarMenuItem *items, int count)
 {
     InHost inHost;
-    return real.Menu(number, x, y, maxHeight, flags, title, bottom, help, breakKeys, breakCode, items, count);
+    return real.Menu(number, x, y, maxHeight, flags, title, bottom, help, breakKeys, breakCode,
+                     items, count);
 }
 
 int WINAPI dialogExInHost(int number, int x1, int y1, int x2, int y2, const char *help,
@@ -88,7 +89,8 @@ std::vector<std::string> script(int n, int styleLines)
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(n + styleLines));
     for (int k = 0; k < styleLines; ++k)
-        lines.push_back("Style: Style" + std::to_string(k) + ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
+        lines.push_back("Style: Style" + std::to_string(k) +
+                        ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
     const Timestamp step = lineStep(n);
     for (int i = 0; i < n; ++i)
         lines.push_back("Dialogue: 0," + timeText(i * step) + "," + timeText((i + 1) * step) +
@@ -128,7 +130,8 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
             benchmark::DoNotOptimize(line.StringText);
         }
         for (; written < toWrite * (i + 1) / stops; ++written) {
-            const EditorModelLine &current = model[static_cast<std::size_t>(counting.editor->curLine)];
+            const EditorModelLine &current =
+                model[static_cast<std::size_t>(counting.editor->curLine)];
             EditorSetString write{};
             write.StringNumber = -1;
             write.StringText = current.text.data();  // the host copies it first
@@ -183,8 +186,8 @@ void Report::publish(benchmark::State &state, CountingHost &counting)
     const double floor = floorNanoseconds(counting, calls_, false);
     // Lines read: a walk reads each line it visits, a command at the cursor
     // reads its line without moving there.
-    const double visited =
-        static_cast<double>(std::max<std::int64_t>(std::max(calls_.setPosition, calls_.getString), 1));
+    const double visited = static_cast<double>(
+        std::max<std::int64_t>(std::max(calls_.setPosition, calls_.getString), 1));
     state.counters["lines"] = lines;
     state.counters["ns_per_run"] = nanoseconds_ / runs;
     state.counters["floor_ratio"] = floor > 0 ? nanoseconds_ / floor : 0;
@@ -209,12 +212,12 @@ void Report::publish(benchmark::State &state, CountingHost &counting)
 
     // A real FAR's time: its cost for these calls, plus the plugin's own work,
     // which is what the run took beyond its replayed host calls (at least 0).
-    const double farMicroseconds =
-        static_cast<double>(calls_.setPosition) * farCost::setPosition +
-        static_cast<double>(calls_.getString) * farCost::getString +
-        static_cast<double>(calls_.setString) * farCost::setString +
-        static_cast<double>(calls_.getInfo) * farCost::getInfo + static_cast<double>(calls_.redraw) * farCost::redraw +
-        static_cast<double>(calls_.other) * farCost::other;
+    const double farMicroseconds = static_cast<double>(calls_.setPosition) * farCost::setPosition +
+                                   static_cast<double>(calls_.getString) * farCost::getString +
+                                   static_cast<double>(calls_.setString) * farCost::setString +
+                                   static_cast<double>(calls_.getInfo) * farCost::getInfo +
+                                   static_cast<double>(calls_.redraw) * farCost::redraw +
+                                   static_cast<double>(calls_.other) * farCost::other;
     const double ownMicroseconds = std::max(0.0, nanoseconds_ - withWrites) / 1000;
     state.counters["own_us_per_run"] = ownMicroseconds / runs;
     state.counters["far_us_per_run"] = (farMicroseconds + ownMicroseconds) / runs;

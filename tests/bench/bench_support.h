@@ -19,7 +19,10 @@ namespace bench {
 struct CallCounts {
     std::int64_t setPosition = 0, getString = 0, setString = 0, getInfo = 0, redraw = 0;
     std::int64_t other = 0;  // inserting and deleting lines, inserting text, saving
-    std::int64_t total() const { return setPosition + getString + setString + getInfo + redraw + other; }
+    std::int64_t total() const
+    {
+        return setPosition + getString + setString + getInfo + redraw + other;
+    }
 };
 
 // The fewest host calls a command's behaviour needs in one run: one

@@ -22,7 +22,8 @@ void extractInTheMiddle(benchmark::State &state)
     editor.lines.erase(middle + 1);
     editor.lines[middle] = first;
     editor.lines[middle + 1] = second;
-    bench::Report report(bench::Minimum{2, 3, 1, 0, 1});  // two lines read, three written, one of them new
+    bench::Report report(
+        bench::Minimum{2, 3, 1, 0, 1});  // two lines read, three written, one of them new
     for (auto _ : state) {
         editor.setCursor(middle, 0);
         report.add(bench::measure(counting, [&] { context.extractSharedPhrases(); }));
@@ -41,4 +42,9 @@ void extractInTheMiddle(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(extractInTheMiddle)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(extractInTheMiddle)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);

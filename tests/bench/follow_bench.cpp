@@ -24,7 +24,8 @@ void followAt(benchmark::State &state, bool pastTheEnd)
     players->start(player);
 
     EditorContext context;
-    counting.host.menuAnswers.push_back(2);  // the first player, after "no player" and the separator
+    counting.host.menuAnswers.push_back(
+        2);  // the first player, after "no player" and the separator
     context.attachPlayer();
     if (!context.attached()) {
         state.SkipWithError("the player could not be attached");
@@ -36,7 +37,8 @@ void followAt(benchmark::State &state, bool pastTheEnd)
         counting.editor->setCursor(0, 0);
         report.add(bench::measure(counting, [&] { context.followPlayback(); }));
     }
-    if (counting.editor->curLine != (pastTheEnd ? 0 : n - 1)) state.SkipWithError("the step landed elsewhere");
+    if (counting.editor->curLine != (pastTheEnd ? 0 : n - 1))
+        state.SkipWithError("the step landed elsewhere");
     report.publish(state, counting);
 }
 
@@ -45,5 +47,15 @@ void followStepPastTheEnd(benchmark::State &state) { followAt(state, true); }
 
 }  // namespace
 
-BENCHMARK(followStep)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(followStepPastTheEnd)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(followStep)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(followStepPastTheEnd)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);

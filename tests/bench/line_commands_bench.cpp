@@ -37,7 +37,8 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
     EditorContext context;
     auto putBack = [&] {
         while (editor.lines.size() > static_cast<std::size_t>(n)) editor.lines.erase(middle + 1);
-        while (editor.lines.size() < static_cast<std::size_t>(n)) editor.lines.insert(middle + 1, EditorModelLine{});
+        while (editor.lines.size() < static_cast<std::size_t>(n))
+            editor.lines.insert(middle + 1, EditorModelLine{});
         editor.lines[middle] = first;
         editor.lines[middle + 1] = second;
     };
@@ -55,7 +56,8 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
         counting.host.clearRecords();
         state.ResumeTiming();
     }
-    if (!counting.host.failures.empty()) state.SkipWithError(counting.host.failures.front().c_str());
+    if (!counting.host.failures.empty())
+        state.SkipWithError(counting.host.failures.front().c_str());
     report.publish(state, counting);
 }
 
@@ -64,14 +66,16 @@ constexpr int kAtTheBreak = -1;
 
 void duration(benchmark::State &state)
 {
-    atTheMiddle(state, bench::Minimum{1, 1, 0, 0, 0}, 0, true, [](EditorContext &c) { c.changeDuration(); });
+    atTheMiddle(state, bench::Minimum{1, 1, 0, 0, 0}, 0, true,
+                [](EditorContext &c) { c.changeDuration(); });
 }
 
 void split(benchmark::State &state)
 {
     // The break itself cuts the upper line and makes the lower one: one insert,
     // then one write of the lower line.
-    atTheMiddle(state, bench::Minimum{1, 1, 1, 0, 1}, kAtTheBreak, false, [](EditorContext &c) { c.splitLine(); });
+    atTheMiddle(state, bench::Minimum{1, 1, 1, 0, 1}, kAtTheBreak, false,
+                [](EditorContext &c) { c.splitLine(); });
 }
 
 void splitTimed(benchmark::State &state)
@@ -83,12 +87,19 @@ void splitTimed(benchmark::State &state)
 
 void join(benchmark::State &state)
 {
-    atTheMiddle(state, bench::Minimum{2, 2, 0, 0, 1}, 0, false, [](EditorContext &c) { c.joinNextLine(); });
+    atTheMiddle(state, bench::Minimum{2, 2, 0, 0, 1}, 0, false,
+                [](EditorContext &c) { c.joinNextLine(); });
 }
 
 }  // namespace
 
-BENCHMARK(duration)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(duration)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
+    benchmark::kMicrosecond);
 BENCHMARK(split)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(splitTimed)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(splitTimed)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(join)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,8 @@
 // characters, and the input box's answer is read in all ten positions only.
 #include "fuzz_support.h"
 
-#include "plugin/host.h"
-#include "script/time_input.h"
+#include "platform/far1/host_info.h"
+#include "ui/time_input.h"
 #include "script/timestamp.h"
 
 #include <stdexcept>
@@ -118,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const ExactCopy text(data, size);
     const Timestamp parsed = parseTime(text.begin(), text.end());
-    FUZZ_REQUIRE(parsed == kNoTime || (size == kTimeTextLength && parsed >= 0 && parsed <= kLargestText));
+    FUZZ_REQUIRE(parsed == kNoTime ||
+                 (size == kTimeTextLength && parsed >= 0 && parsed <= kLargestText));
     FUZZ_REQUIRE(parsed == parseTime(text.view()));
     if (parsed != kNoTime) {
         FUZZ_REQUIRE(parsed % kHundredth == 0);

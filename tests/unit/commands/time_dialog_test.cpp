@@ -1,11 +1,13 @@
 // The time dialog against a stand-in host: the items it hands to DialogEx, and
 // how its procedure reads edited texts and passes every message on.
 #include "commands/time_dialog.h"
-#include "plugin/host.h"
+#include "platform/far1/dialog_procedure.h"
+#include "platform/far1/host_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,8 +23,13 @@ struct FakeHost {
     long param = -7;
     int dialogResult = 0;
     std::map<int, std::string> texts;  // DM_SETTEXTPTR per item
-    struct Call { HANDLE dialog; int message, param1; long param2; };
+    struct Call {
+        HANDLE dialog;
+        int message, param1;
+        long param2;
+    };
     std::vector<Call> defaults;
+    std::function<void()> whileOpen;  // what the user does while the dialog is up
 };
 FakeHost *fake = nullptr;
 
@@ -34,6 +41,7 @@ int WINAPI fakeDialogEx(int, int x1, int y1, int x2, int y2, const char *help, F
     fake->help = help ? help : "";
     fake->proc = proc;
     fake->param = param;
+    if (fake->whileOpen) fake->whileOpen();
     return fake->dialogResult;
 }
 
@@ -67,7 +75,6 @@ protected:
         hostInfo.SendDlgMessage = fakeSend;
         hostInfo.DefDlgProc = fakeDefault;
         hostInfo.GetMsg = fakeGetMsg;
-        timeDialog = TimeDialog{};
     }
     void TearDown() override
     {
@@ -94,8 +101,8 @@ private:
 
 TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
 {
-    timeDialog.prepare("Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime,
-                       "Shift");
+    TimeDialog timeDialog(
+        {"Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime, "Shift"});
     host.dialogResult = 1;
     EXPECT_TRUE(timeDialog.show());
     EXPECT_EQ(host.x1, -1);
@@ -103,7 +110,7 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
     EXPECT_EQ(host.x2, 43);
     EXPECT_EQ(host.y2, 5);
     EXPECT_EQ(host.help, "Shift");
-    EXPECT_EQ(host.proc, &timeDialogProc);
+    EXPECT_EQ(host.proc, &far1::dialogProcedure);
     EXPECT_EQ(host.param, 0);
     ASSERT_EQ(host.count, 8);
 
@@ -133,8 +140,10 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
         EXPECT_EQ(item.X2, e.x2);
         EXPECT_EQ(item.Y2, 0);
         EXPECT_EQ(item.Focus, e.focus);
-        if (e.mask) EXPECT_STREQ(item.Mask, e.mask);
-        else EXPECT_EQ(item.Mask, nullptr);
+        if (e.mask)
+            EXPECT_STREQ(item.Mask, e.mask);
+        else
+            EXPECT_EQ(item.Mask, nullptr);
         EXPECT_EQ(item.Flags, e.flags);
         EXPECT_EQ(item.DefaultButton, e.defaultButton);
         EXPECT_STREQ(item.Data, e.text);
@@ -147,7 +156,7 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
 TEST_F(TimeDialogTest, CutsALongLabelToFitTheFieldWithItsTerminator)
 {
     const std::string label(600, 'L');
-    timeDialog.prepare(label.c_str(), "a", 0, "b", 0, 0, "Shift");
+    TimeDialog timeDialog({label.c_str(), "a", 0, "b", 0, 0, "Shift"});
     timeDialog.show();
     EXPECT_EQ(std::string(host.items[0].Data), label.substr(0, 511));
     EXPECT_EQ(host.items[7].Flags, DWORD{DIF_BTNNOCLOSE});  // a player time of 0 is a time
@@ -161,47 +170,51 @@ TEST_F(TimeDialogTest, ReadsEditedTextsWithinTheirFieldOnly)
         bool terminated;
         Timestamp shift;
     } const cases[] = {
-        {1, " 0:00:06.00", false, 6 * kSecond},       // no terminator anywhere in the field
+        {1, " 0:00:06.00", false, 6 * kSecond},  // no terminator anywhere in the field
         {1, "-0:00:06.00", true, -6 * kSecond},
         {3, "0:00:10.00", false, 6 * kSecond},
         {5, "0:00:05.00", false, -2 * kSecond},
-        {1, "", true, kNoTime},                        // what follows the terminator is stale
+        {1, "", true, kNoTime},  // what follows the terminator is stale
         {3, "0:00", true, kNoTime - 4 * kSecond},
-        {3, "0:00:10.0", true, kNoTime - 4 * kSecond}, // nine characters
+        {3, "0:00:10.0", true, kNoTime - 4 * kSecond},  // nine characters
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.item) + " \"" + c.data + "\"");
-        timeDialog.prepare("s", "f", 4 * kSecond, "e", 7 * kSecond, kNoTime, "Shift");
+        TimeDialog timeDialog({"s", "f", 4 * kSecond, "e", 7 * kSecond, kNoTime, "Shift"});
         std::unique_ptr<FarDialogItem> item = editedItem(c.data, c.terminated);
         if (c.data.empty()) std::memcpy(item->Data + 1, "0:00:05.00", 10);
-        timeDialogProc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get()));
+        host.whileOpen = [&] {
+            host.proc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get()));
+        };
+        timeDialog.show();
         EXPECT_EQ(timeDialog.shift, c.shift);
     }
 }
 
 TEST_F(TimeDialogTest, PassesEveryMessageToTheDefaultProcedureAndReturnsItsResult)
 {
-    timeDialog.prepare("s", "f", 4 * kSecond, "e", 7 * kSecond, kSecond, "Shift");
+    TimeDialog timeDialog({"s", "f", 4 * kSecond, "e", 7 * kSecond, kSecond, "Shift"});
     auto item = editedItem("0:00:10.00", true);
     const long edited = reinterpret_cast<long>(item.get());
     const FakeHost::Call calls[] = {
-        {nullptr, DN_BTNCLICK, 6, 0},
-        {nullptr, DN_BTNCLICK, 7, 0},
-        {nullptr, DN_EDITCHANGE, 3, edited},
-        {nullptr, DN_INITDIALOG, 0, 99},
+        {nullptr, DN_BTNCLICK, 6, 0},        {nullptr, DN_BTNCLICK, 7, 0},
+        {nullptr, DN_EDITCHANGE, 3, edited}, {nullptr, DN_INITDIALOG, 0, 99},
         {nullptr, 0x4242, -3, -5},
     };
     HANDLE dialog = reinterpret_cast<HANDLE>(0x51);
-    for (const FakeHost::Call &call : calls) {
-        SCOPED_TRACE(call.message);
-        host.defaults.clear();
-        EXPECT_EQ(timeDialogProc(dialog, call.message, call.param1, call.param2), 4321);
-        ASSERT_EQ(host.defaults.size(), 1u);
-        EXPECT_EQ(host.defaults[0].dialog, dialog);
-        EXPECT_EQ(host.defaults[0].message, call.message);
-        EXPECT_EQ(host.defaults[0].param1, call.param1);
-        EXPECT_EQ(host.defaults[0].param2, call.param2);
-    }
+    host.whileOpen = [&] {
+        for (const FakeHost::Call &call : calls) {
+            SCOPED_TRACE(call.message);
+            host.defaults.clear();
+            EXPECT_EQ(host.proc(dialog, call.message, call.param1, call.param2), 4321);
+            ASSERT_EQ(host.defaults.size(), 1u);
+            EXPECT_EQ(host.defaults[0].dialog, dialog);
+            EXPECT_EQ(host.defaults[0].message, call.message);
+            EXPECT_EQ(host.defaults[0].param1, call.param1);
+            EXPECT_EQ(host.defaults[0].param2, call.param2);
+        }
+    };
+    timeDialog.show();
     // The last box edit left a shift of six seconds, shown in both other boxes.
     EXPECT_EQ(host.texts[1], " 0:00:06.00");
     EXPECT_EQ(host.texts[5], "0:00:13.00");

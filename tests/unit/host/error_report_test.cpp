@@ -2,7 +2,7 @@
 // and a failed Windows call's text carries the system's words.
 #include "far_host.h"
 #include "plugin/guarded.h"
-#include "plugin/host.h"
+#include "platform/far1/host_info.h"
 #include "plugin/win32_exception.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ TEST(ErrorReport, TheBoxIsTitledInTheLanguageOfTheHost)
     hostInfo = host.startupInfo("module");
     guarded(0, []() -> int { throw std::length_error("line too long"); });
     ASSERT_EQ(host.messageBoxes.size(), 1u);
-    EXPECT_EQ(host.messageBoxes[0].items[0], "\x8e\xe8\xa8\xa1\xaa\xa0");  // "Ошибка" in code page 866
+    EXPECT_EQ(host.messageBoxes[0].items[0],
+              "\x8e\xe8\xa8\xa1\xaa\xa0");  // "Ошибка" in code page 866
 }
 
 TEST(ErrorReport, Win32ExceptionAppendsTheSystemTextOrTheCode)
@@ -46,6 +47,7 @@ TEST(ErrorReport, Win32ExceptionWithAHugeMessageStaysInItsBuffer)
         const char *text = Win32Exception(message, 5).what();
         const std::size_t n = strnlen(text, 4096);
         EXPECT_LT(n, 4096u) << length;
-        EXPECT_EQ(std::string(text, std::min<std::size_t>(n, 4000)), message.substr(0, 4000)) << length;
+        EXPECT_EQ(std::string(text, std::min<std::size_t>(n, 4000)), message.substr(0, 4000))
+            << length;
     }
 }

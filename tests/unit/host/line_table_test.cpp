@@ -39,7 +39,8 @@ TEST(LineTable, InsertsAndErasesAnywhereLikeAVector)
         ASSERT_EQ(table.size(), model.size()) << "step " << step;
         if (!model.empty()) {
             ASSERT_EQ(table[at < model.size() ? at : model.size() - 1].text,
-                      model[at < model.size() ? at : model.size() - 1]) << "step " << step;
+                      model[at < model.size() ? at : model.size() - 1])
+                << "step " << step;
         }
     }
     EXPECT_EQ(textsOf(table), model);

@@ -15,8 +15,8 @@ TEST(LineTimes, SetsBothFieldsAndKeepsTheRest)
         std::string_view expected;
     };
     const Case cases[] = {
-        {"Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi, you", kHour, kHour + kSecond,
-         "Dialogue: 0,1:00:00.00,1:00:01.00,Default,,0000,0000,0000,,Hi, you"},
+        {"Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi, you", kHour,
+         kHour + kSecond, "Dialogue: 0,1:00:00.00,1:00:01.00,Default,,0000,0000,0000,,Hi, you"},
         // A negative time keeps its field, even one that does not read.
         {"Dialogue: 0,bad,0:00:02.00,Default,,0000,0000,0000,,Hi", kNoTime, kSecond / 2,
          "Dialogue: 0,bad,0:00:00.50,Default,,0000,0000,0000,,Hi"},
@@ -27,7 +27,8 @@ TEST(LineTimes, SetsBothFieldsAndKeepsTheRest)
         {"Dialogue: 0,0:00:01.00,0:00:02.00", 0, 0, ""},
         {"Dialogue: 0,0:00:01.00", 0, kNoTime, ""},
         // ...but for the start, when the end field is only kept.
-        {"Dialogue: 0,0:00:01.00,0:00:02.00", 3 * kSecond, kNoTime, "Dialogue: 0,0:00:03.00,0:00:02.00"},
+        {"Dialogue: 0,0:00:01.00,0:00:02.00", 3 * kSecond, kNoTime,
+         "Dialogue: 0,0:00:03.00,0:00:02.00"},
     };
     for (const Case &c : cases) {
         const ExactText exact(c.line);

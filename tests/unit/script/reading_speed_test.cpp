@@ -21,7 +21,7 @@ TEST(ReadingSpeed, CountsTextWithoutOverrideBlocksAndBreaksAsOneBlank)
         {"a\\nb", 4},          // only the forced break is one blank
         {"Hi {unclosed", 12},  // a { without its } is text
         {"Hi}", 3},
-        {"\\", 1},             // a lone backslash at the end
+        {"\\", 1},  // a lone backslash at the end
         {"{\\b1}", 0},
     };
     for (const auto &[text, count] : cases) {
@@ -53,30 +53,45 @@ TEST(ReadingSpeed, JudgesTheLimitAndTheShortestDurationExactly)
         Timestamp shortest;
     };
     const Case cases[] = {
-        {30, 2 * kSecond, 1500, false, 2 * kSecond},                // exactly at the limit
-        {31, 2 * kSecond, 1500, true, 207 * kHundredth},            // 2.0667 rounds up
+        {30, 2 * kSecond, 1500, false, 2 * kSecond},      // exactly at the limit
+        {31, 2 * kSecond, 1500, true, 207 * kHundredth},  // 2.0667 rounds up
         {42, 2 * kSecond, 1750, true, 240 * kHundredth},
-        {0, 0, 1500, false, 0},                                     // no text is never fast
-        {1, 0, 1500, true, 7 * kHundredth},                         // no time on screen
+        {0, 0, 1500, false, 0},              // no text is never fast
+        {1, 0, 1500, true, 7 * kHundredth},  // no time on screen
         {1, -kSecond, 1500, true, 7 * kHundredth},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(tooFast(c.characters, c.duration, c.limit), c.fast) << c.characters << " in " << c.duration;
-        EXPECT_EQ(shortestDuration(c.characters, c.limit), c.shortest) << c.characters << " at " << c.limit;
+        EXPECT_EQ(tooFast(c.characters, c.duration, c.limit), c.fast)
+            << c.characters << " in " << c.duration;
+        EXPECT_EQ(shortestDuration(c.characters, c.limit), c.shortest)
+            << c.characters << " at " << c.limit;
     }
     EXPECT_EQ(speedTenths(31, 2 * kSecond), 155);
-    EXPECT_EQ(speedTenths(1, 3 * kSecond), 3);   // 0.333
+    EXPECT_EQ(speedTenths(1, 3 * kSecond), 3);  // 0.333
     EXPECT_EQ(speedTenths(1, 40 * kHundredth), 25);
 }
 
 TEST(ReadingSpeed, ReadsAndWritesFiguresInHundredths)
 {
     const std::pair<std::string_view, long long> cases[] = {
-        {"15", 1500}, {"17.5", 1750}, {"17,5", 1750}, {"0.25", 25}, {" 0 ", 0}, {"007", 700},
-        {"", -1},     {"1.", -1},     {".5", -1},     {"1.234", -1}, {"-1", -1}, {"1 5", -1},
-        {"15x", -1},  {"1.x", -1},    {"9999999999999", -1},
+        {"15", 1500},
+        {"17.5", 1750},
+        {"17,5", 1750},
+        {"0.25", 25},
+        {" 0 ", 0},
+        {"007", 700},
+        {"", -1},
+        {"1.", -1},
+        {".5", -1},
+        {"1.234", -1},
+        {"-1", -1},
+        {"1 5", -1},
+        {"15x", -1},
+        {"1.x", -1},
+        {"9999999999999", -1},
         // Four digits at most, so that a gap or limit times any time fits in 64 bits.
-        {"9999.99", 999999}, {"10000", -1},
+        {"9999.99", 999999},
+        {"10000", -1},
     };
     for (const auto &[text, value] : cases) {
         const ExactText exact(text);

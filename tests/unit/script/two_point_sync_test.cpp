@@ -37,8 +37,9 @@ TEST(TwoPointSync, LandsBothPointsExactlyAndRoundsTheLinesBetween)
         {{0, 0, 359999 * h, 359998 * h}, 359999 * h, 359998 * h},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(c.sync(c.t), c.expected) << "from " << c.sync.firstOld << "->" << c.sync.firstNew << ", "
-                                           << c.sync.secondOld << "->" << c.sync.secondNew << " at " << c.t;
+        EXPECT_EQ(c.sync(c.t), c.expected)
+            << "from " << c.sync.firstOld << "->" << c.sync.firstNew << ", " << c.sync.secondOld
+            << "->" << c.sync.secondNew << " at " << c.t;
 }
 
 TEST(TwoPointSync, RefusesEqualStartsAndTimeThatStopsOrRunsBack)
@@ -55,8 +56,8 @@ TEST(TwoPointSync, RefusesEqualStartsAndTimeThatStopsOrRunsBack)
         {{1000 * h, 1100 * h, 1000 * h + h / 4, 5300 * h}, Fault::SameStart},
     };
     for (const auto &[sync, fault] : cases)
-        EXPECT_EQ(sync.fault(), fault) << sync.firstOld << "->" << sync.firstNew << ", " << sync.secondOld
-                                       << "->" << sync.secondNew;
+        EXPECT_EQ(sync.fault(), fault) << sync.firstOld << "->" << sync.firstNew << ", "
+                                       << sync.secondOld << "->" << sync.secondNew;
 }
 
 }  // namespace

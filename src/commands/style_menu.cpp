@@ -1,0 +1,52 @@
+// The Style command: a menu of the styles the script defines, the chosen one
+// written into the style field of the line under the cursor.
+#include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
+#include "../plugin/editor_context.h"
+#include "../plugin/help_topics.h"
+#include "../script/dialogue_line.h"
+#include "../script/style_line.h"
+#include "../ui/ui.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Collects the name of every named style line, in file order.
+struct StyleCollector {
+    std::vector<std::string> names;
+
+    void operator()(const EditorLine &line)
+    {
+        std::string name;
+        if (readStyleName(line.view(), name)) names.push_back(std::move(name));
+    }
+};
+
+}  // namespace
+
+bool EditorContext::showStyleMenu()
+{
+    StyleCollector collector;
+    const std::string currentStyle = readStyle(currentEditor.getLine().view());
+    // By reference: the walk takes its action by value.
+    currentEditor.forEachLine(0, -1, std::ref(collector));
+    const std::vector<std::string> &names = collector.names;
+    std::vector<std::string> texts;  // texts[i] shows names[i]
+    texts.reserve(names.size());
+    std::vector<ui::MenuItem> items(names.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].text = texts.emplace_back(styleItemText(i + 1, names[i]));
+        items[i].current = names[i] == currentStyle;
+    }
+    ui::MenuSetup menu;
+    menu.title = msg(MStyleTitle);
+    menu.helpTopic = help::Style;
+    const int choice = ui::showMenu(menu, items);
+    // Anything but an index of the list is no choice.
+    if (choice < 0 || static_cast<std::size_t>(choice) >= names.size()) return false;
+    replaceField(2, names[choice]);
+    return true;
+}

@@ -1,0 +1,154 @@
+// The dialogs of the UI facade on FAR 1.7x: the plugin's items as
+// FarDialogItem records with their text in the 512-byte field (an edit text
+// too long for it in a buffer of its own), Dialog for a dialog without events
+// and DialogEx with the one procedure otherwise.
+#include "dialog_procedure.h"
+#include "field_text.h"
+#include "host_info.h"
+
+#include "../../ui/ui.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int typeOf(ui::DialogItem::Type type)
+{
+    switch (type) {
+    case ui::DialogItem::Type::Text: return DI_TEXT;
+    case ui::DialogItem::Type::Edit: return DI_EDIT;
+    case ui::DialogItem::Type::FixedEdit: return DI_FIXEDIT;
+    case ui::DialogItem::Type::Button: return DI_BUTTON;
+    }
+    return DI_TEXT;
+}
+
+constexpr std::size_t kFieldText =
+    sizeof FarDialogItem::Data - 1;  // what an item's own field holds
+
+// The record of item. An edit text longer than the field goes into a buffer
+// of its own added to buffers (DIF_VAREDIT), with room to type as much again
+// as a field holds; the record points into it, so buffers must live while the
+// dialog is up (moving a buffer keeps its storage).
+FarDialogItem record(const ui::DialogItem &item, std::vector<std::vector<char>> &buffers)
+{
+    FarDialogItem out{};
+    out.Type = typeOf(item.type);
+    out.X1 = item.x1;
+    out.Y1 = item.y1;
+    out.X2 = item.x2;
+    out.Focus = item.focus;
+    out.DefaultButton = item.defaultButton;
+    if (item.mask) {
+        out.Mask = item.mask;
+        out.Flags |= DIF_MASKEDIT;
+    }
+    if (item.editorRow) out.Flags |= DIF_EDITOR;
+    if (item.staysOpen) out.Flags |= DIF_BTNNOCLOSE;
+    if (item.disabled) out.Flags |= DIF_DISABLE;
+    const bool editable = item.type == ui::DialogItem::Type::Edit;
+    if (!editable || item.text.size() <= kFieldText) {
+        setFieldText(out.Data, item.text);  // a longer label shows its first 511 bytes
+        return out;
+    }
+    std::vector<char> &buffer = buffers.emplace_back(item.text.size() + sizeof out.Data, 0);
+    std::memcpy(buffer.data(), item.text.data(), item.text.size());
+    out.Flags |= DIF_VAREDIT;
+    out.Ptr.PtrLength = static_cast<int>(buffer.size());
+    out.Ptr.PtrData = buffer.data();
+    return out;
+}
+
+// The item's text as the dialog left it, bounded by its field or its buffer.
+std::string_view textOf(const FarDialogItem &item)
+{
+    if (!(item.Flags & DIF_VAREDIT)) return fieldText(item.Data);
+    const std::size_t length =
+        strnlen(item.Ptr.PtrData, static_cast<std::size_t>(item.Ptr.PtrLength));
+    return {item.Ptr.PtrData, length};
+}
+
+// The running dialog's events; null while none runs.
+ui::DialogEvents *runningEvents = nullptr;
+
+class FarDialog : public ui::Dialog {
+public:
+    explicit FarDialog(HANDLE handle) : handle_(handle) {}
+
+    void setText(int item, HostText text) override
+    {
+        const std::string terminated(text);
+        hostInfo.SendDlgMessage(
+            handle_, DM_SETTEXTPTR, item,
+            static_cast<long>(reinterpret_cast<std::intptr_t>(terminated.c_str())));
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// Puts back the events of the dialog that ran before, on every way out.
+class RunningEvents {
+public:
+    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents)
+    {
+        runningEvents = events;
+    }
+    ~RunningEvents() { runningEvents = previous_; }
+    RunningEvents(const RunningEvents &) = delete;
+    RunningEvents &operator=(const RunningEvents &) = delete;
+
+private:
+    ui::DialogEvents *previous_;
+};
+
+}  // namespace
+
+namespace far1 {
+
+long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
+{
+    if (runningEvents) {
+        FarDialog open(dialog);
+        if (message == DN_BTNCLICK) runningEvents->clicked(open, param1);
+        if (message == DN_EDITCHANGE) {
+            const auto &item = *reinterpret_cast<const FarDialogItem *>(param2);
+            runningEvents->edited(open, param1, textOf(item));
+        }
+    }
+    return hostInfo.DefDlgProc(dialog, message, param1, param2);
+}
+
+}  // namespace far1
+
+namespace ui {
+
+int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
+{
+    // The records of a dialog of a few items stay on the stack, as the host's own
+    // samples keep them; a longer one (the phrase editor's rows) gets a vector.
+    constexpr std::size_t kFewItems = 8;
+    FarDialogItem few[kFewItems];
+    std::vector<FarDialogItem> many;
+    if (items.size() > kFewItems) many.resize(items.size());
+    FarDialogItem *records = items.size() > kFewItems ? many.data() : few;
+    std::vector<std::vector<char>> buffers;
+    for (std::size_t i = 0; i < items.size(); ++i) records[i] = record(items[i], buffers);
+    const int count = static_cast<int>(items.size());
+
+    int result = -1;
+    if (setup.events) {
+        const RunningEvents running(setup.events);
+        result = hostInfo.DialogEx(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
+                                   setup.helpTopic, records, count, 0, 0, far1::dialogProcedure, 0);
+    } else {
+        result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
+                                 setup.helpTopic, records, count);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = textOf(records[i]);
+    return result;
+}
+
+}  // namespace ui
