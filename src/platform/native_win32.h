@@ -80,6 +80,7 @@ inline bool operator==(const GUID &a, const GUID &b)
 }
 
 struct COORD { short X, Y; };
+struct RECT { LONG left, top, right, bottom; };
 
 struct KEY_EVENT_RECORD {
     BOOL bKeyDown;
