@@ -7,6 +7,13 @@
 add_library(far3_layout_check OBJECT ${CMAKE_SOURCE_DIR}/tests/platform/far3_layout_check.cpp)
 target_include_directories(far3_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
+# FAR 3's own platform pieces, apart from the sources every DLL shares (they are
+# one folder deeper than the shared sources' pattern reaches), built so that
+# every build compiles them until the FAR 3 DLLs take them in.
+file(GLOB FAR3_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/far3/*.cpp)
+add_library(far3_platform OBJECT ${FAR3_PLATFORM_SOURCES})
+target_include_directories(far3_platform PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
 # The FAR 1.7x files are in the code page of their language; FAR 3's are UTF-8
 # with a byte-order mark, which FAR 3 takes as the encoding.
 set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
