@@ -27,6 +27,15 @@ struct PlayerOptions {
     bool window = true;    // false: no main window
 };
 
+// The players people run, as a scenario names them (`kind=`): the old Media
+// Player Classic, MPC-HC and MPC-BE differ in their window class and in how
+// their graph's display name ends.
+enum class PlayerKind { Classic, Hc, Be };
+
+// Gives options the window class and display name of that kind, the graph's
+// address written in addressDigits hex digits (8 on 32-bit builds, 16 on 64-bit).
+void applyPlayerKind(PlayerOptions &options, PlayerKind kind, int addressDigits);
+
 class Players {
 public:
     virtual ~Players() = default;

@@ -83,6 +83,7 @@ void ScenarioRunner::expect(const ScenarioCommand &c)
     if (what == "menu" || what == "item" || what == "menus") return expectMenu(c);
     if (what == "dialog" || what == "ditem" || what == "dialogs") return expectDialog(c);
     if (what == "input" || what == "inputs") return expectInput(c);
+    if (what == "message" || what == "messages") return expectMessage(c);
     if (what == "redraws") {
         wantArgs(c, 1, 1);
         return same("redraws", intValue(c.args[0]), host_.redraws);

@@ -22,7 +22,7 @@ const std::set<std::string> commandNames = {
 const std::set<std::string> expectNames = {
     "text", "line", "eol", "lines", "cursor", "tabpos", "top", "left", "overtype", "saved",
     "redraws", "result", "error", "noerror", "menus", "menu", "item", "dialogs", "dialog",
-    "ditem", "inputs", "input", "player",
+    "ditem", "inputs", "input", "player", "message", "messages",
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

@@ -309,7 +309,7 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("`fault enumwindows` works in the native build only (mark the file `only native`)");
         return;
     }
-    wantArgs(c, 1, 9);
+    wantArgs(c, 1, 12);
     const std::string name = word(c.args[0]);
     if (n == "quit") {
         wantArgs(c, 1, 1);
@@ -325,6 +325,10 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
     options.name = options.title = name;
     std::optional<std::int64_t> position;
     std::optional<PlayerState> newState;
+    // kind= and address= give the class and display name; class= and display= still win.
+    std::optional<PlayerKind> kind;
+    std::optional<int> addressDigits;
+    std::optional<std::string> className, display;
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
         const bool setting = n == "set";
@@ -338,9 +342,17 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "title") {
             options.title = stringValue(t);
         } else if (t.key == "class") {
-            options.className = stringValue(t);
+            className = stringValue(t);
         } else if (t.key == "display") {
-            options.display = stringValue(t);
+            display = stringValue(t);
+        } else if (t.key == "kind") {
+            if (t.text == "mpc") kind = PlayerKind::Classic;
+            else if (t.text == "mpc-hc") kind = PlayerKind::Hc;
+            else if (t.text == "mpc-be") kind = PlayerKind::Be;
+            else throw ScenarioError("expected mpc, mpc-hc or mpc-be, not `" + t.text + "`");
+        } else if (t.key == "address") {
+            addressDigits = intValue(t);
+            if (*addressDigits != 8 && *addressDigits != 16) throw ScenarioError("address has 8 or 16 digits");
         } else if (t.key == "registrations") {
             options.registrations = intValue(t);
             if (options.registrations < 0) throw ScenarioError("registrations are not negative");
@@ -359,6 +371,9 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
         }
     }
+    if (kind || addressDigits) applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
+    if (className) options.className = *className;
+    if (display) options.display = *display;
     if (n == "player")
         players_->start(options);
     else

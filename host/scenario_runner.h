@@ -40,6 +40,7 @@ private:
     void expectMenu(const ScenarioCommand &command);
     void expectDialog(const ScenarioCommand &command);
     void expectInput(const ScenarioCommand &command);
+    void expectMessage(const ScenarioCommand &command);
 
     void startup();
     void finish();

@@ -48,5 +48,8 @@ enum MessageId : int {
     MDurationTime,
     MReserved43,
     MReserved44,
+    MPlayerNoPosition,  // a command needs the player's position and gets none
+    MPlayerUnreachable, // a chosen player's graph cannot be reached: two lines
+    MPlayerNotAttached,
     MessageCount
 };

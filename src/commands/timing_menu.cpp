@@ -28,11 +28,11 @@ bool EditorContext::showTimingMenu()
     for (;;) {
         switch (chooseEntry(attached())) {
         case SetStart:
-            // A player that gives no time (detached, or quit) leaves the line alone.
-            if (attached()) writeStartTime(playerPosition());
+            // A player that gives no time (it quit) leaves the line alone, and says so.
+            if (const auto t = attached() ? requirePlayerPosition() : std::nullopt) writeStartTime(*t);
             return true;
         case SetEnd:
-            if (attached()) writeEndTime(playerPosition());
+            if (const auto t = attached() ? requirePlayerPosition() : std::nullopt) writeEndTime(*t);
             return true;
         case Shift:
             if (shiftTimes()) return true;

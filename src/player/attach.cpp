@@ -2,6 +2,7 @@
 // the editor to the one chosen, or detaches it; and the attached player's position.
 #include "find_window.h"
 #include "ole_string.h"
+#include "player_notice.h"
 #include "player_services.h"
 
 #include "../plugin/editor_context.h"
@@ -15,22 +16,31 @@
 
 namespace {
 
-// A player registers its graph as "... pid XXXXXXXX ... (MPC)", the id in eight hex digits.
-constexpr std::wstring_view kPlayerTag = L"(MPC)";
+// A player registers its graph as "... pid XXXXXXXX (MPC)", the id in eight hex
+// digits; MPC-HC ends it with "(MPC-HC)" instead, which does not hold "(MPC)".
+constexpr std::wstring_view kPlayerTags[] = {L"(MPC)", L"(MPC-HC)"};
 constexpr std::wstring_view kPidTag = L" pid ";
 constexpr std::ptrdiff_t kPidDigits = 8;
 
 struct PlayerCandidate {
     DWORD processId = 0;
     HWND window = nullptr;
+    player::Kind kind = player::Kind::MediaPlayerClassic;
     ComRef<IUnknown> object;  // may be null: GetObject gave nothing
 };
+
+bool hasPlayerTag(std::wstring_view name)
+{
+    for (std::wstring_view tag : kPlayerTags)
+        if (name.find(tag) != std::wstring_view::npos) return true;
+    return false;
+}
 
 // The process id a player's display name carries; nothing when it is not a player's.
 std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 {
     const std::wstring_view name = displayName.view();
-    if (name.find(kPlayerTag) == std::wstring_view::npos) return std::nullopt;
+    if (!hasPlayerTag(name)) return std::nullopt;
     const std::size_t pid = name.find(kPidTag);
     if (pid == std::wstring_view::npos) return std::nullopt;
     // The name is terminated, so the conversion stops inside it.
@@ -81,6 +91,7 @@ bool EditorContext::attachPlayer()
         PlayerCandidate candidate;
         candidate.processId = *processId;
         candidate.window = search.window;
+        candidate.kind = search.kind;
         table->GetObject(moniker.get(), candidate.object.put());
         candidates.push_back(std::move(candidate));
     }
@@ -104,8 +115,11 @@ bool EditorContext::attachPlayer()
     }
     playerProcessId = linked ? chosen.processId : 0;
     playerWindow = linked ? chosen.window : nullptr;
+    playerKind = linked ? chosen.kind : player::Kind::MediaPlayerClassic;
     mediaSeeking = std::move(seeking);  // the old reference goes after the new one is in
     mediaControl = std::move(control);
+    // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
+    if (chosen.processId != 0 && !linked) player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
     return true;
 }
 

@@ -1,16 +1,10 @@
 // Finds the player's main window: the first top-level window of the process
-// whose class is the player's.
+// whose class is one of the players'.
 #include "find_window.h"
 
 #include "../plugin/win32_exception.h"
 
-#include <cstring>
-
 namespace {
-
-// The class name with its terminator; a longer name cut to this length matches.
-constexpr char kPlayerClass[] = "MediaPlayerClassicW";
-constexpr int kClassBuffer = sizeof kPlayerClass;  // 20
 
 BOOL CALLBACK visitWindow(HWND window, LPARAM param)
 {
@@ -19,12 +13,14 @@ BOOL CALLBACK visitWindow(HWND window, LPARAM param)
     GetWindowThreadProcessId(window, &processId);
     if (processId != search.processId) return TRUE;
 
-    char className[kClassBuffer] = {};
-    RealGetWindowClassA(window, className, kClassBuffer);
-    className[kClassBuffer - 1] = 0;
-    if (std::memcmp(className, kPlayerClass, kClassBuffer) != 0) return TRUE;
+    char className[player::kClassBuffer] = {};
+    RealGetWindowClassA(window, className, player::kClassBuffer);
+    className[player::kClassBuffer - 1] = 0;
+    const std::optional<player::Kind> kind = player::kindOfWindowClass(className);
+    if (!kind) return TRUE;
 
     search.window = window;
+    search.kind = *kind;
     // EnumWindows then returns 0; a clear error code tells that apart from a failure.
     SetLastError(ERROR_SUCCESS);
     return FALSE;

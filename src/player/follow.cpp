@@ -43,7 +43,7 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
         (key.dwControlKeyState & kModifierKeys) == 0) {
         editorControl(ECTL_SAVEFILE, nullptr);
         // Without a player the window is null and the command goes nowhere.
-        player::sendCommand(playerWindow, player::ReloadSubtitles);
+        player::sendCommand(playerWindow, playerKind, player::Action::ReloadSubtitles);
         return 1;
     }
     return 0;

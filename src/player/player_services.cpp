@@ -29,8 +29,14 @@ void seekTo(IMediaSeeking &seeking, Timestamp t)
                          AM_SEEKING_NoPositioning);
 }
 
-void sendCommand(HWND window, Command command) { SendMessageA(window, WM_COMMAND, command, 0); }
+void sendCommand(HWND window, Kind kind, Action action)
+{
+    SendMessageA(window, WM_COMMAND, commandNumber(kind, action), 0);
+}
 
-void postCommand(HWND window, Command command) { PostMessageA(window, WM_COMMAND, command, 0); }
+void postCommand(HWND window, Kind kind, Action action)
+{
+    PostMessageA(window, WM_COMMAND, commandNumber(kind, action), 0);
+}
 
 }  // namespace player

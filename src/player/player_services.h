@@ -3,6 +3,8 @@
 // here is initialised first and a failed call reads as "not running" or "no time".
 #pragma once
 
+#include "player_kind.h"
+
 #include "../platform/platform.h"
 #include "../script/timestamp.h"
 
@@ -10,13 +12,6 @@ namespace player {
 
 // How long GetState may wait for a graph that is changing state.
 inline constexpr LONG kStateTimeout = 1500;
-
-// The player's own window command numbers, sent as WM_COMMAND.
-enum Command : WPARAM {
-    ReloadSubtitles = 2302,
-    FrameForward = 891,
-    FrameBack = 892,
-};
 
 // False when the graph is stopped or paused, or does not answer.
 bool isRunning(IMediaControl &control);
@@ -28,9 +23,10 @@ Timestamp currentPosition(IMediaSeeking &seeking);
 // Moves playback to t, passed on unchanged; the stop position is left alone.
 void seekTo(IMediaSeeking &seeking, Timestamp t);
 
+// The action by the window command number of the player's kind, as WM_COMMAND.
 // Sent: waits until the player has handled it. A null window receives nothing.
-void sendCommand(HWND window, Command command);
+void sendCommand(HWND window, Kind kind, Action action);
 // Posted: returns at once.
-void postCommand(HWND window, Command command);
+void postCommand(HWND window, Kind kind, Action action);
 
 }  // namespace player

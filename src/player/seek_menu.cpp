@@ -10,6 +10,7 @@
 #include "../script/time_input.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,14 +52,17 @@ bool EditorContext::showSeekMenu()
         return true;
     }
     case BackItem:
-        if (attached()) player::postCommand(playerWindow, player::FrameBack);
+        if (attached()) player::postCommand(playerWindow, playerKind, player::Action::FrameBack);
         return true;
     case ForwardItem:
-        if (attached()) player::postCommand(playerWindow, player::FrameForward);
+        if (attached()) player::postCommand(playerWindow, playerKind, player::Action::FrameForward);
         return true;
     case TypedItem: {
+        // The box opens on the player's position; without one there is nothing to offer.
+        const std::optional<Timestamp> now = requirePlayerPosition();
+        if (!now) return true;
         const std::string helpTopic = typedTimeHelpTopic();
-        const Timestamp t = inputTime(playerPosition(), msg(MSeekInputTitle),
+        const Timestamp t = inputTime(*now, msg(MSeekInputTitle),
                                       msg(MSeekInputPrompt), kSeekHistory, helpTopic.c_str());
         if (attached()) player::seekTo(*mediaSeeking, t);
         return true;

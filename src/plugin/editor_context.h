@@ -4,7 +4,10 @@
 
 #include "../platform/com_ref.h"
 #include "../platform/far.h"
+#include "../player/player_kind.h"
 #include "../script/timestamp.h"
+
+#include <optional>
 
 class EditorContext {
 public:
@@ -13,6 +16,8 @@ public:
     ComRef<IMediaControl> mediaControl;
     ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
     HWND playerWindow = nullptr;
+    // Which command numbers playerWindow understands; set with it by Attach.
+    player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
     bool attached() const { return playerProcessId != 0; }
 
@@ -27,6 +32,9 @@ public:
     // Player link (player/).
     bool attachPlayer();
     Timestamp playerPosition();
+    // For a command that cannot go on without the position: nothing, after
+    // telling the user, when the player gives none (it quit, or cannot be reached).
+    std::optional<Timestamp> requirePlayerPosition();
     bool showSeekMenu();
     int processInput(const INPUT_RECORD *rec);
     void followPlayback();

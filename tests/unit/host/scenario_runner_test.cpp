@@ -68,6 +68,7 @@ TEST(ScenarioRunner, PassesWhatHolds)
         "expect item 1 1 \"two\" checked\nexpect item 1 0 \"one\" plain\n"
         "expect line 0 \"chosen\"\nexpect noerror\n"
         "menu 0\nopen\nexpect error \"boom\"\n"
+        "expect messages 1\nexpect message \"boom\" title=\"Error\"\n"
         "key F2\nexpect result 1\n");
     EXPECT_EQ(v.kind, Verdict::Passed) << v.line << ": " << v.text;
     EXPECT_EQ(exits, 1) << "FAR's exit ends every run";
@@ -89,6 +90,14 @@ TEST(ScenarioRunner, FailsAtTheLineWithWhatWasExpectedAndSeen)
         {"editor\ncursor 1 0\n", 2, "the cursor goes on one of the 1 lines"},
         {"open\n", 1, "no editor is open"},
         {"editor\nexit\nopen\n", 3, "the plugin has had ExitFAR"},
+        {"editor\nmenu 0\nopen\nexpect message \"bang\"\n", 4,
+         "expected a message box \"bang\", seen a box \"Error\" \"boom\""},
+        {"editor\nmenu 0\nopen\nexpect message \"boom\" title=\"Fake\"\n", 4,
+         "expected a message box \"Fake\" \"boom\", seen a box \"Error\" \"boom\""},
+        {"editor\nmenu cancel\nopen\nexpect messages 1\n", 4, "expected 1 message boxes, seen 0"},
+        {"player A kind=vlc\n", 1, "expected mpc, mpc-hc or mpc-be, not `vlc`"},
+        {"player A address=12\n", 1, "address has 8 or 16 digits"},
+        {"player A\nset A kind=mpc-be\n", 2, "`set` changes only position and state"},
     };
     for (const Case &c : cases) {
         const Verdict v = run(c.scenario);

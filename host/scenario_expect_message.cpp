@@ -1,0 +1,48 @@
+// The expectations on the message boxes of the last action, whatever their title.
+#include "scenario_runner.h"
+
+#include "scenario_values.h"
+
+namespace {
+
+// The lines under the title, one "\n" between two.
+std::string bodyOf(const MessageRecord &box)
+{
+    std::string body;
+    for (std::size_t i = 1; i < box.items.size(); ++i) {
+        if (i > 1) body += '\n';
+        body += box.items[i];
+    }
+    return body;
+}
+
+}  // namespace
+
+void ScenarioRunner::expectMessage(const ScenarioCommand &c)
+{
+    const std::vector<MessageRecord> &boxes = host_.messageBoxes;
+    if (c.name == "expect messages") {
+        wantArgs(c, 1, 1);
+        const int wanted = intValue(c.args[0]);
+        if (wanted != static_cast<int>(boxes.size()))
+            expected(std::to_string(wanted) + " message boxes", std::to_string(boxes.size()));
+        return;
+    }
+    // expect message #M|"TEXT" [title=#M|"TEXT"]
+    wantArgs(c, 1, 2);
+    auto text = [&](const Token &t) { return t.quoted ? t.text : message(t); };
+    const std::string body = text(c.args[0]);
+    std::optional<std::string> title;
+    if (c.args.size() == 2) {
+        if (c.args[1].key != "title") throw ScenarioError("unknown option `" + c.args[1].key + "`");
+        title = text(c.args[1]);
+    }
+    for (const MessageRecord &box : boxes)
+        if (bodyOf(box) == body && (!title || (!box.items.empty() && box.items[0] == *title))) return;
+    std::string seen = boxes.empty() ? "none" : "";
+    for (const MessageRecord &box : boxes) {
+        if (!seen.empty()) seen += ", ";
+        seen += "a box " + quoteText(box.items.empty() ? "" : box.items[0]) + " " + quoteText(bodyOf(box));
+    }
+    expected("a message box " + (title ? quoteText(*title) + " " : "") + quoteText(body), seen);
+}
