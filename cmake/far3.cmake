@@ -7,16 +7,70 @@
 add_library(far3_layout_check OBJECT ${CMAKE_SOURCE_DIR}/tests/platform/far3_layout_check.cpp)
 target_include_directories(far3_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
-# FAR 3's own platform pieces, apart from the sources every DLL shares (they are
-# one folder deeper than the shared sources' pattern reaches), built so that
-# every build compiles them until the FAR 3 DLLs take them in.
+# FAR 3's own pieces, apart from the sources the FAR 1.7x DLL takes (they are one
+# folder deeper than the shared sources' pattern reaches).
 file(GLOB FAR3_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/far3/*.cpp)
-add_library(far3_platform OBJECT ${FAR3_PLATFORM_SOURCES})
-target_include_directories(far3_platform PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set(FAR3_VERSION ${PROJECT_VERSION})
+if(NOT FAR3_VERSION)
+  set(FAR3_VERSION 1.0.0)
+endif()
+string(REPLACE "." ";" FAR3_VERSION_PARTS ${FAR3_VERSION})
+list(GET FAR3_VERSION_PARTS 0 FAR3_VERSION_MAJOR)
+list(GET FAR3_VERSION_PARTS 1 FAR3_VERSION_MINOR)
+list(GET FAR3_VERSION_PARTS 2 FAR3_VERSION_PATCH)
+set(FAR3_DEFINITIONS CUEWRIGHT_VERSION_MAJOR=${FAR3_VERSION_MAJOR}
+  CUEWRIGHT_VERSION_MINOR=${FAR3_VERSION_MINOR} CUEWRIGHT_VERSION_PATCH=${FAR3_VERSION_PATCH})
+
+# Where FAR 3's DLL is made, beside its language and help files.
+set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
+
+# Until the commands reach FAR 3 through the editor and UI facades, the FAR 3
+# builds run these scenarios (docs/far3.md); then they run the whole suite.
+set(FAR3_READY_SCENARIOS menu_detached_marks save_f2_no_player follow_detached)
+set(FAR3_SCENARIOS)
+foreach(scenario ${SCENARIOS})
+  get_filename_component(name ${scenario} NAME_WE)
+  if(name MATCHES "^far3_" OR name IN_LIST FAR3_READY_SCENARIOS)
+    list(APPEND FAR3_SCENARIOS ${scenario})
+  endif()
+endforeach()
+
+if(WIN32)
+  # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's name.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x64.def)
+  else()
+    set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
+  endif()
+  add_library(Cuewright_far3 SHARED ${FAR3_PLATFORM_SOURCES} ${FAR3_DEF})
+  target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
+  target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
+  set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
+    RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
+  target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static)
+  target_link_libraries(Cuewright_far3 PRIVATE ole32)
+else()
+  add_library(cuewright_far3 STATIC ${FAR3_PLATFORM_SOURCES})
+  target_include_directories(cuewright_far3 PUBLIC ${PLUGIN_INCLUDES})
+  target_compile_definitions(cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
+  target_link_libraries(cuewright_far3 PUBLIC cuewright_host)
+
+  add_library(cuewright_far3_runner INTERFACE)
+  target_sources(cuewright_far3_runner INTERFACE ${CMAKE_SOURCE_DIR}/host/native/linked/far3.cpp)
+  target_link_libraries(cuewright_far3_runner INTERFACE cuewright_far3 cuewright_host)
+
+  add_executable(cuewright-host-far3 ${CMAKE_SOURCE_DIR}/host/main.cpp)
+  target_link_libraries(cuewright-host-far3 PRIVATE cuewright_far3_runner)
+  target_compile_definitions(cuewright-host-far3 PRIVATE
+    CUEWRIGHT_DEFAULT_LNG="${FAR3_TEXT_DIR}/CuewrightEng.lng")
+  add_dependencies(cuewright-host-far3 far3_texts)
+  if(FAR3_SCENARIOS)
+    add_test(NAME scenarios.native.far3 COMMAND cuewright-host-far3 ${FAR3_SCENARIOS})
+  endif()
+endif()
 
 # The FAR 1.7x files are in the code page of their language; FAR 3's are UTF-8
 # with a byte-order mark, which FAR 3 takes as the encoding.
-set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
 set(FAR3_TO_UTF8 ${CMAKE_SOURCE_DIR}/tools/far3_text/to_utf8)
 
 function(far3_code_page_of file result)
@@ -43,6 +97,9 @@ foreach(source ${FAR3_TEXT_SOURCES})
   list(APPEND FAR3_TEXTS ${FAR3_TEXT_DIR}/${name})
 endforeach()
 add_custom_target(far3_texts ALL DEPENDS ${FAR3_TEXTS})
+if(TARGET Cuewright_far3)
+  add_dependencies(Cuewright_far3 far3_texts)
+endif()
 
 # The unit tests read the made files back against their sources.
 if(TARGET unit_tests)

@@ -3,8 +3,13 @@
 #pragma once
 
 #include "editor_model.h"
+#include "far3_editor.h"
 
+#include "../src/platform/far3.h"
+
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +19,7 @@
 
 struct MenuRecord {
     std::string title, bottom, helpTopic;
+    std::string windowId;  // FAR 3: the window's GUID as text; empty on FAR 1.7x
     int x = 0, y = 0, maxHeight = 0;
     DWORD flags = 0;
     struct Item {
@@ -36,12 +42,14 @@ struct DialogRecord {
 
 struct InputRecord {
     std::string title, prompt, history, source, helpTopic;
+    std::string windowId;
     int destLength = 0;
     DWORD flags = 0;
     int result = 0;
 };
 
 struct MessageRecord {
+    std::string windowId;
     DWORD flags = 0;
     std::string helpTopic;
     std::vector<std::string> items;  // items[0] is the title
@@ -75,6 +83,13 @@ public:
     PluginStartupInfo startupInfo(const std::string &moduleName);
     const std::string &modulePath() const { return modulePath_; }
     static constexpr int moduleNumber = 7;  // not 0, so a plugin that forgets it shows
+
+    // The service table of FAR 3, for a plugin whose GetGlobalInfoW gave pluginGuid.
+    far3::PluginStartupInfo startupInfo3(const std::string &moduleName, const GUID &pluginGuid);
+    // FAR 3's view of an editor, made when first asked for; it lives as long as the editor.
+    Far3Editor &far3Editor(EditorModel &editor);
+    // ACTL_SYNCHRO requests not yet delivered (they may come from the plugin's own thread).
+    int takeSynchroRequests();
 
     // The language file as FAR 1.7x reads it; the default is loaded when the host is made.
     bool loadLanguage(const std::string &path, std::string *error = nullptr);
@@ -115,6 +130,28 @@ public:
 private:
     struct DialogRun;
 
+    // FAR 3's services.
+    static std::intptr_t WINAPI menu3Service(const GUID *, const GUID *, std::intptr_t, std::intptr_t,
+                                             std::intptr_t, far3::FARMENUFLAGS, const far3::FarChar *,
+                                             const far3::FarChar *, const far3::FarChar *,
+                                             const far3::FarKey *, std::intptr_t *,
+                                             const far3::FarMenuItem *, std::size_t);
+    static std::intptr_t WINAPI message3Service(const GUID *, const GUID *, far3::FARMESSAGEFLAGS,
+                                                const far3::FarChar *, const far3::FarChar *const *,
+                                                std::size_t, std::intptr_t);
+    static const far3::FarChar *WINAPI getMsg3Service(const GUID *, std::intptr_t);
+    static std::intptr_t WINAPI inputBox3Service(const GUID *, const GUID *, const far3::FarChar *,
+                                                 const far3::FarChar *, const far3::FarChar *,
+                                                 const far3::FarChar *, far3::FarChar *, std::size_t,
+                                                 const far3::FarChar *, far3::INPUTBOXFLAGS);
+    static std::intptr_t WINAPI editorControl3Service(std::intptr_t, far3::EDITOR_CONTROL_COMMANDS,
+                                                      std::intptr_t, void *);
+    static std::intptr_t WINAPI advControl3Service(const GUID *, far3::ADVANCED_CONTROL_COMMANDS,
+                                                   std::intptr_t, void *);
+    static void WINAPI unused3Service();
+    bool checkPlugin(const char *service, const GUID *pluginId);
+    std::string windowIdText(const char *service, const GUID *id, bool required);
+
     // The services, in the host's calling convention.
     static int WINAPI menuService(int, int, int, int, DWORD, const char *, const char *,
                                   const char *, const int *, int *, const FarMenuItem *, int);
@@ -136,6 +173,11 @@ private:
     void runDialog(DialogRun &run, const std::vector<DialogStep> &steps);
     long sendDlgMessage(HANDLE dialog, int msg, int param1, long param2);
     int message(DWORD flags, const char *help, const char *const *items, int count, int buttons);
+    // The parts both generations share: the record kept, the scenario's answer taken.
+    int answerMenu(MenuRecord record);
+    void recordMessage(MessageRecord record);
+    std::optional<std::string> takeInputAnswer(const InputRecord &record);  // nullopt: Esc
+    void finishInput(InputRecord record, int result);
     const char *getMsg(int id);
     int inputBox(const char *title, const char *prompt, const char *historyName,
                  const char *source, char *dest, int destLength, const char *help, DWORD flags);
@@ -144,6 +186,12 @@ private:
     void traceLine(const std::string &text);
 
     std::map<int, EditorModel> editors_;
+    std::map<int, std::unique_ptr<Far3Editor>> far3Editors_;
+    GUID pluginGuid_{};
+    std::u16string modulePath16_;
+    far3::FarStandardFunctions far3Functions_{};
+    std::vector<std::u16string> messages16_;  // the language file for FAR 3, made on first use
+    std::atomic<int> synchroRequests_{0};
     std::vector<int> activation_;  // editors in the order they were made current, current last
     std::vector<std::string> messages_;
     std::string modulePath_;

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         try {
             const Scenario scenario = readScenario(file);
             if (scenario.onlyNative && !nativeBuild()) {
-                verdict.kind = Verdict::Skipped;
+                verdict = {Verdict::Skipped, 0, "only native"};
             } else {
                 verdict = runWithFreshPlugin(pluginPath, [&](const PluginEntryPoints &plugin) {
                     ScenarioRunner runner(scenario, plugin, options);
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
             break;
         case Verdict::Skipped:
             ++skipped;
-            std::cout << "skip " << file << " (only native)\n";
+            std::cout << "skip " << file << " (" << verdict.text << ")\n";
             break;
         case Verdict::Failed:
             ++failed;

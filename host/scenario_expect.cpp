@@ -88,6 +88,13 @@ void ScenarioRunner::expect(const ScenarioCommand &c)
         wantArgs(c, 1, 1);
         return same("redraws", intValue(c.args[0]), host_.redraws);
     }
+    if (what == "undo") {
+        wantArgs(c, 1, 1);
+        if (plugin_.generation != FarGeneration::Far3)
+            throw ScenarioError("`expect undo` counts FAR 3's undo steps: mark the file `only far3`");
+        return same("undo steps", intValue(c.args[0]),
+                    static_cast<long long>(host_.far3Editor(editor()).undoSteps()));
+    }
     if (what == "result") {
         wantArgs(c, 1, 1);
         if (!result_) expected("result " + c.args[0].text, "an action without a result");

@@ -14,7 +14,7 @@ const std::set<std::string> commandNames = {
     "editor", "switch", "text", "file", "eol", "codepage", "window", "cursor", "top", "left",
     "overtype", "select", "player", "set", "quit", "fault", "only", "host", "print",
     // actions
-    "open", "key", "mouse", "event", "close", "exit", "startup",
+    "open", "key", "mouse", "event", "close", "exit", "startup", "tick",
     // answers
     "menu", "input", "dialog",
 };
@@ -22,7 +22,7 @@ const std::set<std::string> commandNames = {
 const std::set<std::string> expectNames = {
     "text", "line", "eol", "lines", "cursor", "tabpos", "top", "left", "overtype", "saved",
     "redraws", "result", "error", "noerror", "menus", "menu", "item", "dialogs", "dialog",
-    "ditem", "inputs", "input", "player", "message", "messages",
+    "ditem", "inputs", "input", "player", "message", "messages", "undo",
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -197,9 +197,17 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
                 n = end;
             }
             if (command.name == "only") {
-                if (command.args.size() != 1 || command.args[0].text != "native")
-                    throw ScenarioError("only `only native` is known");
-                scenario.onlyNative = true;
+                const std::string what = command.args.empty() ? "" : command.args[0].text;
+                if (command.args.size() == 1 && what == "native" && !command.args[0].quoted) {
+                    scenario.onlyNative = true;
+                } else if (command.args.size() == 2 && (what == "far1" || what == "far3") &&
+                           command.args[1].quoted && !command.args[1].text.empty()) {
+                    if (scenario.onlyGeneration) throw ScenarioError("the file already names its FAR");
+                    scenario.onlyGeneration = what == "far3" ? FarGeneration::Far3 : FarGeneration::Far1;
+                    scenario.onlyReason = command.args[1].text;
+                } else {
+                    throw ScenarioError("expected `only native`, or `only far1 \"why\"` or `only far3 \"why\"`");
+                }
             }
             scenario.commands.push_back(std::move(command));
         } catch (const ScenarioError &e) {

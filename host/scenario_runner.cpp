@@ -54,6 +54,13 @@ Verdict ScenarioRunner::run()
     Verdict verdict;
     if (scenario_.onlyNative && !nativeBuild()) {
         verdict.kind = Verdict::Skipped;
+        verdict.text = "only native";
+        return verdict;
+    }
+    if (scenario_.onlyGeneration && *scenario_.onlyGeneration != plugin_.generation) {
+        verdict.kind = Verdict::Skipped;
+        verdict.text = std::string(*scenario_.onlyGeneration == FarGeneration::Far3 ? "FAR 3" : "FAR 1.7x") +
+                       " only: " + scenario_.onlyReason;
         return verdict;
     }
     try {
@@ -94,7 +101,7 @@ void ScenarioRunner::execute(const ScenarioCommand &c)
     if (n == "player" || n == "set" || n == "quit" || n == "fault") return playerCommand(c);
     if (n == "print") return print(c);
     if (n == "open" || n == "key" || n == "mouse" || n == "event" || n == "close" || n == "exit" ||
-        n == "startup")
+        n == "startup" || n == "tick")
         return action(c);
     scene(c);
 }
@@ -119,12 +126,16 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         wantArgs(c, 0, 1);
         const int id = c.args.empty() ? -1 : intValue(c.args[0]);
         if (id != -1 && host_.editors().count(id)) throw ScenarioError("editor " + std::to_string(id) + " is already open");
+        const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
         host_.openEditor(id);
+        focusChanged(before);
     } else if (n == "switch") {
         wantArgs(c, 1, 1);
         const int id = intValue(c.args[0]);
         if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+        const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
         host_.switchTo(id);
+        focusChanged(before);
     } else if (n == "text") {
         editor().setLines(c.block, eol_);
     } else if (n == "file") {
@@ -225,6 +236,7 @@ void ScenarioRunner::startup()
 {
     if (started_) return;
     started_ = true;
+    if (far3()) return startup3();
     // FAR hands over a copy on its own stack.
     const PluginStartupInfo info = host_.startupInfo(plugin_.modulePath);
     plugin_.SetStartupInfo(&info);
@@ -243,7 +255,11 @@ void ScenarioRunner::action(const ScenarioCommand &c)
     host_.clearRecords();
     result_.reset();
     const std::string &n = c.name;
-    if (n == "open") {
+    if (n == "tick" && !far3())
+        throw ScenarioError("`tick` is FAR 3's synchro clock: mark the file `only far3`");
+    if (far3()) {
+        action3(c);
+    } else if (n == "open") {
         wantArgs(c, 0, 0);
         editor();
         PluginInfo info{};
@@ -275,6 +291,7 @@ void ScenarioRunner::action(const ScenarioCommand &c)
         plugin_.ExitFAR();
         exited_ = true;
     }
+    if (far3()) checkUndoGroups();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);
@@ -286,7 +303,10 @@ void ScenarioRunner::finish()
         // FAR's own exit: every reference the plugin holds goes before the players do.
         exited_ = true;
         host_.trace = nullptr;
-        plugin_.ExitFAR();
+        if (far3())
+            exit3();
+        else
+            plugin_.ExitFAR();
     }
     if (players_) {
         try {

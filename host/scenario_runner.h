@@ -44,6 +44,17 @@ private:
 
     void startup();
     void finish();
+    // FAR 3's side of the actions (scenario_runner_far3.cpp).
+    bool far3() const { return plugin_.generation == FarGeneration::Far3; }
+    void startup3();
+    void action3(const ScenarioCommand &command);
+    void exit3();
+    // The focus events FAR 3 sends when the current editor changes (after startup).
+    void focusChanged(int before);
+    int sendEditorEvent3(int event, int editorId, void *param);
+    void tick(const ScenarioCommand &command);
+    // FAR 3 checks after each action: no undo group left open.
+    void checkUndoGroups();
     // The answers the last action left unused fail the file at their line.
     void checkAnswers(int actionLine);
     EditorModel &editor();
@@ -57,6 +68,7 @@ private:
     std::unique_ptr<Players> players_;
     bool started_ = false, exited_ = false;
     std::string eol_ = "\r\n";
+    GUID pluginGuid_{};
     std::optional<long long> result_;  // the last action's value, if it had one
     // Scenario lines of the answers still queued, oldest first.
     std::deque<int> menuLines_, inputLines_, dialogLines_;

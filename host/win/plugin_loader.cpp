@@ -1,5 +1,6 @@
 // The Windows way to the plugin: Cuewright.dll loaded with LoadLibrary and its
-// six undecorated exports looked up as FAR looks them up; unloaded after each
+// undecorated exports (FAR 1.7x's six, or FAR 3's eight when it has
+// GetGlobalInfoW) looked up as FAR looks them up; unloaded after each
 // scenario so that the next one finds every global fresh.
 #include "../plugin_binding.h"
 
@@ -50,12 +51,26 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
     auto need = [&](const char *name, auto &slot) {
         if (!lookUp(module, name, slot)) missing.push_back(name);
     };
-    need("SetStartupInfo", plugin.SetStartupInfo);
-    need("GetPluginInfo", plugin.GetPluginInfo);
-    need("OpenPlugin", plugin.OpenPlugin);
-    need("ProcessEditorEvent", plugin.ProcessEditorEvent);
-    need("ProcessEditorInput", plugin.ProcessEditorInput);
-    need("ExitFAR", plugin.ExitFAR);
+    // GetGlobalInfoW marks a Unicode plugin, as it does for FAR 3 itself.
+    if (GetProcAddress(module, "GetGlobalInfoW")) {
+        plugin.generation = FarGeneration::Far3;
+        Far3EntryPoints &w = plugin.far3;
+        need("GetGlobalInfoW", w.GetGlobalInfoW);
+        need("SetStartupInfoW", w.SetStartupInfoW);
+        need("GetPluginInfoW", w.GetPluginInfoW);
+        need("OpenW", w.OpenW);
+        need("ProcessEditorInputW", w.ProcessEditorInputW);
+        need("ProcessEditorEventW", w.ProcessEditorEventW);
+        need("ProcessSynchroEventW", w.ProcessSynchroEventW);
+        need("ExitFARW", w.ExitFARW);
+    } else {
+        need("SetStartupInfo", plugin.SetStartupInfo);
+        need("GetPluginInfo", plugin.GetPluginInfo);
+        need("OpenPlugin", plugin.OpenPlugin);
+        need("ProcessEditorEvent", plugin.ProcessEditorEvent);
+        need("ProcessEditorInput", plugin.ProcessEditorInput);
+        need("ExitFAR", plugin.ExitFAR);
+    }
     if (!missing.empty()) {
         std::string names;
         for (const std::string &name : missing) names += (names.empty() ? "" : ", ") + name;
