@@ -49,6 +49,40 @@ if(WIN32)
     RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
   target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static)
   target_link_libraries(Cuewright_far3 PRIVATE ole32)
+
+  enable_testing()
+  # What FAR 3 sees of the DLL: its machine type, the eight W exports, system imports.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(FAR3_MACHINE x86-64)
+  else()
+    set(FAR3_MACHINE i386)
+  endif()
+  add_test(NAME dll.far3.exports
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_dll ${CMAKE_OBJDUMP}
+            $<TARGET_FILE:Cuewright_far3> ${FAR3_MACHINE}
+            GetGlobalInfoW SetStartupInfoW GetPluginInfoW OpenW ProcessEditorInputW
+            ProcessEditorEventW ProcessSynchroEventW ExitFARW)
+
+  # The scenarios under Wine against this DLL: the 32-bit runner loads either
+  # generation's DLL; the 64-bit one runs in the 64-bit prefix.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND TARGET cuewright-host AND FAR3_SCENARIOS)
+    set(WINE_ENV "${CMAKE_SOURCE_DIR}/scripts/wine-env")
+    set(WINE_TEST_ENV "CUEWRIGHT_ROOT=${CMAKE_SOURCE_DIR}")
+    add_test(NAME wine64.prefix
+      COMMAND bash -c "source \"$0\" && wine64_available && wine64_prepare" ${WINE_ENV})
+    set_tests_properties(wine64.prefix PROPERTIES
+      FIXTURES_SETUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 300)
+    add_test(NAME wine64.stop COMMAND bash -c "source \"$0\" && wine64_stop" ${WINE_ENV})
+    set_tests_properties(wine64.stop PROPERTIES
+      FIXTURES_CLEANUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}")
+    add_test(NAME scenarios.wine64.far3
+      COMMAND bash -c "source \"$0\" && wine64 \"$1\" --plugin \"$2\" \"\${@:3}\""
+              ${WINE_ENV} $<TARGET_FILE:cuewright-host> $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
+    set_tests_properties(scenarios.wine64.far3 PROPERTIES
+      FIXTURES_REQUIRED wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 900)
+  elseif(COMMAND add_wine_scenario_test AND FAR3_SCENARIOS)
+    add_wine_scenario_test(scenarios.wine.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
+  endif()
 else()
   add_library(cuewright_far3 STATIC ${FAR3_PLATFORM_SOURCES})
   target_include_directories(cuewright_far3 PUBLIC ${PLUGIN_INCLUDES})

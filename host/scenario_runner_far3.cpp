@@ -14,10 +14,10 @@ namespace {
 constexpr far3::VersionInfo kEmulatedFar{3, 0, 0, 6727, far3::VS_RELEASE};
 
 // FAR's order: Major, Minor, Build, then Revision; the stage does not count.
-bool notNewer(const far3::VersionInfo &wanted, const far3::VersionInfo &far)
+bool notNewer(const far3::VersionInfo &wanted, const far3::VersionInfo &host)
 {
     const DWORD a[] = {wanted.Major, wanted.Minor, wanted.Build, wanted.Revision};
-    const DWORD b[] = {far.Major, far.Minor, far.Build, far.Revision};
+    const DWORD b[] = {host.Major, host.Minor, host.Build, host.Revision};
     for (int i = 0; i < 4; ++i)
         if (a[i] != b[i]) return a[i] < b[i];
     return true;

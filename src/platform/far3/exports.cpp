@@ -9,6 +9,7 @@
 #include "synchro_tick.h"
 #include "undo_group.h"
 
+#include <algorithm>
 #include <exception>
 
 #ifndef CUEWRIGHT_VERSION_MAJOR
