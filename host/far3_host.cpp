@@ -104,6 +104,11 @@ far3::PluginStartupInfo FarHost::startupInfo3(const std::string &moduleName, con
     info.FSF = &far3Functions_;
     info.AdvControl = advControl3Service;
     info.InputBox = inputBox3Service;
+    info.DialogInit = dialogInit3Service;
+    info.DialogRun = dialogRun3Service;
+    info.DialogFree = dialogFree3Service;
+    info.SendDlgMessage = sendDlgMessage3Service;
+    info.DefDlgProc = defDlgProc3Service;
     return info;
 }
 

@@ -64,6 +64,32 @@ struct DialogStep {
     int sourceLine = 0;  // for failure reports
 };
 
+// One dialog of the emulated FAR 3, from DialogInit to DialogFree: FAR's own copy
+// of the items (it never writes into the plugin's), their texts in UTF-16.
+struct Far3Dialog {
+    struct Item {
+        far3::FarDialogItem source{};  // as given, Data and History not to be read again
+        std::u16string text;
+        std::u16string history;
+        std::vector<far3::FarChar> constText;  // what DM_GETCONSTTEXTPTR hands out, terminated
+        bool constTextValid = false;
+    };
+    std::vector<Item> items;
+    far3::FARWINDOWPROC proc = nullptr;
+    void *param = nullptr;
+    GUID id{};
+    std::size_t recordIndex = 0;  // in the host's dialogs
+    int focus = 0;
+    bool ran = false;
+    bool open = false;        // between DN_INITDIALOG's return and the close
+    bool initialising = false;
+    int result = -1;
+    int notifyDepth = 0;
+    std::vector<int> editing;  // items whose DN_EDITCHANGE is running: their own hook is off
+    std::vector<DialogStep> steps;  // the scenario's answer, taken at DialogInit
+    bool answered = false;
+};
+
 // The text of a dialog item, bounded by its field.
 std::string itemText(const FarDialogItem &item);
 // Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.
@@ -123,6 +149,8 @@ public:
 
     void fail(const std::string &text, int line = 0);
     void clearRecords();
+    // FAR 3 dialogs made and never freed (checked after each action).
+    std::size_t far3DialogsOpen() const { return far3Dialogs_.size(); }
 
     // Input box history, newest first.
     std::map<std::string, std::vector<std::string>> history;
@@ -148,7 +176,19 @@ private:
                                                       std::intptr_t, void *);
     static std::intptr_t WINAPI advControl3Service(const GUID *, far3::ADVANCED_CONTROL_COMMANDS,
                                                    std::intptr_t, void *);
+    static HANDLE WINAPI dialogInit3Service(const GUID *, const GUID *, std::intptr_t, std::intptr_t,
+                                            std::intptr_t, std::intptr_t, const far3::FarChar *,
+                                            const far3::FarDialogItem *, std::size_t, std::intptr_t,
+                                            far3::FARDIALOGFLAGS, far3::FARWINDOWPROC, void *);
+    static std::intptr_t WINAPI dialogRun3Service(HANDLE);
+    static void WINAPI dialogFree3Service(HANDLE);
+    static std::intptr_t WINAPI sendDlgMessage3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
+    static std::intptr_t WINAPI defDlgProc3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
     static void WINAPI unused3Service();
+    Far3Dialog *far3Dialog(const char *service, HANDLE handle);
+    std::intptr_t notify3(Far3Dialog &dialog, std::intptr_t msg, std::intptr_t item, void *param2);
+    void runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &steps);
+    std::intptr_t setFar3Text(Far3Dialog &dialog, int item, std::u16string text);
     bool checkPlugin(const char *service, const GUID *pluginId);
     std::string windowIdText(const char *service, const GUID *id, bool required);
 
@@ -187,6 +227,7 @@ private:
 
     std::map<int, EditorModel> editors_;
     std::map<int, std::unique_ptr<Far3Editor>> far3Editors_;
+    std::vector<std::unique_ptr<Far3Dialog>> far3Dialogs_;  // made by DialogInit, not yet freed
     GUID pluginGuid_{};
     std::u16string modulePath16_;
     far3::FarStandardFunctions far3Functions_{};

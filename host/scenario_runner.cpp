@@ -291,7 +291,7 @@ void ScenarioRunner::action(const ScenarioCommand &c)
         plugin_.ExitFAR();
         exited_ = true;
     }
-    if (far3()) checkUndoGroups();
+    if (far3()) checkFar3Leftovers();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);

@@ -53,8 +53,8 @@ private:
     void focusChanged(int before);
     int sendEditorEvent3(int event, int editorId, void *param);
     void tick(const ScenarioCommand &command);
-    // FAR 3 checks after each action: no undo group left open.
-    void checkUndoGroups();
+    // FAR 3 checks after each action: no undo group left open, no dialog left unfreed.
+    void checkFar3Leftovers();
     // The answers the last action left unused fail the file at their line.
     void checkAnswers(int actionLine);
     EditorModel &editor();

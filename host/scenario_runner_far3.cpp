@@ -185,8 +185,10 @@ void ScenarioRunner::tick(const ScenarioCommand &c)
     result_ = requests;
 }
 
-void ScenarioRunner::checkUndoGroups()
+void ScenarioRunner::checkFar3Leftovers()
 {
+    if (host_.far3DialogsOpen())
+        host_.fail(std::to_string(host_.far3DialogsOpen()) + " dialog(s) made by DialogInit were never freed");
     for (auto &[id, model] : host_.editors()) {
         const int depth = host_.far3Editor(model).groupDepth();
         if (depth != 0)
