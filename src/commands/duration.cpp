@@ -2,9 +2,11 @@
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
+#include "../ui/ui.h"
 
 void EditorContext::changeDuration()
 {
@@ -19,9 +21,9 @@ void EditorContext::changeDuration()
 
     // The first box shows the end and the second the duration, so one shift
     // moves both; an end before the start fails here, before the dialog opens.
-    timeDialog.prepare(msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
-                       playerPosition(), help::Duration);
-    if (!timeDialog.show()) return;
+    TimeDialog dialog({msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
+                       playerPosition(), help::Duration});
+    if (!dialog.show()) return;
     // Not held at zero: a negative end is not written, and the line keeps its end.
-    writeEndTime(end + timeDialog.shift);
+    writeEndTime(end + dialog.shift);
 }

@@ -12,15 +12,15 @@ void EditorContext::joinNextLine()
     if (!isDialogueLine(first.view())) return;
     // On the last line the host would leave the cursor where it is, and the
     // line would be joined with itself.
-    if (guard.saved.CurLine + 1 >= guard.saved.TotalLines) return;
+    if (guard.saved.curLine + 1 >= guard.saved.totalLines) return;
     std::string joined(first.view());  // the host's text goes when the cursor moves
     // A line cut short before its end field would have the end written over
     // the joined text's own commas instead.
     const bool hasEndField = findComma(2, first.view()) < first.view().size();
 
-    EditorSetPosition next = phrases::unchangedPosition();
-    next.CurLine = guard.saved.CurLine + 1;
-    phrases::setPosition(next);
+    EditorPosition next;
+    next.curLine = guard.saved.curLine + 1;
+    currentEditor.setPosition(next);
     const EditorLine second = currentEditor.getLine();
     if (!isDialogueLine(second.view())) return;
     const Timestamp end = readEndTime(second.view());
@@ -28,7 +28,7 @@ void EditorContext::joinNextLine()
     joined += phraseBreak;
     joined += second.view().substr(phrases::textStart(second.view()));
 
-    phrases::deleteLine();
+    currentEditor.deleteLine();
     guard.restore();
     currentEditor.getLine().setText(joined);  // a fresh snapshot: the first line's own mark
     if (hasEndField) writeEndTime(end);

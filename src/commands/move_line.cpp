@@ -9,61 +9,58 @@ namespace {
 // Puts text as a line of its own at line target, above the line standing there.
 void insertLineAt(int target, std::string_view text)
 {
-    EditorSetPosition at = phrases::unchangedPosition();
-    at.CurLine = target;
-    at.CurPos = 0;
-    phrases::setPosition(at);
+    EditorPosition at;
+    at.curLine = target;
+    at.curPos = 0;
+    currentEditor.setPosition(at);
     phrases::insertText(text);
-    phrases::breakLine();
+    currentEditor.breakLine();
 }
 
 // Puts text as a new last line below lastLine. The host gives both halves of a
 // broken last line the last line's empty mark, so the line above gets eol.
 void appendLine(int lastLine, std::string_view text, const std::string &eol)
 {
-    EditorSetPosition at = phrases::unchangedPosition();
-    at.CurLine = lastLine;
-    phrases::setPosition(at);
+    EditorPosition at;
+    at.curLine = lastLine;
+    currentEditor.setPosition(at);
     const std::string above(currentEditor.getLine().view());
-    at.CurPos = static_cast<int>(above.size());
-    phrases::setPosition(at);
-    phrases::breakLine();
+    at.curPos = static_cast<int>(above.size());
+    currentEditor.setPosition(at);
+    currentEditor.breakLine();
     phrases::insertText(text);
 
-    EditorSetString mark{};
-    mark.StringNumber = lastLine;
-    mark.StringText = above.data();
-    mark.StringEOL = eol.c_str();
-    mark.StringLength = static_cast<int>(above.size());
-    editorControl(ECTL_SETSTRING, &mark);
+    EditorLine marked;
+    marked.number = lastLine;
+    marked.eol = eol.c_str();
+    marked.setText(above);
 }
 
 void moveLine(bool down)
 {
-    EditorInfo saved{};
-    editorControl(ECTL_GETINFO, &saved);
-    if (down ? saved.CurLine + 1 >= saved.TotalLines : saved.CurLine <= 0) return;
+    const EditorState saved = currentEditor.state();
+    if (down ? saved.curLine + 1 >= saved.totalLines : saved.curLine <= 0) return;
     const EditorLine line = currentEditor.getLine();
     const std::string text(line.view());
     const std::string eol(line.eol ? line.eol : "");
 
-    const int target = down ? saved.CurLine + 1 : saved.CurLine - 1;
-    phrases::deleteLine();
+    const int target = down ? saved.curLine + 1 : saved.curLine - 1;
+    currentEditor.deleteLine();
     // Moving the next-to-last line down: after the deletion the target is one
     // past the last line, where the host would clamp the cursor back.
-    if (down && target == saved.TotalLines - 1)
+    if (down && target == saved.totalLines - 1)
         appendLine(target - 1, text, eol);
     else
         insertLineAt(target, text);
 
-    EditorSetPosition onMoved = phrases::unchangedPosition();
-    onMoved.CurLine = target;
-    onMoved.CurTabPos = saved.CurTabPos;
-    onMoved.TopScreenLine = down ? saved.TopScreenLine + 1
-                                 : (saved.TopScreenLine > 0 ? saved.TopScreenLine - 1 : 0);
-    onMoved.LeftPos = saved.LeftPos;
-    onMoved.Overtype = saved.Overtype;  // the insertion switched it off
-    phrases::setPosition(onMoved);
+    EditorPosition onMoved;
+    onMoved.curLine = target;
+    onMoved.curTabPos = saved.curTabPos;
+    onMoved.topScreenLine = down ? saved.topScreenLine + 1
+                                 : (saved.topScreenLine > 0 ? saved.topScreenLine - 1 : 0);
+    onMoved.leftPos = saved.leftPos;
+    onMoved.overtype = saved.overtype;  // the insertion switched it off
+    currentEditor.setPosition(onMoved);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // and the edits through which the phrase commands insert text into the editor.
 #pragma once
 
-#include "../plugin/host.h"
+#include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
 #include "../script/dialogue_line.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace phrases {
 
@@ -45,27 +47,22 @@ std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2)
 // the run is the whole text, whose line then goes.
 std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v);
 
-// A position request that changes nothing until a field is set.
-inline EditorSetPosition unchangedPosition() { return {-1, -1, -1, -1, -1, -1}; }
+// The phrase editor's rows: one per phrase, at least three; a break at the
+// very end opens no row of its own once there are three.
+std::vector<std::string> cutIntoRows(std::string_view text);
 
-inline void setPosition(EditorSetPosition position) { editorControl(ECTL_SETPOSITION, &position); }
+// The rows joined with breaks: row 0 always, then every later row that is not empty.
+std::string joinRows(const std::vector<std::string> &rows);
 
 // Inserts text at the cursor. In overtype mode the host would overwrite what
 // follows the cursor, so the mode is switched off first; the caller puts the
 // user's mode back.
 inline void insertText(std::string_view text)
 {
-    std::string terminated(text);
-    EditorSetPosition insertMode = unchangedPosition();
-    insertMode.Overtype = 0;
-    setPosition(insertMode);
-    editorControl(ECTL_INSERTTEXT, terminated.data());
+    EditorPosition insertMode;
+    insertMode.overtype = 0;
+    currentEditor.setPosition(insertMode);
+    currentEditor.insertText(text);
 }
-
-// Breaks the cursor line at the cursor; the cursor goes to the new lower line.
-inline void breakLine() { editorControl(ECTL_INSERTSTRING, nullptr); }
-
-// Removes the cursor line (the host empties the last line instead).
-inline void deleteLine() { editorControl(ECTL_DELETESTRING, nullptr); }
 
 }  // namespace phrases

@@ -73,7 +73,7 @@ namespace {
 void rewriteLine(std::string_view fields, const std::optional<std::string> &text)
 {
     if (!text) {
-        phrases::deleteLine();
+        currentEditor.deleteLine();
         return;
     }
     std::string line(fields);
@@ -86,7 +86,7 @@ void rewriteLine(std::string_view fields, const std::optional<std::string> &text
 void EditorContext::extractSharedPhrases()
 {
     PositionGuard guard;  // also puts the user's overtype mode back
-    const EditorInfo &saved = guard.saved;
+    const EditorState &saved = guard.saved;
     const std::string line1(currentEditor.getLine().view());
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
@@ -95,11 +95,11 @@ void EditorContext::extractSharedPhrases()
     if (!phrases::hasTextField(line1)) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
-    if (saved.CurLine + 1 >= saved.TotalLines) return;
+    if (saved.curLine + 1 >= saved.totalLines) return;
 
-    EditorSetPosition below = phrases::unchangedPosition();
-    below.CurLine = saved.CurLine + 1;
-    phrases::setPosition(below);
+    EditorPosition below;
+    below.curLine = saved.curLine + 1;
+    currentEditor.setPosition(below);
     const std::string line2(currentEditor.getLine().view());
     if (!isDialogueLine(line2) || !phrases::hasTextField(line2)) return;
     const Timestamp start2 = readStartTime(line2);
@@ -115,19 +115,19 @@ void EditorContext::extractSharedPhrases()
     const std::size_t length = run->last - run->first;
 
     // A default line between the two, at column 0 of the second.
-    below.CurTabPos = 0;
-    phrases::setPosition(below);
+    below.curTabPos = 0;
+    currentEditor.setPosition(below);
     phrases::insertText(defaultDialogueLine);
-    phrases::breakLine();
+    currentEditor.breakLine();
 
-    phrases::setPosition(below);
+    currentEditor.setPosition(below);
     writeStartTime(start1);
     writeEndTime(end2);
     replaceField(2, style);
     replaceText(text1.substr(run->first, length));
 
-    below.CurLine = saved.CurLine + 2;
-    phrases::setPosition(below);
+    below.curLine = saved.curLine + 2;
+    currentEditor.setPosition(below);
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length));
 
     guard.restore();

@@ -3,10 +3,11 @@
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
 #include "../script/dialogue_line.h"
+#include "../ui/ui.h"
 
 namespace {
 
@@ -47,21 +48,26 @@ struct TimedLine {
     }
 };
 
+// The scope menu, one item per scope in the order of Scope.
+constexpr MessageId kScopeTexts[ScopeCount] = {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile};
+
 int chooseScope(bool lineUsable, bool blockPresent)
 {
-    const DWORD disabled = MIF_DISABLE;
-    MenuItemsEx items;
-    items.add(msg(MShiftLine), lineUsable ? 0 : disabled);
-    items.add(msg(MShiftBlock), blockPresent ? 0 : disabled);
-    items.add(msg(MShiftFromCursor));
-    items.add(msg(MShiftFile));
-    return showMenu(msg(MShiftTitle), help::Shift, items);
+    ui::MenuItem items[ScopeCount];
+    for (int scope = 0; scope < ScopeCount; ++scope) items[scope].text = msg(kScopeTexts[scope]);
+    items[CurrentLine].disabled = !lineUsable;
+    items[Block].disabled = !blockPresent;
+    ui::MenuSetup menu;
+    menu.title = msg(MShiftTitle);
+    menu.helpTopic = help::Shift;
+    menu.showsStates = true;
+    return ui::showMenu(menu, items);
 }
 
 // The first line of the walk: the block's first line, the cursor line (-1) or the top.
-int firstLineOf(int scope, const EditorInfo &saved)
+int firstLineOf(int scope, const EditorState &saved)
 {
-    if (scope == Block) return saved.BlockStartLine;
+    if (scope == Block) return saved.blockStartLine;
     if (scope == FromCursor) return -1;
     return 0;
 }
@@ -77,7 +83,7 @@ bool EditorContext::shiftTimes()
         start = readStartTime(current.view());
         end = readEndTime(current.view());
     }
-    const int scope = chooseScope(start >= 0 && end >= 0, guard.saved.BlockType != 0);
+    const int scope = chooseScope(start >= 0 && end >= 0, guard.saved.hasBlock());
     if (scope < 0 || scope >= ScopeCount) return false;
 
     // The reference line, whose times the dialog shows beside the shift.
@@ -87,11 +93,11 @@ bool EditorContext::shiftTimes()
         return true;
     guard.restore();  // the dialog opens over the position at which the command began
 
-    timeDialog.prepare(msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
-                       playerPosition(), help::Shift);
-    if (!timeDialog.show()) return true;
+    TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end, playerPosition(),
+                       help::Shift});
+    if (!dialog.show()) return true;
 
-    const ShiftLine shiftLine{timeDialog.shift, scope == Block};
+    const ShiftLine shiftLine{dialog.shift, scope == Block};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else

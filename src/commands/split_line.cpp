@@ -13,12 +13,12 @@ namespace {
 void breakIntoDialogueLine(std::size_t textStart, const PositionGuard &guard)
 {
     const int start = static_cast<int>(textStart);
-    if (guard.saved.CurPos < start) {
-        EditorSetPosition atText = phrases::unchangedPosition();
-        atText.CurPos = start;
-        phrases::setPosition(atText);
+    if (guard.saved.curPos < start) {
+        EditorPosition atText;
+        atText.curPos = start;
+        currentEditor.setPosition(atText);
     }
-    phrases::breakLine();
+    currentEditor.breakLine();
     phrases::insertText(defaultDialogueLine);
 }
 

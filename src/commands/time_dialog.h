@@ -2,41 +2,45 @@
 // times, kept in step while the user types in any of the three boxes.
 #pragma once
 
-#include "../platform/far.h"
 #include "../script/timestamp.h"
+#include "../ui/ui.h"
 
-// The host hands the dialog procedure no pointer of its own (the parameter is
-// 0), so the procedure and the command meet in this one module-level record.
-// The host's dialog is modal: only one time dialog is ever open.
-struct TimeDialog {
-    // Item indices of the dialog.
-    enum Item { ShiftLabel, ShiftBox, FirstLabel, FirstBox, SecondLabel, SecondBox, Original, Current, ItemCount };
-
+// What a time dialog shows. The labels must outlive the dialog (language-file
+// messages do).
+struct TimeDialogSetup {
     const char *shiftLabel = nullptr;
     const char *firstLabel = nullptr;
     Timestamp firstTime = 0;   // first box at a shift of zero
     const char *secondLabel = nullptr;
     Timestamp secondTime = 0;  // second box at a shift of zero
-    Timestamp playerTime = kNoTime;
+    Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;
-    Timestamp shift = 0;       // what the dialog shows; read by the command after it closes
+};
 
-    // True while the procedure itself sets box texts: a host that reports
-    // those as edit changes must not make the handlers re-enter one another.
-    bool settingTexts = false;
+class TimeDialog : public ui::DialogEvents {
+public:
+    // Item indices of the dialog.
+    enum Item { ShiftLabel, ShiftBox, FirstLabel, FirstBox, SecondLabel, SecondBox, Original, Current, ItemCount };
 
-    // Stores the values for the next show and sets shift to 0. The labels must
-    // outlive the dialog (language-file messages do).
-    void prepare(const char *shiftLabel, const char *firstLabel, Timestamp firstTime,
-                 const char *secondLabel, Timestamp secondTime, Timestamp playerTime,
-                 const char *helpTopic);
+    explicit TimeDialog(const TimeDialogSetup &setup) : setup(setup) {}
 
     // Runs the dialog; true unless it was cancelled, and then shift holds the
     // chosen amount. Throws before opening when a time is negative.
     bool show();
+
+    void clicked(ui::Dialog &dialog, int item) override;
+    void edited(ui::Dialog &dialog, int item, HostText text) override;
+
+    const TimeDialogSetup setup;
+    Timestamp shift = 0;  // what the dialog shows; read by the command after it closes
+
+private:
+    void setBoxText(ui::Dialog &dialog, int item, HostText text);
+    void reset(ui::Dialog &dialog);
+    void takePlayerTime(ui::Dialog &dialog);
+    void showShifted(ui::Dialog &dialog, int skipped);
+
+    // True while the dialog itself sets box texts: a host that reports those
+    // as edit changes must not make the handlers re-enter one another.
+    bool settingTexts_ = false;
 };
-
-extern TimeDialog timeDialog;
-
-// The procedure handed to DialogEx; every message ends in DefDlgProc.
-long WINAPI timeDialogProc(HANDLE dialog, int message, int param1, long param2);

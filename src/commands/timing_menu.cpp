@@ -1,47 +1,39 @@
 // The Timing menu: the player's position as the line's start or end, and the
 // way to Shift and Duration.
+#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
-#include "../script/dialogue_line.h"
+#include "../ui/menu_table.h"
 
 namespace {
 
-enum Entry { SetStart, SetEnd, Separator, Shift, Duration };
+using Entry = ui::MenuEntry<EditorContext>;
 
-int chooseEntry(bool attached)
+bool attached(const EditorContext &c) { return c.attached(); }
+
+// A player that gives no time (it quit) leaves the line alone, and says so.
+bool setTime(EditorContext &c, void (*write)(Timestamp))
 {
-    const DWORD playerOnly = attached ? 0 : DWORD{MIF_DISABLE};
-    MenuItemsEx items;
-    items.add(msg(MSetStart), playerOnly);
-    items.add(msg(MSetEnd), playerOnly);
-    items.addSeparator();
-    items.add(msg(MShift));
-    items.add(msg(MDuration));
-    return showMenu(msg(MTimingTitle), help::Timing, items);
+    if (const auto t = c.attached() ? c.requirePlayerPosition() : std::nullopt) write(*t);
+    return true;
 }
+
+const Entry kTimingMenu[] = {
+    {MSetStart, [](EditorContext &c) { return setTime(c, writeStartTime); }, attached},
+    {MSetEnd, [](EditorContext &c) { return setTime(c, writeEndTime); }, attached},
+    ui::menuSeparator<EditorContext>(),
+    // A cancelled scope menu shows this menu again.
+    {MShift, [](EditorContext &c) { return c.shiftTimes(); }},
+    {MDuration,
+     [](EditorContext &c) {
+         c.changeDuration();
+         return true;
+     }},
+};
 
 }  // namespace
 
 bool EditorContext::showTimingMenu()
 {
-    for (;;) {
-        switch (chooseEntry(attached())) {
-        case SetStart:
-            // A player that gives no time (it quit) leaves the line alone, and says so.
-            if (const auto t = attached() ? requirePlayerPosition() : std::nullopt) writeStartTime(*t);
-            return true;
-        case SetEnd:
-            if (const auto t = attached() ? requirePlayerPosition() : std::nullopt) writeEndTime(*t);
-            return true;
-        case Shift:
-            if (shiftTimes()) return true;
-            break;  // its scope menu was cancelled: this menu again
-        case Duration:
-            changeDuration();
-            return true;
-        default:
-            return false;
-        }
-    }
+    return ui::runMenu<EditorContext>(MTimingTitle, help::Timing, kTimingMenu, *this);
 }

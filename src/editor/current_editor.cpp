@@ -1,48 +1,22 @@
-// The cursor line, its write-back, and the position guard.
+// The current editor and the position guard, on whichever host the DLL is for.
 #include "current_editor.h"
 
 CurrentEditor currentEditor;
 
-EditorLine CurrentEditor::getLine()
-{
-    EditorGetString request{};
-    request.StringNumber = -1;
-    editorControl(ECTL_GETSTRING, &request);
-    EditorLine line;
-    line.number = request.StringNumber;
-    line.text = request.StringText;
-    line.eol = request.StringEOL;
-    line.length = request.StringLength;
-    line.selStart = request.SelStart;
-    line.selEnd = request.SelEnd;
-    return line;
-}
-
-int EditorLine::setText(const char *newText, int newLength) const
-{
-    EditorSetString request{};
-    request.StringNumber = number;
-    request.StringText = newText;
-    request.StringEOL = eol;
-    request.StringLength = newLength;
-    return editorControl(ECTL_SETSTRING, &request);
-}
-
-PositionGuard::PositionGuard() { editorControl(ECTL_GETINFO, &saved); }
+PositionGuard::PositionGuard() : saved(currentEditor.state()) {}
 
 PositionGuard::~PositionGuard()
 {
     if (!dontRestore) restore();
 }
 
-int PositionGuard::restore()
+void PositionGuard::restore()
 {
-    EditorSetPosition position{};
-    position.CurLine = saved.CurLine;
-    position.CurPos = -1;
-    position.CurTabPos = saved.CurTabPos;
-    position.TopScreenLine = saved.TopScreenLine;
-    position.LeftPos = saved.LeftPos;
-    position.Overtype = saved.Overtype;
-    return editorControl(ECTL_SETPOSITION, &position);
+    EditorPosition position;
+    position.curLine = saved.curLine;
+    position.curTabPos = saved.curTabPos;
+    position.topScreenLine = saved.topScreenLine;
+    position.leftPos = saved.leftPos;
+    position.overtype = saved.overtype;
+    currentEditor.setPosition(position);
 }

@@ -1,16 +1,42 @@
-// The facade over the host's current editor: the cursor line, and walks over
-// lines that move the cursor onto each one (a numbered read would make FAR walk
-// its line list each time).
+// The editor facade: everything the plugin asks of the host's current editor,
+// in the plugin's own types. Each host generation implements the members that
+// are not templates once (FAR 1.7x: src/platform/far1/editor.cpp), and the
+// build links one of them into each DLL, so no call goes through a table.
+//
+// Walks move the cursor onto each line they visit where the host reads a
+// numbered line by walking its line list (FAR 1.7x); walkTo and keepFound let
+// a host that reads numbered lines cheaply leave the cursor alone instead.
 #pragma once
 
 #include "editor_line.h"
+#include "editor_state.h"
 #include "position_guard.h"
 
-#include "../plugin/host.h"
+#include <string>
 
 class CurrentEditor {
 public:
-    EditorLine getLine();
+    // Reading.
+    EditorState state();
+    EditorLine getLine();  // the cursor line
+
+    // Writing. A line's text is set through EditorLine::setText.
+    void setPosition(const EditorPosition &position);
+    // Types text in at the cursor, as keys would be (the host's overtype mode
+    // applies). Only for plain ASCII text of the plugin's own: the host may
+    // change bytes from 0x80 up and stops at a NUL.
+    void insertText(HostText text);
+    // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
+    void breakLine();
+    // Removes the cursor line (the host empties the last line instead).
+    void deleteLine();
+    void redraw();
+    void save();
+
+    // The editor's code page to the OEM one the host's dialogs show, and back,
+    // in place and byte for byte. Nothing to do on a host without code pages.
+    void editorToOem(std::string &text);
+    void oemToEditor(std::string &text);
 
     // Visits lines first..last-1 (first -1: the cursor line; last -1: the end of
     // the file) until predicate(line) is true. On a match the cursor stays on
@@ -24,32 +50,32 @@ public:
 
     bool redrawPending = false;
 
+    // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
+    // keepFound(line) then leaves the cursor on it, centred in the window.
+    // centreOn moves the cursor there whatever the walk did. origin is the
+    // position the walk began at: its column and scroll are kept.
+    EditorLine walkTo(int line, const EditorState &origin);
+    void keepFound(int line, const EditorState &origin);
+    void centreOn(int line, const EditorState &origin);
+
 private:
-    // Moves the cursor through the range; visit returns true to stop there.
+    // Goes through the range; visit returns true to stop there.
     template <typename Visit>
-    bool walk(PositionGuard &guard, int first, int last, Visit &visit);
+    bool walk(const EditorState &origin, int first, int last, Visit &visit);
 };
 
 extern CurrentEditor currentEditor;
 
 template <typename Visit>
-bool CurrentEditor::walk(PositionGuard &guard, int first, int last, Visit &visit)
+bool CurrentEditor::walk(const EditorState &origin, int first, int last, Visit &visit)
 {
-    const EditorInfo &saved = guard.saved;
-    if (first == -1) first = saved.CurLine;
-    if (last == -1) last = saved.TotalLines;
-    EditorSetPosition position{};
-    position.CurPos = -1;
-    position.CurTabPos = saved.CurTabPos;
-    position.LeftPos = saved.LeftPos;
-    position.Overtype = -1;
-    const int halfWindow = (saved.WindowSizeY - 1) / 2;
+    if (first == -1) first = origin.curLine;
+    if (last == -1) last = origin.totalLines;
     for (int i = first; i < last; ++i) {
-        position.CurLine = i;
-        const int top = i - halfWindow;
-        position.TopScreenLine = top > 0 ? top : 0;
-        editorControl(ECTL_SETPOSITION, &position);
-        if (visit(getLine())) return true;
+        if (visit(walkTo(i, origin))) {
+            keepFound(i, origin);
+            return true;
+        }
     }
     return false;
 }
@@ -58,7 +84,7 @@ template <typename Predicate>
 bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
-    const bool found = walk(guard, first, last, predicate);
+    const bool found = walk(guard.saved, first, last, predicate);
     redrawPending = true;
     guard.dontRestore = found;
     return found;
@@ -72,6 +98,6 @@ void CurrentEditor::forEachLine(int first, int last, Action action)
         action(line);
         return false;
     };
-    walk(guard, first, last, visit);
+    walk(guard.saved, first, last, visit);
     redrawPending = true;
 }

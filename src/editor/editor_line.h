@@ -1,23 +1,24 @@
 // A snapshot of one editor line as the host returned it.
 #pragma once
 
-#include <string_view>
+#include "../platform/host_text.h"
 
 class EditorLine {
 public:
-    int number = -1;             // as the host left it in the request (-1: the cursor line)
-    const char *text = nullptr;  // host storage, not terminated; valid until the line changes
-    const char *eol = nullptr;   // host storage
+    int number = -1;                 // as the host left it in the request (-1: the cursor line)
+    const HostChar *text = nullptr;  // host storage, not terminated; valid until the line changes
+    const HostChar *eol = nullptr;   // the line's own mark, terminated; "" on the last line
     int length = 0;
-    int selStart = -1;           // -1: no selected part in this line
-    int selEnd = 0;              // -1: the selection runs to the end of the line
+    int selStart = -1;               // -1: no selected part in this line
+    int selEnd = 0;                  // -1: the selection runs to the end of the line
 
-    std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
+    HostText view() const { return {text, static_cast<std::size_t>(length)}; }
     bool selected() const { return selStart != -1 && (selEnd > selStart || selEnd == -1); }
 
-    // Writes new contents into this line, keeping its end-of-line mark.
-    int setText(const char *newText, int newLength) const;
-    int setText(std::string_view newText) const
+    // Writes new contents into line number (-1: the cursor line), with eol as
+    // its mark (null: the file's usual one). One host call; the cursor stays.
+    int setText(const HostChar *newText, int newLength) const;
+    int setText(HostText newText) const
     {
         return setText(newText.data(), static_cast<int>(newText.size()));
     }

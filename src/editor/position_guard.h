@@ -1,7 +1,7 @@
 // Saves the editor's cursor and scroll position and puts them back on every way out.
 #pragma once
 
-#include "../platform/far.h"
+#include "editor_state.h"
 
 class PositionGuard {
 public:
@@ -11,8 +11,8 @@ public:
     PositionGuard &operator=(const PositionGuard &) = delete;
 
     // Back to the saved line, screen column, top line, left position and overtype.
-    int restore();
+    void restore();
 
-    EditorInfo saved{};
+    EditorState saved;
     bool dontRestore = false;
 };

@@ -41,7 +41,6 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 #define S_FALSE ((HRESULT)1)
 #define E_NOINTERFACE ((HRESULT)0x80004002u)
 #define E_POINTER ((HRESULT)0x80004003u)
-#define E_FAIL ((HRESULT)0x80004005u)
 #define RPC_E_DISCONNECTED ((HRESULT)0x80010108u)
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)

@@ -7,7 +7,7 @@
 
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
+#include "../ui/ui.h"
 
 #include <cwchar>
 #include <optional>
@@ -21,6 +21,7 @@ namespace {
 constexpr std::wstring_view kPlayerTags[] = {L"(MPC)", L"(MPC-HC)"};
 constexpr std::wstring_view kPidTag = L" pid ";
 constexpr std::ptrdiff_t kPidDigits = 8;
+constexpr std::size_t kTitleBuffer = 128;
 
 struct PlayerCandidate {
     DWORD processId = 0;
@@ -55,10 +56,10 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 
 bool EditorContext::attachPlayer()
 {
-    MenuItems items;
-    items.add(msg(MNoPlayer));
-    if (!attached()) markCurrent(items.back());
-    items.addSeparator();
+    std::vector<ui::MenuItem> items(2);
+    items[0].text = msg(MNoPlayer);
+    items[0].current = !attached();
+    items[1].separator = true;
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
     std::vector<PlayerCandidate> candidates(2);
@@ -81,12 +82,13 @@ bool EditorContext::attachPlayer()
         search.processId = *processId;
         if (!findWindow(search)) continue;
 
-        items.add({});
-        FarMenuItem &item = items.back();
-        SendMessageA(search.window, WM_GETTEXT, sizeof item.Text,
-                     reinterpret_cast<LPARAM>(item.Text));
-        item.Text[sizeof item.Text - 1] = 0;
-        if (*processId == playerProcessId) markCurrent(item);
+        // The title as the menu shows it: an item's text holds 127 bytes.
+        char title[kTitleBuffer] = {};
+        SendMessageA(search.window, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
+        title[sizeof title - 1] = 0;
+        ui::MenuItem &item = items.emplace_back();
+        item.text = title;
+        item.current = *processId == playerProcessId;
 
         PlayerCandidate candidate;
         candidate.processId = *processId;
@@ -96,7 +98,10 @@ bool EditorContext::attachPlayer()
         candidates.push_back(std::move(candidate));
     }
 
-    const int choice = showMenu(msg(MAttachTitle), help::Attach, items);
+    ui::MenuSetup menu;
+    menu.title = msg(MAttachTitle);
+    menu.helpTopic = help::Attach;
+    const int choice = ui::showMenu(menu, items);
     if (choice < 0 || static_cast<std::size_t>(choice) >= candidates.size()) return false;
     const PlayerCandidate &chosen = candidates[choice];
 

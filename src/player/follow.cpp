@@ -3,6 +3,8 @@
 #include "player_services.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/editor_input.h"
+#include "../editor/line_predicates.h"
 #include "../plugin/editor_context.h"
 #include "../script/dialogue_line.h"
 
@@ -30,7 +32,7 @@ void trackScrollLock(const INPUT_RECORD &rec, bool keyEvent)
 
 int EditorContext::processInput(const INPUT_RECORD *rec)
 {
-    const bool keyEvent = rec->EventType == KEY_EVENT || rec->EventType == KEY_EVENT_FAR;
+    const bool keyEvent = isKeyEvent(*rec);
     const KEY_EVENT_RECORD &key = rec->Event.KeyEvent;
     trackScrollLock(*rec, keyEvent);
 
@@ -41,7 +43,7 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
-        editorControl(ECTL_SAVEFILE, nullptr);
+        currentEditor.save();
         // Without a player the window is null and the command goes nowhere.
         player::sendCommand(playerWindow, playerKind, player::Action::ReloadSubtitles);
         return 1;
@@ -58,7 +60,7 @@ void EditorContext::followPlayback()
         currentEditor.findLine(0, -1, startsAfter{next});
     }
     if (currentEditor.redrawPending) {
-        editorControl(ECTL_REDRAW, nullptr);
+        currentEditor.redraw();
         currentEditor.redrawPending = false;
     }
 }

@@ -22,8 +22,6 @@ public:
         return &text_;
     }
 
-    bool empty() const { return text_ == nullptr; }
-
     // The text up to its terminator; empty when no string is held.
     std::wstring_view view()
     {

@@ -4,7 +4,7 @@
 #include "player_services.h"
 
 #include "../plugin/editor_context.h"
-#include "../plugin/host.h"
+#include "../ui/ui.h"
 
 #include <vector>
 
@@ -12,10 +12,9 @@ namespace player {
 
 void tellUser(std::initializer_list<MessageId> lines)
 {
-    std::vector<const char *> items{msg(MTitle)};
+    std::vector<HostText> items{msg(MTitle)};
     for (MessageId line : lines) items.push_back(msg(line));
-    hostInfo.Message(hostInfo.ModuleNumber, FMSG_WARNING | FMSG_MB_OK, nullptr, items.data(),
-                     static_cast<int>(items.size()), 0);
+    ui::showMessage(ui::MessageKind::Warning, nullptr, items);
 }
 
 }  // namespace player

@@ -12,8 +12,6 @@ public:
     EditorContext &lookup(int id) { return contexts_.try_emplace(id).first->second; }
     void erase(int id) { contexts_.erase(id); }
     void clear() { contexts_.clear(); }
-    bool contains(int id) const { return contexts_.count(id) != 0; }
-    std::size_t size() const { return contexts_.size(); }
 
 private:
     std::map<int, EditorContext> contexts_;

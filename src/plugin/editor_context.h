@@ -3,7 +3,6 @@
 #pragma once
 
 #include "../platform/com_ref.h"
-#include "../platform/far.h"
 #include "../player/player_kind.h"
 #include "../script/timestamp.h"
 
@@ -26,7 +25,7 @@ public:
     bool showMainMenu();
     void togglePause();
 
-    // Styles (script/styles.cpp).
+    // Styles (commands/style_menu.cpp).
     bool showStyleMenu();
 
     // Player link (player/).

@@ -5,7 +5,7 @@ namespace help {
 inline constexpr const char *Reference = "Reference";
 inline constexpr const char *Attach = "Attach";
 inline constexpr const char *Seek = "Seek";
-inline constexpr const char *SeekCustom = "SeekCustom";  // named with the module: "<path>SeekCustom"
+inline constexpr const char *SeekCustom = "SeekCustom";
 inline constexpr const char *Phrase = "Phrase";
 inline constexpr const char *EditPhrase = "EditPhrase";
 inline constexpr const char *Style = "Style";

@@ -1,7 +1,7 @@
 // Error texts for failed Windows calls, and the one place errors are shown.
 #include "win32_exception.h"
 
-#include "host.h"
+#include "../ui/ui.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,6 +34,5 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    const char *items[] = {"Error", e.what()};
-    hostInfo.Message(hostInfo.ModuleNumber, FMSG_WARNING | FMSG_MB_OK, nullptr, items, 2, 0);
+    ui::showMessage(ui::MessageKind::Warning, nullptr, {"Error", e.what()});
 }

@@ -2,8 +2,6 @@
 // line's length: host text carries no terminator.
 #include "dialogue_line.h"
 
-#include "../editor/editor_line.h"
-
 #include <algorithm>
 
 namespace {
@@ -54,25 +52,4 @@ std::string readStyle(std::string_view line)
 {
     std::string_view field;
     return findField(2, line, field) ? std::string(field) : std::string();
-}
-
-bool coversTime::operator()(const EditorLine &line) const
-{
-    const std::string_view text = line.view();
-    if (!isDialogueLine(text)) return false;
-    const Timestamp start = readStartTime(text);
-    const Timestamp end = readEndTime(text);
-    if (start == kNoTime || end == kNoTime) return false;
-    return start <= t && t < end;
-}
-
-bool startsAfter::operator()(const EditorLine &line) const
-{
-    const std::string_view text = line.view();
-    if (!isDialogueLine(text)) return false;
-    const Timestamp start = readStartTime(text);
-    const Timestamp end = readEndTime(text);
-    // The end is not compared, but a line without one is not a timed line.
-    if (start == kNoTime || end == kNoTime) return false;
-    return t < start;
 }

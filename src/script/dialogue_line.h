@@ -24,23 +24,3 @@ std::size_t findComma(int n, std::string_view line);
 Timestamp readStartTime(std::string_view line);
 Timestamp readEndTime(std::string_view line);
 std::string readStyle(std::string_view line);
-
-// Line predicates for CurrentEditor::findLine.
-class EditorLine;
-
-struct coversTime {
-    Timestamp t;
-    bool operator()(const EditorLine &line) const;  // start <= t < end
-};
-
-struct startsAfter {
-    Timestamp t;
-    bool operator()(const EditorLine &line) const;  // t < start (needs a valid end too)
-};
-
-// Writers: they rewrite the line under the cursor in one host call, keep its
-// end-of-line mark, and set currentEditor.redrawPending only when they write.
-void replaceField(int n, std::string_view text);
-void writeStartTime(Timestamp time);  // nothing for a negative time
-void writeEndTime(Timestamp time);
-void replaceText(std::string_view text);

@@ -1,7 +1,7 @@
 // The counting host, the generated scripts and the floor replay of the benchmarks.
 #include "bench_support.h"
 
-#include "plugin/host.h"
+#include "platform/far1/host_info.h"
 #include "script/timestamp.h"
 
 #include <algorithm>

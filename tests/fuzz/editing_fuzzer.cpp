@@ -11,7 +11,7 @@
 #include "far_host.h"
 #include "players.h"
 #include "plugin/editor_context.h"
-#include "plugin/host.h"
+#include "platform/far1/host_info.h"
 
 #include <stdexcept>
 

@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 
 #include "editor/editor_line.h"
+#include "editor/line_predicates.h"
 #include "script/dialogue_line.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // characters, and the input box's answer is read in all ten positions only.
 #include "fuzz_support.h"
 
-#include "plugin/host.h"
-#include "script/time_input.h"
+#include "platform/far1/host_info.h"
+#include "ui/time_input.h"
 #include "script/timestamp.h"
 
 #include <stdexcept>

@@ -1,11 +1,13 @@
 // The time dialog against a stand-in host: the items it hands to DialogEx, and
 // how its procedure reads edited texts and passes every message on.
 #include "commands/time_dialog.h"
-#include "plugin/host.h"
+#include "platform/far1/dialog_procedure.h"
+#include "platform/far1/host_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@ struct FakeHost {
     std::map<int, std::string> texts;  // DM_SETTEXTPTR per item
     struct Call { HANDLE dialog; int message, param1; long param2; };
     std::vector<Call> defaults;
+    std::function<void()> whileOpen;  // what the user does while the dialog is up
 };
 FakeHost *fake = nullptr;
 
@@ -34,6 +37,7 @@ int WINAPI fakeDialogEx(int, int x1, int y1, int x2, int y2, const char *help, F
     fake->help = help ? help : "";
     fake->proc = proc;
     fake->param = param;
+    if (fake->whileOpen) fake->whileOpen();
     return fake->dialogResult;
 }
 
@@ -58,7 +62,6 @@ protected:
         hostInfo.DialogEx = fakeDialogEx;
         hostInfo.SendDlgMessage = fakeSend;
         hostInfo.DefDlgProc = fakeDefault;
-        timeDialog = TimeDialog{};
     }
     void TearDown() override
     {
@@ -85,8 +88,8 @@ private:
 
 TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
 {
-    timeDialog.prepare("Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime,
-                       "Shift");
+    TimeDialog timeDialog({"Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime,
+                           "Shift"});
     host.dialogResult = 1;
     EXPECT_TRUE(timeDialog.show());
     EXPECT_EQ(host.x1, -1);
@@ -94,7 +97,7 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
     EXPECT_EQ(host.x2, 43);
     EXPECT_EQ(host.y2, 5);
     EXPECT_EQ(host.help, "Shift");
-    EXPECT_EQ(host.proc, &timeDialogProc);
+    EXPECT_EQ(host.proc, &far1::dialogProcedure);
     EXPECT_EQ(host.param, 0);
     ASSERT_EQ(host.count, 8);
 
@@ -138,7 +141,7 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
 TEST_F(TimeDialogTest, CutsALongLabelToFitTheFieldWithItsTerminator)
 {
     const std::string label(600, 'L');
-    timeDialog.prepare(label.c_str(), "a", 0, "b", 0, 0, "Shift");
+    TimeDialog timeDialog({label.c_str(), "a", 0, "b", 0, 0, "Shift"});
     timeDialog.show();
     EXPECT_EQ(std::string(host.items[0].Data), label.substr(0, 511));
     EXPECT_EQ(host.items[7].Flags, DWORD{DIF_BTNNOCLOSE});  // a player time of 0 is a time
@@ -162,17 +165,18 @@ TEST_F(TimeDialogTest, ReadsEditedTextsWithinTheirFieldOnly)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.item) + " \"" + c.data + "\"");
-        timeDialog.prepare("s", "f", 4 * kSecond, "e", 7 * kSecond, kNoTime, "Shift");
+        TimeDialog timeDialog({"s", "f", 4 * kSecond, "e", 7 * kSecond, kNoTime, "Shift"});
         std::unique_ptr<FarDialogItem> item = editedItem(c.data, c.terminated);
         if (c.data.empty()) std::memcpy(item->Data + 1, "0:00:05.00", 10);
-        timeDialogProc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get()));
+        host.whileOpen = [&] { host.proc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get())); };
+        timeDialog.show();
         EXPECT_EQ(timeDialog.shift, c.shift);
     }
 }
 
 TEST_F(TimeDialogTest, PassesEveryMessageToTheDefaultProcedureAndReturnsItsResult)
 {
-    timeDialog.prepare("s", "f", 4 * kSecond, "e", 7 * kSecond, kSecond, "Shift");
+    TimeDialog timeDialog({"s", "f", 4 * kSecond, "e", 7 * kSecond, kSecond, "Shift"});
     auto item = editedItem("0:00:10.00", true);
     const long edited = reinterpret_cast<long>(item.get());
     const FakeHost::Call calls[] = {
@@ -183,16 +187,19 @@ TEST_F(TimeDialogTest, PassesEveryMessageToTheDefaultProcedureAndReturnsItsResul
         {nullptr, 0x4242, -3, -5},
     };
     HANDLE dialog = reinterpret_cast<HANDLE>(0x51);
-    for (const FakeHost::Call &call : calls) {
-        SCOPED_TRACE(call.message);
-        host.defaults.clear();
-        EXPECT_EQ(timeDialogProc(dialog, call.message, call.param1, call.param2), 4321);
-        ASSERT_EQ(host.defaults.size(), 1u);
-        EXPECT_EQ(host.defaults[0].dialog, dialog);
-        EXPECT_EQ(host.defaults[0].message, call.message);
-        EXPECT_EQ(host.defaults[0].param1, call.param1);
-        EXPECT_EQ(host.defaults[0].param2, call.param2);
-    }
+    host.whileOpen = [&] {
+        for (const FakeHost::Call &call : calls) {
+            SCOPED_TRACE(call.message);
+            host.defaults.clear();
+            EXPECT_EQ(host.proc(dialog, call.message, call.param1, call.param2), 4321);
+            ASSERT_EQ(host.defaults.size(), 1u);
+            EXPECT_EQ(host.defaults[0].dialog, dialog);
+            EXPECT_EQ(host.defaults[0].message, call.message);
+            EXPECT_EQ(host.defaults[0].param1, call.param1);
+            EXPECT_EQ(host.defaults[0].param2, call.param2);
+        }
+    };
+    timeDialog.show();
     // The last box edit left a shift of six seconds, shown in both other boxes.
     EXPECT_EQ(host.texts[1], " 0:00:06.00");
     EXPECT_EQ(host.texts[5], "0:00:13.00");

@@ -4,7 +4,7 @@
 
 #include "editor/current_editor.h"
 #include "far_host.h"
-#include "plugin/host.h"
+#include "platform/far1/host_info.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and a failed Windows call's text carries the system's words.
 #include "far_host.h"
 #include "plugin/guarded.h"
-#include "plugin/host.h"
+#include "platform/far1/host_info.h"
 #include "plugin/win32_exception.h"
 
 #include <gtest/gtest.h>

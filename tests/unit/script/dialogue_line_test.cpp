@@ -2,6 +2,7 @@
 #include "script/dialogue_line.h"
 
 #include "editor/editor_line.h"
+#include "editor/line_predicates.h"
 #include "exact_text.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The Style command: a menu of the styles the script defines, the chosen one
 // written into the style field of the line under the cursor.
+#include "../editor/current_editor.h"
+#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
-#include "../plugin/menu_items.h"
-
-#include "../editor/current_editor.h"
-#include "dialogue_line.h"
-#include "style_line.h"
+#include "../script/dialogue_line.h"
+#include "../script/style_line.h"
+#include "../ui/ui.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +16,7 @@ namespace {
 
 // Collects one menu item per named style line, in file order.
 struct StyleCollector {
-    MenuItems items;
+    std::vector<ui::MenuItem> items;
     std::vector<std::string> names;  // names[i] belongs to items[i]
     std::string currentStyle;
 
@@ -24,8 +24,9 @@ struct StyleCollector {
     {
         std::string name;
         if (!readStyleName(line.view(), name)) return;
-        items.add(styleItemText(names.size() + 1, name));
-        if (name == currentStyle) markCurrent(items.back());
+        ui::MenuItem &item = items.emplace_back();
+        item.text = styleItemText(names.size() + 1, name);
+        item.current = name == currentStyle;
         names.push_back(std::move(name));
     }
 };
@@ -38,7 +39,10 @@ bool EditorContext::showStyleMenu()
     collector.currentStyle = readStyle(currentEditor.getLine().view());
     // By reference: the walk takes its action by value.
     currentEditor.forEachLine(0, -1, std::ref(collector));
-    const int choice = showMenu(msg(MStyleTitle), help::Style, collector.items);
+    ui::MenuSetup menu;
+    menu.title = msg(MStyleTitle);
+    menu.helpTopic = help::Style;
+    const int choice = ui::showMenu(menu, collector.items);
     // Anything but an index of the list is no choice.
     if (choice < 0 || static_cast<std::size_t>(choice) >= collector.names.size()) return false;
     replaceField(2, collector.names[choice]);

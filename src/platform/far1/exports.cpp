@@ -2,19 +2,17 @@
 // operation and catch at the edge.
 #include "exports.h"
 
-#include "context_registry.h"
-#include "guarded.h"
-#include "host.h"
+#include "host_info.h"
 
-ContextRegistry contextRegistry;
+#include "../../editor/current_editor.h"
+#include "../../plugin/context_registry.h"
+#include "../../plugin/guarded.h"
 
 namespace {
 
 EditorContext &currentContext()
 {
-    EditorInfo info{};
-    editorControl(ECTL_GETINFO, &info);
-    return contextRegistry.lookup(info.EditorID);
+    return contextRegistry.lookup(currentEditor.state().editorId);
 }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};

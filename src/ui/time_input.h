@@ -1,9 +1,10 @@
 // Asking the user for a time in the host's input box.
 #pragma once
 
-#include "timestamp.h"
+#include "../script/timestamp.h"
 
 // Shows the input box pre-filled with defaultTime; returns the entered time, or
-// defaultTime on cancel or an entry that is not a time. Throws for a negative default.
+// defaultTime on cancel or an entry that is not a time. Throws for a negative
+// default. helpTopic is a bare topic name.
 Timestamp inputTime(Timestamp defaultTime, const char *title, const char *prompt,
                     const char *historyName, const char *helpTopic);

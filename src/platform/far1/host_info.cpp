@@ -1,4 +1,4 @@
 // The host's service table, filled by SetStartupInfo.
-#include "host.h"
+#include "host_info.h"
 
 PluginStartupInfo hostInfo;

@@ -1,8 +1,9 @@
 // The writers rewrite one field of the cursor line in one host call, keep its
 // mark, and leave every line they cannot write alone.
+#include "editor/dialogue_writer.h"
 #include "script/dialogue_line.h"
 
-#include "../editor/emulated_editor.h"
+#include "emulated_editor.h"
 
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 // a choice or a cancel does to the line and the cursor.
 #include "plugin/editor_context.h"
 #include "plugin/help_topics.h"
+#include "ui/ui.h"
 
 #include "../editor/emulated_editor.h"
 

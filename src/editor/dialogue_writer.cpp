@@ -1,8 +1,12 @@
 // Writing a field of the dialogue line under the cursor: one host call that sets
 // the line, keeping its end-of-line mark.
-#include "dialogue_line.h"
+#include "dialogue_writer.h"
 
-#include "../editor/current_editor.h"
+#include "current_editor.h"
+
+#include "../script/dialogue_line.h"
+
+#include <string>
 
 namespace {
 

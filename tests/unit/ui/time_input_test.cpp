@@ -1,6 +1,6 @@
 // Asking for a time in the host's input box: the box it shows and what each
 // kind of entry gives back.
-#include "script/time_input.h"
+#include "ui/time_input.h"
 
 #include "../editor/emulated_editor.h"
 
@@ -32,7 +32,7 @@ TEST_F(TimeInput, ShowsTheDefaultInABoxOfTenCharacters)
     EXPECT_EQ(box.title, "Title");
     EXPECT_EQ(box.prompt, "Prompt");
     EXPECT_EQ(box.history, "Cuewright.Seek");
-    EXPECT_EQ(box.helpTopic, "Topic");
+    EXPECT_EQ(box.helpTopic, "</plugins/Cuewright.dll>Topic");  // the box has no plugin number: the topic names the module
     EXPECT_EQ(box.destLength, 11);
     EXPECT_EQ(box.flags, 0u);
 }

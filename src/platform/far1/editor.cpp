@@ -1,0 +1,123 @@
+// The editor facade on FAR 1.7x: ECTL commands on the current editor. Reading
+// a numbered line makes FAR walk its line list, so a walk moves the cursor
+// onto each line and reads the cursor line instead.
+#include "host_info.h"
+
+#include "../../editor/current_editor.h"
+#include "../../editor/editor_input.h"
+
+#include <string>
+
+namespace {
+
+EditorSetPosition request(const EditorPosition &p)
+{
+    return {p.curLine, p.curPos, p.curTabPos, p.topScreenLine, p.leftPos, p.overtype};
+}
+
+void convert(int command, std::string &text)
+{
+    EditorConvertText conversion{text.data(), static_cast<int>(text.size())};
+    editorControl(command, &conversion);
+}
+
+BlockType blockTypeOf(int type)
+{
+    if (type == 1) return BlockType::Stream;
+    if (type == 2) return BlockType::Column;
+    return BlockType::None;
+}
+
+}  // namespace
+
+EditorState CurrentEditor::state()
+{
+    EditorInfo info{};
+    editorControl(ECTL_GETINFO, &info);
+    EditorState state;
+    state.editorId = info.EditorID;
+    state.totalLines = info.TotalLines;
+    state.curLine = info.CurLine;
+    state.curPos = info.CurPos;
+    state.curTabPos = info.CurTabPos;
+    state.topScreenLine = info.TopScreenLine;
+    state.leftPos = info.LeftPos;
+    state.overtype = info.Overtype;
+    state.windowSizeY = info.WindowSizeY;
+    state.blockType = blockTypeOf(info.BlockType);
+    state.blockStartLine = info.BlockStartLine;
+    return state;
+}
+
+EditorLine CurrentEditor::getLine()
+{
+    EditorGetString request{};
+    request.StringNumber = -1;
+    editorControl(ECTL_GETSTRING, &request);
+    EditorLine line;
+    line.number = request.StringNumber;
+    line.text = request.StringText;
+    line.eol = request.StringEOL;
+    line.length = request.StringLength;
+    line.selStart = request.SelStart;
+    line.selEnd = request.SelEnd;
+    return line;
+}
+
+int EditorLine::setText(const char *newText, int newLength) const
+{
+    EditorSetString request{};
+    request.StringNumber = number;
+    request.StringText = newText;
+    request.StringEOL = eol;
+    request.StringLength = newLength;
+    return editorControl(ECTL_SETSTRING, &request);
+}
+
+void CurrentEditor::setPosition(const EditorPosition &position)
+{
+    EditorSetPosition r = request(position);
+    editorControl(ECTL_SETPOSITION, &r);
+}
+
+void CurrentEditor::insertText(HostText text)
+{
+    std::string terminated(text);
+    editorControl(ECTL_INSERTTEXT, terminated.data());
+}
+
+void CurrentEditor::breakLine() { editorControl(ECTL_INSERTSTRING, nullptr); }
+
+void CurrentEditor::deleteLine() { editorControl(ECTL_DELETESTRING, nullptr); }
+
+void CurrentEditor::redraw() { editorControl(ECTL_REDRAW, nullptr); }
+
+void CurrentEditor::save() { editorControl(ECTL_SAVEFILE, nullptr); }
+
+void CurrentEditor::editorToOem(std::string &text) { convert(ECTL_EDITORTOOEM, text); }
+
+void CurrentEditor::oemToEditor(std::string &text) { convert(ECTL_OEMTOEDITOR, text); }
+
+void CurrentEditor::centreOn(int line, const EditorState &origin)
+{
+    EditorPosition position;
+    position.curLine = line;
+    position.curTabPos = origin.curTabPos;
+    const int top = line - (origin.windowSizeY - 1) / 2;
+    position.topScreenLine = top > 0 ? top : 0;
+    position.leftPos = origin.leftPos;
+    setPosition(position);
+}
+
+EditorLine CurrentEditor::walkTo(int line, const EditorState &origin)
+{
+    centreOn(line, origin);
+    return getLine();
+}
+
+void CurrentEditor::keepFound(int, const EditorState &) {}  // walkTo left the cursor there
+
+bool isKeyEvent(const INPUT_RECORD &rec)
+{
+    return rec.EventType == KEY_EVENT || rec.EventType == KEY_EVENT_FAR;
+}

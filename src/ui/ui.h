@@ -1,0 +1,116 @@
+// The UI facade: the host's menus, message boxes, input box and dialogs, and
+// the language file's messages, in the plugin's own types. Each host
+// generation implements it once (FAR 1.7x: src/platform/far1/), chosen by the
+// build per DLL. Help topics are bare names: the facade says whose they are.
+#pragma once
+
+#include "messages.h"
+
+#include "../platform/host_text.h"
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Terminated text of a message of the plugin's language file; it lives as
+// long as the plugin.
+const HostChar *msg(MessageId id);
+
+namespace ui {
+
+// Menus.
+struct MenuItem {
+    HostString text;
+    bool separator = false;
+    bool disabled = false;
+    bool checked = false;  // a state that is on (a tick)
+    bool current = false;  // what is current now: a bullet, and the menu opens on it
+};
+
+struct MenuSetup {
+    const HostChar *title = nullptr;
+    const char *helpTopic = nullptr;
+    // A menu whose items show states (checked, disabled) rather than a list
+    // with one current item; a host may draw the two kinds with other records.
+    bool showsStates = false;
+};
+
+// A centred menu that wraps around; the chosen index, or -1 on Esc.
+int showMenu(const MenuSetup &setup, std::span<const MenuItem> items);
+
+// Message boxes with one OK button: lines[0] is the title. A warning says that
+// something failed or was refused.
+enum class MessageKind { Info, Warning };
+void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines);
+inline void showMessage(MessageKind kind, const char *helpTopic,
+                        std::initializer_list<HostText> lines)
+{
+    showMessage(kind, helpTopic, std::span<const HostText>(lines.begin(), lines.size()));
+}
+
+// The input box.
+struct InputBoxSetup {
+    const HostChar *title = nullptr;
+    const HostChar *prompt = nullptr;
+    const char *history = nullptr;  // the name of the box's history list
+    const char *helpTopic = nullptr;
+    HostText prefill;               // cut to maxLength
+    int maxLength = 0;              // characters the entry may have
+};
+
+// What the user entered, up to maxLength characters; nothing on Esc and on an
+// empty entry (hosts answer both alike).
+std::optional<HostString> inputBox(const InputBoxSetup &setup);
+
+// Dialogs. Coordinates are inside the dialog's frame, as the host counts them.
+struct DialogItem {
+    enum class Type { Text, Edit, FixedEdit, Button };
+    Type type = Type::Text;
+    int x1 = 0, y1 = 0, x2 = 0;
+    HostString text;               // shown when the dialog opens; after it, what the user left
+    const char *mask = nullptr;    // a FixedEdit's input mask
+    bool focus = false;
+    bool defaultButton = false;
+    bool editorRow = false;        // an Edit that is one row of a text: Enter and Backspace
+                                   // move between rows
+    bool staysOpen = false;        // a Button that does not close the dialog
+    bool disabled = false;
+};
+
+class Dialog;
+
+// What a dialog tells its owner while it is open. Every event goes on to the
+// host's own handling afterwards.
+class DialogEvents {
+public:
+    virtual void clicked(Dialog &dialog, int item) = 0;
+    // text: the item's text as it now stands, bounded; not terminated.
+    virtual void edited(Dialog &dialog, int item, HostText text) = 0;
+
+protected:
+    ~DialogEvents() = default;
+};
+
+// An open dialog, as its events see it.
+class Dialog {
+public:
+    virtual void setText(int item, HostText text) = 0;
+
+protected:
+    ~Dialog() = default;
+};
+
+struct DialogSetup {
+    int width = 0, height = 0;  // centred on the screen
+    const char *helpTopic = nullptr;
+    DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
+};
+
+// Runs a modal dialog over items; on return each item's text is what the
+// user left in it. The index of the item that closed the dialog, or -1 when
+// it was cancelled.
+int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items);
+
+}  // namespace ui
