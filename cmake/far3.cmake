@@ -10,6 +10,10 @@ target_include_directories(far3_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
 # FAR 3's own pieces, apart from the sources the FAR 1.7x DLL takes (they are one
 # folder deeper than the shared sources' pattern reaches).
 file(GLOB FAR3_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/far3/*.cpp)
+# The DLL: the sources every DLL shares, compiled for FAR 3's character type,
+# and FAR 3's side of the facades.
+file(GLOB FAR3_SHARED_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
+set(FAR3_PLUGIN_SOURCES ${FAR3_SHARED_SOURCES} ${FAR3_PLATFORM_SOURCES})
 set(FAR3_VERSION ${PROJECT_VERSION})
 if(NOT FAR3_VERSION)
   set(FAR3_VERSION 1.0.0)
@@ -18,7 +22,7 @@ string(REPLACE "." ";" FAR3_VERSION_PARTS ${FAR3_VERSION})
 list(GET FAR3_VERSION_PARTS 0 FAR3_VERSION_MAJOR)
 list(GET FAR3_VERSION_PARTS 1 FAR3_VERSION_MINOR)
 list(GET FAR3_VERSION_PARTS 2 FAR3_VERSION_PATCH)
-set(FAR3_DEFINITIONS CUEWRIGHT_VERSION_MAJOR=${FAR3_VERSION_MAJOR}
+set(FAR3_DEFINITIONS CUEWRIGHT_HOST_FAR3 CUEWRIGHT_VERSION_MAJOR=${FAR3_VERSION_MAJOR}
   CUEWRIGHT_VERSION_MINOR=${FAR3_VERSION_MINOR} CUEWRIGHT_VERSION_PATCH=${FAR3_VERSION_PATCH})
 
 # Where FAR 3's DLL is made, beside its language and help files.
@@ -42,13 +46,13 @@ if(WIN32)
   else()
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
   endif()
-  add_library(Cuewright_far3 SHARED ${FAR3_PLATFORM_SOURCES} ${FAR3_DEF})
+  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF})
   target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
   target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
   set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
     RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
   target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static)
-  target_link_libraries(Cuewright_far3 PRIVATE ole32)
+  target_link_libraries(Cuewright_far3 PRIVATE ole32 uuid strmiids)
 
   enable_testing()
   # What FAR 3 sees of the DLL: its machine type, the eight W exports, system imports.
@@ -84,9 +88,9 @@ if(WIN32)
     add_wine_scenario_test(scenarios.wine.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
   endif()
 else()
-  add_library(cuewright_far3 STATIC ${FAR3_PLATFORM_SOURCES})
+  add_library(cuewright_far3 STATIC ${FAR3_PLUGIN_SOURCES})
   target_include_directories(cuewright_far3 PUBLIC ${PLUGIN_INCLUDES})
-  target_compile_definitions(cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
+  target_compile_definitions(cuewright_far3 PUBLIC ${FAR3_DEFINITIONS})
   target_link_libraries(cuewright_far3 PUBLIC cuewright_host)
 
   add_library(cuewright_far3_runner INTERFACE)

@@ -13,7 +13,7 @@ void EditorContext::joinNextLine()
     // On the last line the host would leave the cursor where it is, and the
     // line would be joined with itself.
     if (guard.saved.curLine + 1 >= guard.saved.totalLines) return;
-    std::string joined(first.view());  // the host's text goes when the cursor moves
+    HostString joined(first.view());  // the host's text goes when the cursor moves
     // A line cut short before its end field would have the end written over
     // the joined text's own commas instead.
     const bool hasEndField = findComma(2, first.view()) < first.view().size();
@@ -25,7 +25,7 @@ void EditorContext::joinNextLine()
     if (!isDialogueLine(second.view())) return;
     const Timestamp end = readEndTime(second.view());
     if (!phrases::hasTextField(second.view())) return;
-    joined += phraseBreak;
+    joined += phrases::hostBreak;
     joined += second.view().substr(phrases::textStart(second.view()));
 
     currentEditor.deleteLine();

@@ -7,7 +7,7 @@
 namespace {
 
 // Puts text as a line of its own at line target, above the line standing there.
-void insertLineAt(int target, std::string_view text)
+void insertLineAt(int target, HostText text)
 {
     EditorPosition at;
     at.curLine = target;
@@ -19,12 +19,12 @@ void insertLineAt(int target, std::string_view text)
 
 // Puts text as a new last line below lastLine. The host gives both halves of a
 // broken last line the last line's empty mark, so the line above gets eol.
-void appendLine(int lastLine, std::string_view text, const std::string &eol)
+void appendLine(int lastLine, HostText text, const HostString &eol)
 {
     EditorPosition at;
     at.curLine = lastLine;
     currentEditor.setPosition(at);
-    const std::string above(currentEditor.getLine().view());
+    const HostString above(currentEditor.getLine().view());
     at.curPos = static_cast<int>(above.size());
     currentEditor.setPosition(at);
     currentEditor.breakLine();
@@ -41,8 +41,8 @@ void moveLine(bool down)
     const EditorState saved = currentEditor.state();
     if (down ? saved.curLine + 1 >= saved.totalLines : saved.curLine <= 0) return;
     const EditorLine line = currentEditor.getLine();
-    const std::string text(line.view());
-    const std::string eol(line.eol ? line.eol : "");
+    const HostString text(line.view());
+    const HostString eol(line.eol ? HostText(line.eol) : HostText());
 
     const int target = down ? saved.curLine + 1 : saved.curLine - 1;
     currentEditor.deleteLine();

@@ -9,26 +9,26 @@ constexpr std::size_t kMinRows = 3;
 
 }  // namespace
 
-std::vector<std::string> cutIntoRows(std::string_view text)
+std::vector<HostString> cutIntoRows(HostText text)
 {
-    std::vector<std::string> rows;
+    std::vector<HostString> rows;
     std::size_t p = 0;
     while (p != text.size() || rows.size() < kMinRows) {
         const std::size_t q = findBreak(text, p);
         rows.emplace_back(text.substr(p, q - p));
-        p = q == text.size() ? q : q + phraseBreak.size();
+        p = q == text.size() ? q : q + hostBreak.size();
     }
     return rows;
 }
 
-std::string joinRows(const std::vector<std::string> &rows)
+HostString joinRows(const std::vector<HostString> &rows)
 {
-    std::string text;
+    HostString text;
     if (rows.empty()) return text;
     text = rows[0];
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].empty()) continue;
-        text += phraseBreak;
+        text += hostBreak;
         text += rows[i];
     }
     return text;

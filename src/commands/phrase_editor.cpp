@@ -30,7 +30,7 @@ private:
 };
 
 // One edit row per phrase, one under the other, the first with the focus.
-std::vector<ui::DialogItem> makeRows(const std::vector<std::string> &phrases)
+std::vector<ui::DialogItem> makeRows(const std::vector<HostString> &phrases)
 {
     std::vector<ui::DialogItem> rows(phrases.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -61,9 +61,9 @@ void EditorContext::editPhrases()
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view()) || !phrases::hasTextField(line.view())) return;
     const std::size_t textStart = phrases::textStart(line.view());
-    const std::string prefix(line.view().substr(0, textStart));
-    const std::string eol(line.eol ? line.eol : "");
-    std::string text(line.view().substr(textStart));
+    const HostString prefix(line.view().substr(0, textStart));
+    const HostString eol(line.eol ? HostText(line.eol) : HostText());
+    HostString text(line.view().substr(textStart));
     currentEditor.editorToOem(text);
 
     std::vector<ui::DialogItem> rows = makeRows(phrases::cutIntoRows(text));
@@ -73,9 +73,9 @@ void EditorContext::editPhrases()
     dialog.helpTopic = help::EditPhrase;
     if (ui::runDialog(dialog, rows) < 0) return;
 
-    std::vector<std::string> edited;
+    std::vector<HostString> edited;
     for (const ui::DialogItem &row : rows) edited.push_back(row.text);
-    std::string joined = phrases::joinRows(edited);
+    HostString joined = phrases::joinRows(edited);
     currentEditor.oemToEditor(joined);
     EditorLine target;  // the cursor line, with its own mark
     target.eol = line.eol ? eol.c_str() : nullptr;

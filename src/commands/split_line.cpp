@@ -19,11 +19,11 @@ void breakIntoDialogueLine(std::size_t textStart, const PositionGuard &guard)
         currentEditor.setPosition(atText);
     }
     currentEditor.breakLine();
-    phrases::insertText(defaultDialogueLine);
+    phrases::insertText(hostText(defaultDialogueLine));
 }
 
 // The lower line's times (each only when it reads) and the upper line's style.
-void fillLowerLine(Timestamp start, Timestamp end, const std::string &style)
+void fillLowerLine(Timestamp start, Timestamp end, const HostString &style)
 {
     writeStartTime(start);
     writeEndTime(end);
@@ -38,7 +38,7 @@ void EditorContext::splitLine()
     if (!isDialogueLine(line.view())) return;
     const Timestamp start = readStartTime(line.view());
     const Timestamp end = readEndTime(line.view());
-    const std::string style = readStyle(line.view());
+    const HostString style = readStyle(line.view());
     const std::size_t textStart = phrases::textStart(line.view());
 
     PositionGuard guard;  // also puts the user's overtype mode back
@@ -50,11 +50,11 @@ void EditorContext::splitLineTimed()
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
-    const std::string text(line.view());  // the end is rewritten before the text start is used
+    const HostString text(line.view());  // the end is rewritten before the text start is used
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
     const Timestamp position = playerPosition();
-    const std::string style = readStyle(text);
+    const HostString style = readStyle(text);
 
     PositionGuard guard;
     if (start < 0 || end < 0) {

@@ -17,15 +17,15 @@ namespace {
 // Collects one menu item per named style line, in file order.
 struct StyleCollector {
     std::vector<ui::MenuItem> items;
-    std::vector<std::string> names;  // names[i] belongs to items[i]
-    std::string currentStyle;
+    std::vector<HostString> names;  // names[i] belongs to items[i]
+    HostString currentStyle;
 
     void operator()(const EditorLine &line)
     {
-        std::string name;
+        HostString name;
         if (!readStyleName(line.view(), name)) return;
         ui::MenuItem &item = items.emplace_back();
-        item.text = styleItemText(names.size() + 1, name);
+        item.text = styleItemText(names.size() + 1, HostText(name));
         item.current = name == currentStyle;
         names.push_back(std::move(name));
     }

@@ -4,6 +4,7 @@
 // every record to its x86 or x64 layout, chosen by pointer size, at the end of this file.
 #pragma once
 
+#include "far3_char.h"
 #include "platform.h"
 
 #include <cstddef>
@@ -11,14 +12,6 @@
 
 namespace far3 {
 
-// FAR 3's text is UTF-16. Windows' wchar_t is that; elsewhere (the emulator's build)
-// wchar_t is wider, so the same code uses char16_t there.
-#if defined(_WIN32)
-using FarChar = wchar_t;
-#else
-using FarChar = char16_t;
-#endif
-static_assert(sizeof(FarChar) == 2, "FAR 3 text is UTF-16");
 
 // Every flags type is 64-bit, 8-byte aligned inside records on x86 too.
 using PLUGIN_FLAGS = std::uint64_t;

@@ -179,6 +179,8 @@ BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM param);
 DWORD WINAPI GetWindowThreadProcessId(HWND window, DWORD *processId);
 UINT WINAPI RealGetWindowClassA(HWND window, char *className, UINT size);
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_GETTEXT in UTF-16 (char16_t here, where wchar_t is wider).
+LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 void WINAPI SetLastError(DWORD code);

@@ -83,9 +83,14 @@ bool EditorContext::attachPlayer()
         if (!findWindow(search)) continue;
 
         // The title as the menu shows it: an item's text holds 127 bytes.
-        char title[kTitleBuffer] = {};
-        SendMessageA(search.window, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
-        title[sizeof title - 1] = 0;
+        HostChar title[kTitleBuffer] = {};
+        // In the host's own characters: FAR 3's menus show the title as the player has it.
+#if defined(CUEWRIGHT_HOST_FAR3)
+        SendMessageW(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
+#else
+        SendMessageA(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
+#endif
+        title[kTitleBuffer - 1] = 0;
         ui::MenuItem &item = items.emplace_back();
         item.text = title;
         item.current = *processId == playerProcessId;

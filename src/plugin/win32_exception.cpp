@@ -34,5 +34,7 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    ui::showMessage(ui::MessageKind::Warning, nullptr, {"Error", e.what()});
+    // The texts are ASCII, or the system's message in its own code page.
+    const HostString title = hostText("Error"), text = hostText(e.what());
+    ui::showMessage(ui::MessageKind::Warning, nullptr, {title, text});
 }

@@ -1,22 +1,28 @@
-// The eight entry points FAR 3 calls. As in the FAR 1.7x build they only find
-// the editor, call the operation and catch at the edge. Following playback runs
-// on the synchro tick, since FAR 3 sends editor plugins no idle event.
+// The eight entry points FAR 3 calls. As on FAR 1.7x they only find the editor's
+// context, call the operation and catch at the edge. Following playback runs on
+// the synchro tick, since FAR 3 sends editor plugins no idle event, and every
+// command's writes are one undo step.
 #include "exports.h"
 
 #include "far3_host.h"
-#include "main_menu.h"
 #include "synchro_clock.h"
 #include "synchro_tick.h"
 #include "undo_group.h"
 
-#include <algorithm>
-#include <exception>
+#include "../../editor/current_editor.h"
+#include "../../plugin/context_registry.h"
+#include "../../plugin/guarded.h"
+#include "../../player/player_services.h"
+
+#include <cstring>
 
 #ifndef CUEWRIGHT_VERSION_MAJOR
 #define CUEWRIGHT_VERSION_MAJOR 1
 #define CUEWRIGHT_VERSION_MINOR 0
 #define CUEWRIGHT_VERSION_PATCH 0
 #endif
+
+extern bool scrollLockOn;  // player/follow.cpp: as last seen in an input event
 
 namespace {
 
@@ -36,36 +42,19 @@ std::intptr_t focusedEditor = -1;
 const GUID pluginMenuGuids[] = {window_id::PluginMenuItem};
 const far3::FarChar *const pluginMenuStrings[] = {FAR3_TEXT("Cuewright")};
 
-constexpr DWORD kModifierKeys =
-    RIGHT_ALT_PRESSED | LEFT_ALT_PRESSED | RIGHT_CTRL_PRESSED | LEFT_CTRL_PRESSED | SHIFT_PRESSED;
-
-void trackScrollLock(const INPUT_RECORD &rec)
+EditorContext &currentContext()
 {
-    if (rec.EventType == KEY_EVENT) {
-        synchroTick.setScrollLock((rec.Event.KeyEvent.dwControlKeyState & SCROLLLOCK_ON) != 0);
-    } else if (rec.EventType == MOUSE_EVENT) {
-        synchroTick.setScrollLock((rec.Event.MouseEvent.dwControlKeyState & SCROLLLOCK_ON) != 0);
-    }
+    return contextRegistry.lookup(currentEditor.state().editorId);
 }
 
-bool sameGuid(const GUID &a, const GUID &b)
+// What the clock reads from its own thread, brought up to date on FAR's.
+void updateTick()
 {
-    return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 &&
-           std::equal(a.Data4, a.Data4 + 8, b.Data4);
+    synchroTick.setAttachedEditors(contextRegistry.attachedCount());
+    synchroTick.setScrollLock(scrollLockOn);
 }
 
-// A failed command is reported in FAR's warning box; the entry point's fixed
-// result is returned instead.
-template <typename Result, typename Work>
-Result guarded(Result fallback, Work &&work)
-{
-    try {
-        return work();
-    } catch (const std::exception &e) {
-        far3main::reportException(e);
-        return fallback;
-    }
-}
+bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -118,53 +107,56 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
     guarded(false, [] {
         // One command runs per call: everything it writes is one Ctrl+Z.
         UndoGroup group;
-        return far3main::showMainMenu();
+        return currentContext().showMainMenu();
     });
+    updateTick();
     return nullptr;
 }
 
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
-    return guarded(std::intptr_t{0}, [&]() -> std::intptr_t {
-        const INPUT_RECORD &rec = info->Rec;
-        trackScrollLock(rec);
-        const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
-        if (rec.EventType == KEY_EVENT && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
-            (key.dwControlKeyState & kModifierKeys) == 0) {
-            far3host::editorControl(far3::ECTL_SAVEFILE, nullptr);
-            return 1;
-        }
-        return 0;
-    });
+    const std::intptr_t result = guarded(0, [&] { return currentContext().processInput(&info->Rec); });
+    updateTick();
+    return result;
 }
 
 std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *info)
 {
-    return guarded(std::intptr_t{0}, [&]() -> std::intptr_t {
+    guarded(0, [&] {
         switch (info->Event) {
         case far3::EE_GOTFOCUS:
             focusedEditor = info->EditorID;
             break;
         case far3::EE_KILLFOCUS:
-        case far3::EE_CLOSE:
             if (focusedEditor == info->EditorID) focusedEditor = -1;
+            break;
+        case far3::EE_CLOSE:
+            // FAR 3 names the closing editor by the record's EditorID.
+            if (focusedEditor == info->EditorID) focusedEditor = -1;
+            contextRegistry.erase(static_cast<int>(info->EditorID));
             break;
         default:
             break;
         }
         return 0;
     });
+    updateTick();
+    return 0;
 }
 
 std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *info)
 {
     if (info->Event != far3::SE_COMMONSYNCHRO) return 0;
     guarded(0, [] {
-        // Clears the outstanding mark. The follow step (for focusedEditor) joins
-        // when this build's editors can be attached to a player.
-        synchroTick.onSynchroEvent();
+        if (!synchroTick.onSynchroEvent() || focusedEditor == -1) return 0;
+        // The editor the user is in, when FAR's current editor is that one (not a
+        // viewer or the panels above it).
+        if (currentEditor.state().editorId != focusedEditor) return 0;
+        EditorContext &context = currentContext();
+        if (context.attached() && player::isRunning(*context.mediaControl)) context.followPlayback();
         return 0;
     });
+    updateTick();
     return 0;
 }
 
@@ -175,6 +167,7 @@ void WINAPI ExitFARW(const far3::ExitInfo *)
 #else
     synchroTick.stop();
 #endif
+    contextRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }
 
