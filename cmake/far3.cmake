@@ -28,16 +28,9 @@ set(FAR3_DEFINITIONS CUEWRIGHT_HOST_FAR3 CUEWRIGHT_VERSION_MAJOR=${FAR3_VERSION_
 # Where FAR 3's DLL is made, beside its language and help files.
 set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
 
-# Until the commands reach FAR 3 through the editor and UI facades, the FAR 3
-# builds run these scenarios (docs/far3.md); then they run the whole suite.
-set(FAR3_READY_SCENARIOS menu_detached_marks save_f2_no_player follow_detached)
-set(FAR3_SCENARIOS)
-foreach(scenario ${SCENARIOS})
-  get_filename_component(name ${scenario} NAME_WE)
-  if(name MATCHES "^far3_" OR name IN_LIST FAR3_READY_SCENARIOS)
-    list(APPEND FAR3_SCENARIOS ${scenario})
-  endif()
-endforeach()
+# The whole suite runs against every build; the files about one generation say
+# so (`only far1 "why"`, `only far3 "why"`) and are skipped on the other.
+set(FAR3_SCENARIOS ${SCENARIOS})
 
 if(WIN32)
   # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's name.

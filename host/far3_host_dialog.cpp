@@ -114,7 +114,10 @@ HANDLE WINAPI FarHost::dialogInit3Service(const GUID *pluginId, const GUID *id, 
     record.width = static_cast<int>(x1 == -1 ? x2 : x2 - x1 + 1);  // -1: centred, X2 and Y2 are the size
     record.height = static_cast<int>(y1 == -1 ? y2 : y2 - y1 + 1);
     record.extended = proc != nullptr;
-    for (const Far3Dialog::Item &item : dialog->items) record.items.push_back(recordItem(item));
+    for (const Far3Dialog::Item &item : dialog->items) {
+        record.items.push_back(recordItem(item));
+        record.texts.push_back(utf8(item.text));
+    }
     host.traceLine("DialogInit help " + quoteText(record.helpTopic) + " size " + std::to_string(record.width) +
                    "x" + std::to_string(record.height) + " id " + host.windowIdText("DialogInit", id, true));
     for (std::size_t i = 0; i < dialog->items.size(); ++i)

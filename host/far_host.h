@@ -37,6 +37,7 @@ struct DialogRecord {
     int width = 0, height = 0;
     bool extended = false;  // DialogEx, with a dialog procedure
     std::vector<FarDialogItem> items;  // as they were when the dialog opened
+    std::vector<std::string> texts;    // FAR 3: each item's whole text (items[] holds 511 bytes)
     int result = -1;
 };
 

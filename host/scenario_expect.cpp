@@ -234,7 +234,9 @@ void ScenarioRunner::expectDialog(const ScenarioCommand &c)
     bool focus = false, isDefault = false, disabled = false;
     for (std::size_t k = 2; k < c.args.size(); ++k) {
         const Token &t = c.args[k];
-        if (t.key == "text") sameText("item " + std::to_string(i), stringValue(t), itemText(item));
+        if (t.key == "text")
+            sameText("item " + std::to_string(i), stringValue(t),
+                     dialog.texts.empty() ? itemText(item) : dialog.texts[static_cast<std::size_t>(i)]);
         else if (!t.hasKey && t.text == "focus") focus = true;
         else if (!t.hasKey && t.text == "default") isDefault = true;
         else if (!t.hasKey && t.text == "disabled") disabled = true;
@@ -266,6 +268,10 @@ void ScenarioRunner::expectInput(const ScenarioCommand &c)
         else if (t.key == "text") sameText("text", stringValue(t), input.source);
         else if (t.key == "help") {
             std::string wanted = stringValue(t);
+            // FAR 3 finds a bare topic in the help of the plugin whose GUID the box
+            // carries: "<{module}>Topic" and "Topic" name the same topic there.
+            if (far3() && wanted.rfind("<{module}>", 0) == 0 && input.helpTopic.find('<') == std::string::npos)
+                wanted.erase(0, 10);
             for (std::size_t at; (at = wanted.find("{module}")) != std::string::npos;)
                 wanted.replace(at, 8, host_.modulePath());
             sameText("help", wanted, input.helpTopic);

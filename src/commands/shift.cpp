@@ -26,8 +26,8 @@ struct ShiftLine {
         const Timestamp start = readStartTime(line.view());
         const Timestamp end = readEndTime(line.view());
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) writeStartTime(floorAtZero(start + shift));
-        if (end >= 0) writeEndTime(floorAtZero(end + shift));
+        writeTimes(line, start >= 0 ? floorAtZero(start + shift) : kNoTime,
+                   end >= 0 ? floorAtZero(end + shift) : kNoTime);
         return false;
     }
 

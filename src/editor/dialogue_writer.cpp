@@ -16,6 +16,21 @@ void writeLine(const EditorLine &line, const HostString &text)
     currentEditor.redrawPending = true;
 }
 
+// The line with field n replaced by text; false when the line is not a
+// dialogue line or lacks the field's closing comma.
+bool replacedField(HostText old, int n, HostText text, HostString &updated)
+{
+    if (old.empty() || !isDialogueLine(old)) return false;
+    const std::size_t open = findComma(n, old);
+    if (open == old.size()) return false;
+    const std::size_t close = old.find(',', open + 1);
+    if (close == HostText::npos) return false;
+    updated.clear();
+    updated.reserve(old.size() - (close - open - 1) + text.size());
+    updated.append(old.substr(0, open + 1)).append(text).append(old.substr(close));
+    return true;
+}
+
 void writeTimeField(int n, Timestamp time)
 {
     if (time < 0) return;  // no time: the field stays as it is
@@ -29,17 +44,25 @@ void writeTimeField(int n, Timestamp time)
 void replaceField(int n, HostText text)
 {
     const EditorLine line = currentEditor.getLine();
-    const HostText old = line.view();
-    if (old.empty() || !isDialogueLine(old)) return;
-    const std::size_t open = findComma(n, old);
-    if (open == old.size()) return;
-    const std::size_t close = old.find(',', open + 1);
-    if (close == HostText::npos) return;
-
     HostString updated;
-    updated.reserve(old.size() - (close - open - 1) + text.size());
-    updated.append(old.substr(0, open + 1)).append(text).append(old.substr(close));
-    writeLine(line, updated);
+    if (replacedField(line.view(), n, text, updated)) writeLine(line, updated);
+}
+
+void writeTimes(const EditorLine &line, Timestamp start, Timestamp end)
+{
+    // Built apart from the host's text, which the write ends.
+    HostString text(line.view()), updated;
+    bool changed = false;
+    const Timestamp times[] = {start, end};
+    for (int n = 0; n < 2; ++n) {
+        if (times[n] < 0) continue;
+        HostChar field[kTimeTextLength];
+        formatTime(times[n], field, field + kTimeTextLength);
+        if (!replacedField(text, n, HostText(field, kTimeTextLength), updated)) continue;
+        text.swap(updated);
+        changed = true;
+    }
+    if (changed) writeLine(line, text);
 }
 
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }
