@@ -340,8 +340,13 @@ void Far3Editor::undo()
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
         auto &lines = model_.lines;
         const auto begin = lines.begin() + change->first;
-        lines.erase(begin, begin + change->count);
-        lines.insert(lines.begin() + change->first, change->old.begin(), change->old.end());
+        if (static_cast<std::size_t>(change->count) == change->old.size()) {
+            // A line rewritten: put its text back in place, without moving the rest.
+            std::copy(change->old.begin(), change->old.end(), begin);
+        } else {
+            lines.erase(begin, begin + change->count);
+            lines.insert(lines.begin() + change->first, change->old.begin(), change->old.end());
+        }
         model_.curLine = change->first;
     }
     if (!model_.selections.empty()) model_.selectNone();

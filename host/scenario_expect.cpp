@@ -3,6 +3,7 @@
 #include "scenario_runner.h"
 
 #include "scenario_values.h"
+#include "unicode_text.h"
 
 #include <sstream>
 
@@ -136,9 +137,12 @@ void ScenarioRunner::expect(const ScenarioCommand &c)
     if (what == "cursor") {
         wantArgs(c, 2, 2);
         const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
-        if (line != ed.curLine || pos != ed.curPos)
+        const int seenPos = ed.curLine >= 0 && ed.curLine < static_cast<int>(ed.lines.size())
+                                ? characterColumn(ed.lines[ed.curLine].text, ed.curPos)
+                                : ed.curPos;
+        if (line != ed.curLine || pos != seenPos)
             expected("cursor " + std::to_string(line) + " " + std::to_string(pos),
-                     std::to_string(ed.curLine) + " " + std::to_string(ed.curPos));
+                     std::to_string(ed.curLine) + " " + std::to_string(seenPos));
         return;
     }
     if (what == "overtype") {

@@ -177,7 +177,9 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
             }
             const bool textBlock = command.name == "text" || command.name == "expect text";
             if (textBlock || command.name == "dialog") {
-                if (!command.args.empty()) throw ScenarioError("`" + command.name + "` takes no arguments");
+                // `text times=N` repeats its block; the runner reads the option.
+                if (!command.args.empty() && command.name != "text")
+                    throw ScenarioError("`" + command.name + "` takes no arguments");
                 std::size_t end = n + 1;
                 for (; end < lines.size(); ++end) {
                     if (textBlock ? lines[end] == "end" : trimmed(lines[end]) == "end") break;

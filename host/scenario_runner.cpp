@@ -2,6 +2,7 @@
 #include "scenario_runner.h"
 
 #include "scenario_values.h"
+#include "unicode_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -137,7 +138,18 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         host_.switchTo(id);
         focusChanged(before);
     } else if (n == "text") {
-        editor().setLines(c.block, eol_);
+        wantArgs(c, 0, 1);
+        // `text times=N`: the block N times over, for a long script without a long file.
+        std::size_t times = 1;
+        if (!c.args.empty()) {
+            if (!c.args[0].hasKey || c.args[0].key != "times" || intValue(c.args[0]) < 1)
+                throw ScenarioError("`text` takes only times=N, N at least 1");
+            times = static_cast<std::size_t>(intValue(c.args[0]));
+        }
+        std::vector<std::string> lines;
+        lines.reserve(c.block.size() * times);
+        for (std::size_t i = 0; i < times; ++i) lines.insert(lines.end(), c.block.begin(), c.block.end());
+        editor().setLines(lines, eol_);
     } else if (n == "file") {
         wantArgs(c, 1, 1);
         EditorModel &ed = editor();
@@ -172,7 +184,7 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
         if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
             throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) + " lines");
-        ed.setCursor(line, pos);
+        ed.setCursor(line, byteColumn(ed.lines[line].text, pos));
     } else if (n == "top" || n == "left") {
         wantArgs(c, 1, 1);
         const int value = intValue(c.args[0]);
@@ -192,7 +204,9 @@ void ScenarioRunner::scene(const ScenarioCommand &c)
         const int l2 = intValue(c.args[3]), p2 = intValue(c.args[4]);
         if (l1 < 0 || l1 > l2 || l2 >= static_cast<int>(ed.lines.size()) || p1 < 0 || p2 < 0)
             throw ScenarioError("the block runs down over lines of the editor");
-        kind == "stream" ? ed.selectStream(l1, p1, l2, p2) : ed.selectColumn(l1, p1, l2, p2);
+        // A column block keeps its screen columns, counted as characters on each line.
+        const int b1 = byteColumn(ed.lines[l1].text, p1), b2 = byteColumn(ed.lines[l2].text, p2);
+        kind == "stream" ? ed.selectStream(l1, b1, l2, b2) : ed.selectColumn(l1, b1, l2, b2);
     } else if (n == "host") {
         wantArgs(c, 2, 2);
         if (word(c.args[0]) != "settext-notifies") throw ScenarioError("unknown host setting `" + c.args[0].text + "`");

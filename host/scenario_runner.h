@@ -53,6 +53,8 @@ private:
     void focusChanged(int before);
     int sendEditorEvent3(int event, int editorId, void *param);
     void tick(const ScenarioCommand &command);
+    // One period of the plugin's clock, then FAR delivers what it asked; how many.
+    int tickOnce();
     // FAR 3 checks after each action: no undo group left open, no dialog left unfreed.
     void checkFar3Leftovers();
     // The answers the last action left unused fail the file at their line.

@@ -104,6 +104,14 @@ void ScenarioRunner::action3(const ScenarioCommand &c)
         far3::ProcessEditorInputInfo info{};
         info.StructSize = sizeof info;
         info.Rec = n == "key" ? keyEvent(c.args) : mouseEvent(c.args);
+        const KEY_EVENT_RECORD &pressed = info.Rec.Event.KeyEvent;
+        if (n == "key" && info.Rec.EventType == KEY_EVENT && !pressed.wVirtualKeyCode && !pressed.wVirtualScanCode && !pressed.uChar.AsciiChar) {
+            // FAR 1.7x's idle event: FAR 3 never sends it, and is idle on its synchro
+            // tick instead. The keyless event's answer is always 0.
+            tickOnce();
+            result_ = 0;
+            return;
+        }
         if (info.Rec.EventType == KEY_EVENT) {
             // The console gives FAR 3 the character in UTF-16.
             KEY_EVENT_RECORD &key = info.Rec.Event.KeyEvent;
@@ -163,6 +171,11 @@ void ScenarioRunner::exit3()
 void ScenarioRunner::tick(const ScenarioCommand &c)
 {
     wantArgs(c, 0, 0);
+    result_ = tickOnce();
+}
+
+int ScenarioRunner::tickOnce()
+{
     const Far3EntryPoints &w = plugin_.far3;
     int requests = 0;
     if (w.synchroPeriod) {
@@ -182,7 +195,7 @@ void ScenarioRunner::tick(const ScenarioCommand &c)
         info.Event = far3::SE_COMMONSYNCHRO;
         w.ProcessSynchroEventW(&info);
     }
-    result_ = requests;
+    return requests;
 }
 
 void ScenarioRunner::checkFar3Leftovers()

@@ -97,3 +97,27 @@ std::optional<std::string> utf16ToUtf8(std::u16string_view text)
     }
     return out;
 }
+
+int byteColumn(std::string_view line, int column)
+{
+    if (!utf8ToUtf16(line)) return column;
+    std::size_t pos = 0;
+    int n = 0;
+    while (n < column && pos < line.size()) {
+        decodeUtf8(line, pos);
+        ++n;
+    }
+    return static_cast<int>(pos) + (column - n);
+}
+
+int characterColumn(std::string_view line, int byte)
+{
+    if (!utf8ToUtf16(line)) return byte;
+    std::size_t pos = 0;
+    int n = 0;
+    while (pos < line.size() && static_cast<int>(pos) < byte) {
+        decodeUtf8(line, pos);
+        ++n;
+    }
+    return n + (byte - static_cast<int>(pos) > 0 ? byte - static_cast<int>(pos) : 0);
+}

@@ -18,3 +18,10 @@ void appendUtf16(std::u16string &out, char32_t codePoint);
 // UTF-16), so that nothing is replaced behind the caller's back.
 std::optional<std::u16string> utf8ToUtf16(std::string_view text);
 std::optional<std::string> utf16ToUtf8(std::u16string_view text);
+
+// A scenario's columns count the characters of a line, so that a file means the
+// same on every build: these turn them into the model's bytes and back. A line
+// that is not UTF-8 (a code page's bytes) counts bytes; past the end one column
+// is one byte.
+int byteColumn(std::string_view line, int column);
+int characterColumn(std::string_view line, int byte);
