@@ -4,19 +4,22 @@
 
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
+#include "../script/script_text.h"
 
 namespace {
 
 // Breaks the cursor line at the cursor, or at textStart when the cursor stands
-// in the fields, and makes the lower part a dialogue line of its own. The
-// cursor ends on the lower line.
-void breakIntoDialogueLine(std::size_t textStart, const PositionGuard &guard)
+// in the fields, and makes the lower part a dialogue line of its own; a cursor
+// inside a surrogate pair breaks before the pair. The cursor ends on the lower line.
+void breakIntoDialogueLine(HostText line, std::size_t textStart, const PositionGuard &guard)
 {
     const int start = static_cast<int>(textStart);
-    if (guard.saved.curPos < start) {
-        EditorPosition atText;
-        atText.curPos = start;
-        currentEditor.setPosition(atText);
+    const int cursor = guard.saved.curPos;
+    const int at = cursor < start ? start : static_cast<int>(characterBoundary(line, static_cast<std::size_t>(cursor)));
+    if (at != cursor) {
+        EditorPosition breakAt;
+        breakAt.curPos = at;
+        currentEditor.setPosition(breakAt);
     }
     currentEditor.breakLine();
     phrases::insertText(hostText(defaultDialogueLine));
@@ -40,9 +43,10 @@ void EditorContext::splitLine()
     const Timestamp end = readEndTime(line.view());
     const HostString style = readStyle(line.view());
     const std::size_t textStart = phrases::textStart(line.view());
+    const HostString text(line.view());
 
     PositionGuard guard;  // also puts the user's overtype mode back
-    breakIntoDialogueLine(textStart, guard);
+    breakIntoDialogueLine(text, textStart, guard);
     fillLowerLine(start, end, style);
 }
 
@@ -59,12 +63,12 @@ void EditorContext::splitLineTimed()
     PositionGuard guard;
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        breakIntoDialogueLine(phrases::textStart(text), guard);
+        breakIntoDialogueLine(text, phrases::textStart(text), guard);
         fillLowerLine(start, end, style);
         return;
     }
     const Timestamp divide = start <= position && position < end ? position : (start + end) / 2;
     writeEndTime(divide);
-    breakIntoDialogueLine(phrases::textStart(text), guard);
+    breakIntoDialogueLine(text, phrases::textStart(text), guard);
     fillLowerLine(divide, end, style);
 }

@@ -37,5 +37,21 @@ bool startsWithAscii(TextView<Char> text, std::string_view prefix)
     return text.size() >= prefix.size() && equalsAscii(text.substr(0, prefix.size()), prefix);
 }
 
+// In UTF-16 a character beyond the basic plane is two units, a surrogate pair;
+// a position between them moves back to the pair's start, so that nothing cuts
+// a character in two. Other positions, and texts of bytes, are kept.
+template <typename Char>
+std::size_t characterBoundary(TextView<Char> text, std::size_t pos)
+{
+    if constexpr (sizeof(Char) == 2) {
+        if (pos > 0 && pos < text.size()) {
+            const auto before = static_cast<char16_t>(text[pos - 1]);
+            const auto at = static_cast<char16_t>(text[pos]);
+            if (before >= 0xD800 && before <= 0xDBFF && at >= 0xDC00 && at <= 0xDFFF) return pos - 1;
+        }
+    }
+    return pos;
+}
+
 // Explicit instantiations, one per character type a DLL works in.
 #define SCRIPT_FOR_EACH_CHAR(X) X(char) X(char16_t) X(wchar_t)

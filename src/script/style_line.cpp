@@ -50,7 +50,7 @@ std::basic_string<Char> styleItemText(std::size_t position, std::basic_string_vi
     } else {
         text = ascii<Char>(" ");
     }
-    text.append(name.substr(0, kItemTextSize - 1 - text.size()));
+    text.append(name.substr(0, characterBoundary(name, kItemTextSize - 1 - text.size())));
     return text;
 }
 
