@@ -39,12 +39,21 @@ if(WIN32)
   else()
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
   endif()
-  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF})
+  # The version resource, as the FAR 1.7x DLL has it.
+  enable_language(RC)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
+  else()
+    set(CUEWRIGHT_FILE_FLAGS 0)
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${FAR3_TEXT_DIR}/Cuewright.rc @ONLY)
+  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${FAR3_TEXT_DIR}/Cuewright.rc)
   target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
   target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
   set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
     RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
-  target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static)
+  target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static
+                      $<$<CONFIG:Release,MinSizeRel>:-s>)
   target_link_libraries(Cuewright_far3 PRIVATE ole32 uuid strmiids)
 
   enable_testing()
@@ -59,6 +68,9 @@ if(WIN32)
             $<TARGET_FILE:Cuewright_far3> ${FAR3_MACHINE}
             GetGlobalInfoW SetStartupInfoW GetPluginInfoW OpenW ProcessEditorInputW
             ProcessEditorEventW ProcessSynchroEventW ExitFARW)
+  add_test(NAME dll.far3.release_form
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright_far3>
+            ${PROJECT_VERSION} $<CONFIG>)
 
   # The scenarios under Wine against this DLL: the 32-bit runner loads either
   # generation's DLL; the 64-bit one runs in the 64-bit prefix.

@@ -3,10 +3,23 @@
 
 set(STATIC_RUNTIME -static-libgcc -static-libstdc++ -static)
 
-add_library(Cuewright SHARED ${PLUGIN_SOURCES} ${CMAKE_SOURCE_DIR}/res/Cuewright.def)
+# The version resource, marked as a debug build where it is one.
+enable_language(RC)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
+else()
+  set(CUEWRIGHT_FILE_FLAGS 0)
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${CMAKE_BINARY_DIR}/Cuewright.rc @ONLY)
+
+add_library(Cuewright SHARED ${PLUGIN_SOURCES} ${CMAKE_SOURCE_DIR}/res/Cuewright.def
+            ${CMAKE_BINARY_DIR}/Cuewright.rc)
 target_include_directories(Cuewright PRIVATE ${PLUGIN_INCLUDES})
 set_target_properties(Cuewright PROPERTIES PREFIX "" OUTPUT_NAME Cuewright)
 target_link_options(Cuewright PRIVATE ${STATIC_RUNTIME})
+# The released DLL goes without symbols and debug sections (they are most of its
+# size, from the static C++ runtime); Debug and RelWithDebInfo keep them.
+target_link_options(Cuewright PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
 target_link_libraries(Cuewright PRIVATE ole32 uuid strmiids)
 
 file(GLOB HOST_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/win/*.cpp)
@@ -39,3 +52,17 @@ if(LANGUAGE_FILES)
   add_custom_command(TARGET Cuewright POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LANGUAGE_FILES} $<TARGET_FILE_DIR:Cuewright>)
 endif()
+
+# The package's notes with the version filled in, for scripts/build to copy
+# beside the DLL; version.txt names the zip.
+set(PACKAGE_NOTES_DIR ${CMAKE_BINARY_DIR}/package)
+foreach(note INSTALL.txt INSTALL_RU.txt file_id.diz)
+  configure_file(${CMAKE_SOURCE_DIR}/res/${note}.in ${PACKAGE_NOTES_DIR}/${note} @ONLY NEWLINE_STYLE CRLF)
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/version.txt "${PROJECT_VERSION}\n")
+
+enable_testing()
+# The DLL as it is shipped: the version resource, and no debug sections in a release build.
+add_test(NAME dll.release_form
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright>
+          ${PROJECT_VERSION} $<CONFIG>)

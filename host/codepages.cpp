@@ -1,5 +1,6 @@
 // Windows-1251 <-> 866: every Cyrillic letter with Ё/ё, the Ukrainian and
-// Belarusian letters and the few signs both tables share.
+// Belarusian letters and the few signs both tables share. As in the FAR that
+// was observed, the numero sign does not survive the round trip.
 #include "codepages.h"
 
 #include <array>
@@ -21,7 +22,6 @@ constexpr std::pair<unsigned char, unsigned char> singles[] = {
     {0xA2, 0xF7},  // ў
     {0xB0, 0xF8},  // degree sign
     {0xB7, 0xFA},  // middle dot
-    {0xB9, 0xFC},  // numero sign
     {0xA4, 0xFD},  // currency sign
     {0xA0, 0xFF},  // no-break space
 };
@@ -66,3 +66,5 @@ void oemToAnsi(char *text, std::size_t length)
 {
     for (std::size_t i = 0; i < length; ++i) text[i] = oemToAnsi(text[i]);
 }
+
+char keyedChar(char c) { return static_cast<unsigned char>(c) < 0x80 ? c : oemToAnsi(c); }

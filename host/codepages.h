@@ -11,3 +11,10 @@ char oemToAnsi(char c);
 // In place, bounded by length.
 void ansiToOem(char *text, std::size_t length);
 void oemToAnsi(char *text, std::size_t length);
+
+// What the editor makes of a byte that ECTL_INSERTTEXT feeds it as a key. FAR
+// passes the text key by key through a signed char, so a byte 0x80 and above
+// arrives as a negative key code and is looked up outside the right table:
+// it comes out as the Windows form of the 866 character with that byte ('?'
+// where there is none), never as itself. ASCII is kept.
+char keyedChar(char c);

@@ -49,7 +49,8 @@ void EditorModel::loadBytes(std::string_view bytes)
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        std::size_t markLength = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+        std::size_t markLength =
+            bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
         std::string mark(bytes.substr(i, markLength));
         if (firstMark.empty()) firstMark = mark;
         lines.push_back({std::string(bytes.substr(start, i - start)), mark});
@@ -142,12 +143,18 @@ std::vector<std::string> EditorModel::texts() const
 bool EditorModel::emulates(int command)
 {
     switch (command) {
-    case ECTL_GETSTRING: case ECTL_SETSTRING: case ECTL_INSERTSTRING: case ECTL_DELETESTRING:
-    case ECTL_INSERTTEXT: case ECTL_GETINFO: case ECTL_SETPOSITION: case ECTL_REDRAW:
-    case ECTL_EDITORTOOEM: case ECTL_OEMTOEDITOR: case ECTL_SAVEFILE:
-        return true;
-    default:
-        return false;
+    case ECTL_GETSTRING:
+    case ECTL_SETSTRING:
+    case ECTL_INSERTSTRING:
+    case ECTL_DELETESTRING:
+    case ECTL_INSERTTEXT:
+    case ECTL_GETINFO:
+    case ECTL_SETPOSITION:
+    case ECTL_REDRAW:
+    case ECTL_EDITORTOOEM:
+    case ECTL_OEMTOEDITOR:
+    case ECTL_SAVEFILE: return true;
+    default: return false;
     }
 }
 
@@ -160,11 +167,15 @@ int EditorModel::control(int command, void *param)
     case ECTL_DELETESTRING: return deleteString();
     case ECTL_INSERTTEXT: return param ? insertText(static_cast<const char *>(param)) : 0;
     case ECTL_GETINFO: return param ? getInfo(static_cast<EditorInfo *>(param)) : 0;
-    case ECTL_SETPOSITION: return param ? setPosition(static_cast<const EditorSetPosition *>(param)) : 0;
+    case ECTL_SETPOSITION:
+        return param ? setPosition(static_cast<const EditorSetPosition *>(param)) : 0;
     case ECTL_REDRAW: return TRUE;
-    case ECTL_EDITORTOOEM: return param ? convert(static_cast<EditorConvertText *>(param), true) : 0;
-    case ECTL_OEMTOEDITOR: return param ? convert(static_cast<EditorConvertText *>(param), false) : 0;
-    case ECTL_SAVEFILE: return saveFile();  // a record, if any, would name another file: saved as the current one
+    case ECTL_EDITORTOOEM:
+        return param ? convert(static_cast<EditorConvertText *>(param), true) : 0;
+    case ECTL_OEMTOEDITOR:
+        return param ? convert(static_cast<EditorConvertText *>(param), false) : 0;
+    case ECTL_SAVEFILE:
+        return saveFile();  // a record, if any, would name another file: saved as the current one
     default: return 0;
     }
 }
@@ -194,7 +205,8 @@ int EditorModel::setString(const EditorSetString *request)
 {
     const int number = request->StringNumber == -1 ? curLine : request->StringNumber;
     if (number < 0 || number >= static_cast<int>(lines.size())) return FALSE;
-    if (request->StringLength < 0 || (request->StringLength > 0 && !request->StringText)) return FALSE;
+    if (request->StringLength < 0 || (request->StringLength > 0 && !request->StringText))
+        return FALSE;
     // Copied before anything is freed: the text may be one this editor handed out.
     std::string text(request->StringText ? request->StringText : "",
                      static_cast<std::size_t>(request->StringLength));
@@ -212,7 +224,7 @@ void EditorModel::breakLine()
         lower = line.text.substr(curPos);
         line.text.resize(curPos);
     }
-    lines.insert(lines.begin() + curLine + 1, EditorModelLine{lower, line.eol});
+    lines.insert(curLine + 1, EditorModelLine{std::move(lower), line.eol});
     if (!selections.empty()) selections.insert(selections.begin() + curLine + 1, Selection{});
     ++curLine;
     curPos = 0;
@@ -228,7 +240,7 @@ int EditorModel::insertString()
 int EditorModel::deleteString()
 {
     if (curLine + 1 < static_cast<int>(lines.size())) {
-        lines.erase(lines.begin() + curLine);
+        lines.erase(curLine);
         if (!selections.empty()) selections.erase(selections.begin() + curLine);
     } else {
         lines[curLine].text.clear();
@@ -245,12 +257,13 @@ int EditorModel::insertText(const char *text)
             breakLine();
             continue;
         }
+        const char c = keyedChar(*p);  // a byte 0x80 and above does not arrive as itself
         std::string &line = lines[curLine].text;
         if (curPos > static_cast<int>(line.size())) line.resize(curPos, ' ');
         if (overtype && curPos < static_cast<int>(line.size()))
-            line[curPos] = *p;
+            line[curPos] = c;
         else
-            line.insert(line.begin() + curPos, *p);
+            line.insert(line.begin() + curPos, c);
         ++curPos;
     }
     linesChanged();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../src/platform/far.h"
+#include "line_table.h"
 
 #include <memory>
 #include <string>
@@ -11,11 +12,6 @@
 #include <vector>
 
 enum class CodePage { Oem, Ansi };  // ansi: the file in Windows-1251, OEM is 866
-
-struct EditorModelLine {
-    std::string text;
-    std::string eol;  // "\r\n", "\n", "\r" or "" (the last line)
-};
 
 class EditorModel {
 public:
@@ -27,13 +23,15 @@ public:
     std::string fileName;  // what ECTL_GETINFO reports
     std::string savePath;  // where ECTL_SAVEFILE writes; empty: nowhere (the save is still counted)
     std::string defaultEol = "\r\n";  // the file's usual mark, for null marks and saving
-    std::vector<EditorModelLine> lines{EditorModelLine{}};
+    LineTable lines{EditorModelLine{}};
     int curLine = 0, curPos = 0, topLine = 0, leftPos = 0;
     bool overtype = false;
     int windowWidth = 80, windowHeight = 25;
     int blockType = 0;       // 0 none, 1 stream, 2 column
     int blockStartLine = 0;  // what FAR reports when there is no block
-    struct Selection { int start = -1, end = 0; };
+    struct Selection {
+        int start = -1, end = 0;
+    };
     std::vector<Selection> selections;  // one per line while a block is set, else empty
     CodePage codePage = CodePage::Oem;
     int saves = 0;

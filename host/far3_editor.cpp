@@ -339,13 +339,13 @@ void Far3Editor::undo()
     steps_.pop_back();
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
         auto &lines = model_.lines;
-        const auto begin = lines.begin() + change->first;
+        const auto first = static_cast<std::size_t>(change->first);
         if (static_cast<std::size_t>(change->count) == change->old.size()) {
             // A line rewritten: put its text back in place, without moving the rest.
-            std::copy(change->old.begin(), change->old.end(), begin);
+            for (std::size_t i = 0; i < change->old.size(); ++i) lines[first + i] = change->old[i];
         } else {
-            lines.erase(begin, begin + change->count);
-            lines.insert(lines.begin() + change->first, change->old.begin(), change->old.end());
+            for (int i = 0; i < change->count; ++i) lines.erase(first);
+            for (std::size_t i = 0; i < change->old.size(); ++i) lines.insert(first + i, change->old[i]);
         }
         model_.curLine = change->first;
     }

@@ -293,6 +293,10 @@ std::intptr_t WINAPI FarHost::editorControl3Service(std::intptr_t editorId,
     }
     Far3Editor &view = host.far3Editor(*editor);
     if (command == far3::ECTL_REDRAW) ++host.redraws;
+    // Counted under FAR 1.7x's numbers, which `expect calls` names: the first ten
+    // are the same in both; the save moved.
+    if (command <= far3::ECTL_REDRAW) ++host.editorCalls[command];
+    if (command == far3::ECTL_SAVEFILE) ++host.editorCalls[::ECTL_SAVEFILE];
     const std::intptr_t result = view.control(command, param1, param2);
     host.traceLine(std::string("EditorControl ") + commandName3(command) + " -> " + std::to_string(result));
     for (const std::string &failure : view.failures) host.fail(failure);

@@ -14,17 +14,23 @@ namespace {
 
 FarHost *live = nullptr;
 
-const char *commandName(int command)
+}  // namespace
+
+const char *editorCommandName(int command)
 {
     static const char *const names[] = {
-        "ECTL_GETSTRING",  "ECTL_SETSTRING", "ECTL_INSERTSTRING", "ECTL_DELETESTRING",
-        "ECTL_DELETECHAR", "ECTL_INSERTTEXT", "ECTL_GETINFO", "ECTL_SETPOSITION",
-        "ECTL_SELECT",     "ECTL_REDRAW",    "ECTL_EDITORTOOEM", "ECTL_OEMTOEDITOR",
-        "ECTL_TABTOREAL",  "ECTL_REALTOTAB", "ECTL_EXPANDTABS", "ECTL_SETTITLE",
-        "ECTL_READINPUT",  "ECTL_PROCESSINPUT", "ECTL_ADDCOLOR", "ECTL_GETCOLOR",
+        "ECTL_GETSTRING",  "ECTL_SETSTRING",    "ECTL_INSERTSTRING", "ECTL_DELETESTRING",
+        "ECTL_DELETECHAR", "ECTL_INSERTTEXT",   "ECTL_GETINFO",      "ECTL_SETPOSITION",
+        "ECTL_SELECT",     "ECTL_REDRAW",       "ECTL_EDITORTOOEM",  "ECTL_OEMTOEDITOR",
+        "ECTL_TABTOREAL",  "ECTL_REALTOTAB",    "ECTL_EXPANDTABS",   "ECTL_SETTITLE",
+        "ECTL_READINPUT",  "ECTL_PROCESSINPUT", "ECTL_ADDCOLOR",     "ECTL_GETCOLOR",
         "ECTL_SAVEFILE",   "ECTL_QUIT"};
     return command >= 0 && command <= ECTL_QUIT ? names[command] : "ECTL_?";
 }
+
+namespace {
+
+const char *commandName(int command) { return editorCommandName(command); }
 
 // What an editor command was asked and answered, for the trace.
 std::string describe(int command, const void *param, int result)
@@ -39,8 +45,9 @@ std::string describe(int command, const void *param, int result)
     case ECTL_GETSTRING: {
         auto *r = static_cast<const EditorGetString *>(param);
         out << ' ' << r->StringNumber;
-        if (result) out << ' ' << quoteText({r->StringText, static_cast<std::size_t>(r->StringLength)})
-                        << " sel " << r->SelStart << ' ' << r->SelEnd;
+        if (result)
+            out << ' ' << quoteText({r->StringText, static_cast<std::size_t>(r->StringLength)})
+                << " sel " << r->SelStart << ' ' << r->SelEnd;
         break;
     }
     case ECTL_SETSTRING: {
@@ -50,9 +57,7 @@ std::string describe(int command, const void *param, int result)
             out << ' ' << quoteText({r->StringText, static_cast<std::size_t>(r->StringLength)});
         break;
     }
-    case ECTL_INSERTTEXT:
-        out << ' ' << quoteText(static_cast<const char *>(param));
-        break;
+    case ECTL_INSERTTEXT: out << ' ' << quoteText(static_cast<const char *>(param)); break;
     case ECTL_GETINFO: {
         auto *r = static_cast<const EditorInfo *>(param);
         out << " line " << r->CurLine << " pos " << r->CurPos << " of " << r->TotalLines;
@@ -64,11 +69,11 @@ std::string describe(int command, const void *param, int result)
             << r->TopScreenLine << " left " << r->LeftPos << " overtype " << r->Overtype;
         break;
     }
-    case ECTL_EDITORTOOEM: case ECTL_OEMTOEDITOR:
+    case ECTL_EDITORTOOEM:
+    case ECTL_OEMTOEDITOR:
         out << " length " << static_cast<const EditorConvertText *>(param)->TextLength;
         break;
-    default:
-        break;
+    default: break;
     }
     out << " -> " << result;
     return out.str();
@@ -111,9 +116,24 @@ std::string unescapeMessage(std::string_view body)
 
 }  // namespace
 
+bool isVarEdit(const FarDialogItem &item)
+{
+    return (item.Type == DI_EDIT || item.Type == DI_FIXEDIT) && (item.Flags & DIF_VAREDIT);
+}
+
+std::size_t itemCapacity(const FarDialogItem &item)
+{
+    if (!isVarEdit(item)) return sizeof item.Data - 1;
+    return item.Ptr.PtrData && item.Ptr.PtrLength > 0
+               ? static_cast<std::size_t>(item.Ptr.PtrLength) - 1
+               : 0;
+}
+
 std::string itemText(const FarDialogItem &item)
 {
-    return std::string(item.Data, strnlen(item.Data, sizeof item.Data));
+    const char *text = isVarEdit(item) ? item.Ptr.PtrData : item.Data;
+    const std::size_t capacity = itemCapacity(item);
+    return capacity ? std::string(text, strnlen(text, capacity)) : std::string();
 }
 
 std::string quoteText(std::string_view text)
@@ -185,7 +205,8 @@ std::string FarHost::defaultLanguageFile()
     const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string here(path, n < MAX_PATH ? n : 0);
     const auto cut = here.find_last_of("\\/");
-    return (cut == std::string::npos ? std::string() : here.substr(0, cut + 1)) + "CuewrightEng.lng";
+    return (cut == std::string::npos ? std::string() : here.substr(0, cut + 1)) +
+           "CuewrightEng.lng";
 #else
     // The source tree's English file, found from where this file was compiled.
     std::string here = __FILE__;
@@ -209,10 +230,12 @@ bool FarHost::loadLanguage(const std::string &path, std::string *error)
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // FAR 3's files begin with a UTF-8 byte-order mark, which names their encoding.
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (line.size() > 1000) return failWith("line " + std::to_string(number) + " is longer than 1000 characters");
+        if (line.size() > 1000)
+            return failWith("line " + std::to_string(number) + " is longer than 1000 characters");
         const std::string text = trimmed(line);
         if (number == 1) {
-            if (text.rfind(".Language=", 0) != 0) return failWith("the first line is not .Language=...");
+            if (text.rfind(".Language=", 0) != 0)
+                return failWith("the first line is not .Language=...");
             continue;
         }
         if (text.empty() || text[0] != '"') continue;
@@ -269,6 +292,7 @@ void FarHost::clearRecords()
     dialogs.clear();
     inputs.clear();
     messageBoxes.clear();
+    editorCalls.clear();
 }
 
 void FarHost::traceLine(const std::string &text)
@@ -307,6 +331,7 @@ int FarHost::editorControl(int command, void *param)
         return 0;
     }
     if (command == ECTL_REDRAW) ++redraws;
+    ++editorCalls[command];
     const int result = editor->control(command, param);
     if (trace) trace(describe(command, param, result));
     return result;

@@ -35,9 +35,11 @@ struct DialogRecord {
     std::string helpTopic;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;
-    bool extended = false;  // DialogEx, with a dialog procedure
+    bool extended = false;             // DialogEx, with a dialog procedure
     std::vector<FarDialogItem> items;  // as they were when the dialog opened
-    std::vector<std::string> texts;    // FAR 3: each item's whole text (items[] holds 511 bytes)
+    // Their texts then: a DIF_VAREDIT item's buffer is the plugin's and may be
+    // gone by the time the record is read.
+    std::vector<std::string> texts;
     int result = -1;
 };
 
@@ -60,7 +62,7 @@ struct MessageRecord {
 // One step of a queued dialog answer.
 struct DialogStep {
     enum Kind { Type, Click, Check, Accept, Cancel } kind;
-    int item = -1;       // Accept: -1 means the item with focus
+    int item = -1;  // Accept: -1 means the item with focus
     std::string text;
     int sourceLine = 0;  // for failure reports
 };
@@ -92,7 +94,15 @@ struct Far3Dialog {
 };
 
 // The text of a dialog item, bounded by its field.
+// An edit item with DIF_VAREDIT: its text is in the plugin's buffer Ptr.PtrData.
+bool isVarEdit(const FarDialogItem &item);
+// The bytes of text an item holds, as in FAR: 511 in Data (a longer text is
+// cut), one less than PtrLength in a DIF_VAREDIT item's buffer.
+std::size_t itemCapacity(const FarDialogItem &item);
+// The text of a dialog item, up to its first NUL and no further than it holds.
 std::string itemText(const FarDialogItem &item);
+// The command's name, such as "ECTL_SETSTRING"; "ECTL_?" for an unknown one.
+const char *editorCommandName(int command);
 // Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.
 std::string quoteText(std::string_view text);
 
@@ -144,8 +154,11 @@ public:
     std::vector<InputRecord> inputs;
     std::vector<MessageRecord> messageBoxes;
     int redraws = 0;
+    // Editor commands the plugin called during the last action, by number
+    // (cleared with the records).
+    std::map<int, int> editorCalls;
     std::vector<std::string> failures;  // unexpected windows, failed dialog checks
-    int failureLine = 0;  // scenario line of the first failure, 0 when it has none
+    int failureLine = 0;                // scenario line of the first failure, 0 when it has none
     std::function<void(const std::string &)> trace;  // every host call, when set
 
     void fail(const std::string &text, int line = 0);
@@ -220,8 +233,8 @@ private:
     std::optional<std::string> takeInputAnswer(const InputRecord &record);  // nullopt: Esc
     void finishInput(InputRecord record, int result);
     const char *getMsg(int id);
-    int inputBox(const char *title, const char *prompt, const char *historyName,
-                 const char *source, char *dest, int destLength, const char *help, DWORD flags);
+    int inputBox(const char *title, const char *prompt, const char *historyName, const char *source,
+                 char *dest, int destLength, const char *help, DWORD flags);
     int editorControl(int command, void *param);
     bool checkModule(const char *service, int number);
     void traceLine(const std::string &text);

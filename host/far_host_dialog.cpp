@@ -7,6 +7,9 @@
 
 struct FarHost::DialogRun {
     std::vector<FarDialogItem> items;  // the host's working copy, written back on close
+    // The host's own buffers of the DIF_VAREDIT items, where their working
+    // copies point; the plugin's buffers get the texts when the dialog closes.
+    std::vector<std::vector<char>> varTexts;
     FARWINDOWPROC proc = nullptr;
     int focus = 0;
     bool open = true;
@@ -26,11 +29,29 @@ long pointerParam(const void *p) { return static_cast<long>(reinterpret_cast<std
 bool isEdit(const FarDialogItem &item) { return item.Type == DI_EDIT || item.Type == DI_FIXEDIT; }
 bool isDisabled(const FarDialogItem &item) { return (item.Flags & DIF_DISABLE) != 0; }
 
+// Cut to what the item holds, as FAR cuts a longer text.
 void setItemText(FarDialogItem &item, std::string_view text)
 {
-    const std::size_t n = std::min(text.size(), sizeof item.Data - 1);
+    const std::size_t n = std::min(text.size(), itemCapacity(item));
+    if (isVarEdit(item)) {
+        if (!item.Ptr.PtrData || item.Ptr.PtrLength <= 0) return;
+        std::memcpy(item.Ptr.PtrData, text.data(), n);
+        item.Ptr.PtrData[n] = 0;
+        return;
+    }
     std::memset(item.Data, 0, sizeof item.Data);
     std::memcpy(item.Data, text.data(), n);
+}
+
+// Gives the caller's item its final text: Data as a whole, or the text and
+// its terminator in a DIF_VAREDIT item's buffer, whose pointer stays the caller's.
+void giveTextBack(FarDialogItem &callers, const FarDialogItem &working)
+{
+    if (!isVarEdit(callers)) {
+        std::memcpy(callers.Data, working.Data, sizeof callers.Data);
+        return;
+    }
+    setItemText(callers, itemText(working));
 }
 
 int firstFocus(const std::vector<FarDialogItem> &items)
@@ -38,7 +59,8 @@ int firstFocus(const std::vector<FarDialogItem> &items)
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].Focus) return static_cast<int>(i);
     for (std::size_t i = 0; i < items.size(); ++i)
-        if ((isEdit(items[i]) || items[i].Type == DI_BUTTON) && !isDisabled(items[i])) return static_cast<int>(i);
+        if ((isEdit(items[i]) || items[i].Type == DI_BUTTON) && !isDisabled(items[i]))
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -67,11 +89,19 @@ int FarHost::dialog(int x1, int y1, int x2, int y2, const char *help, FarDialogI
     record.height = y1 == -1 ? y2 : y2 - y1 + 1;
     record.extended = proc != nullptr;
     if (items && count > 0) record.items.assign(items, items + count);
+    for (const FarDialogItem &item : record.items) record.texts.push_back(itemText(item));
     traceLine(std::string(proc ? "DialogEx" : "Dialog") + " help " + quoteText(record.helpTopic) +
               " size " + std::to_string(record.width) + "x" + std::to_string(record.height));
     for (std::size_t i = 0; i < record.items.size(); ++i)
-        traceLine("  " + std::to_string(i) + " type " + std::to_string(record.items[i].Type) + " " +
-                  quoteText(itemText(record.items[i])));
+        traceLine("  " + std::to_string(i) + " type " + std::to_string(record.items[i].Type) +
+                  (isVarEdit(record.items[i])
+                       ? " varedit " + std::to_string(record.items[i].Ptr.PtrLength)
+                       : "") +
+                  " " + quoteText(record.texts[i]));
+    for (std::size_t i = 0; i < record.items.size(); ++i)
+        if (isVarEdit(record.items[i]) && record.items[i].Ptr.PtrLength > 0 &&
+            !record.items[i].Ptr.PtrData)
+            fail("dialog item " + std::to_string(i) + " has DIF_VAREDIT and no buffer");
 
     const std::size_t index = dialogs.size();
     dialogs.push_back(record);
@@ -84,6 +114,14 @@ int FarHost::dialog(int x1, int y1, int x2, int y2, const char *help, FarDialogI
 
     DialogRun run;
     run.items = record.items;
+    run.varTexts.resize(run.items.size());
+    for (std::size_t i = 0; i < run.items.size(); ++i) {
+        FarDialogItem &item = run.items[i];
+        if (!isVarEdit(item) || itemCapacity(item) == 0) continue;
+        run.varTexts[i].assign(itemCapacity(item) + 1, 0);
+        item.Ptr.PtrData = run.varTexts[i].data();
+        setItemText(item, record.texts[i]);
+    }
     run.proc = proc;
     run.focus = firstFocus(run.items);
     openDialogs_.push_back(&run);
@@ -93,8 +131,7 @@ int FarHost::dialog(int x1, int y1, int x2, int y2, const char *help, FarDialogI
     }
     runDialog(run, steps);
     openDialogs_.pop_back();
-    for (std::size_t i = 0; i < run.items.size(); ++i)
-        std::memcpy(items[i].Data, run.items[i].Data, sizeof items[i].Data);
+    for (std::size_t i = 0; i < run.items.size(); ++i) giveTextBack(items[i], run.items[i]);
     dialogs[index].result = run.result;
     traceLine("  -> " + std::to_string(run.result));
     return run.result;
@@ -119,9 +156,11 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             fail("unused answer: the dialog had already closed", step.sourceLine);
             return;
         }
-        const bool needsItem = step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
+        const bool needsItem =
+            step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
         if (needsItem && (step.item < 0 || step.item >= n)) {
-            stop("the dialog has no item " + std::to_string(step.item) + " (" + std::to_string(n) + " items)",
+            stop("the dialog has no item " + std::to_string(step.item) + " (" + std::to_string(n) +
+                     " items)",
                  step.sourceLine);
             return;
         }
@@ -129,7 +168,8 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
         case DialogStep::Type: {
             FarDialogItem &item = run.items[step.item];
             if (!isEdit(item) || isDisabled(item))
-                return stop("item " + std::to_string(step.item) + " cannot be typed into", step.sourceLine);
+                return stop("item " + std::to_string(step.item) + " cannot be typed into",
+                            step.sourceLine);
             run.focus = step.item;
             setItemText(item, step.text);
             traceLine("  type " + std::to_string(step.item) + " " + quoteText(step.text));
@@ -139,7 +179,8 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
         case DialogStep::Click: {
             const FarDialogItem &item = run.items[step.item];
             if (item.Type != DI_BUTTON || isDisabled(item))
-                return stop("item " + std::to_string(step.item) + " cannot be clicked", step.sourceLine);
+                return stop("item " + std::to_string(step.item) + " cannot be clicked",
+                            step.sourceLine);
             run.focus = step.item;
             traceLine("  click " + std::to_string(step.item));
             const long answer = run.proc ? notify(DN_BTNCLICK, step.item, 0) : FALSE;
@@ -153,7 +194,8 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             const std::string seen = itemText(run.items[step.item]);
             if (seen != step.text)
                 fail("expected item " + std::to_string(step.item) + " " + quoteText(step.text) +
-                     ", seen " + quoteText(seen), step.sourceLine);
+                         ", seen " + quoteText(seen),
+                     step.sourceLine);
             break;
         }
         case DialogStep::Accept:
@@ -166,7 +208,9 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             break;
         }
     }
-    if (run.open) stop("the dialog was still open after its last step", steps.empty() ? 0 : steps.back().sourceLine);
+    if (run.open)
+        stop("the dialog was still open after its last step",
+             steps.empty() ? 0 : steps.back().sourceLine);
 }
 
 long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
@@ -191,12 +235,14 @@ long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
     const auto *text = reinterpret_cast<const char *>(static_cast<std::intptr_t>(param2));
     if (msg == DM_GETTEXTPTR) {
         const std::string current = itemText(item);
-        if (param2) std::memcpy(reinterpret_cast<char *>(static_cast<std::intptr_t>(param2)),
-                                current.c_str(), current.size() + 1);
+        if (param2)
+            std::memcpy(reinterpret_cast<char *>(static_cast<std::intptr_t>(param2)),
+                        current.c_str(), current.size() + 1);
         return static_cast<long>(current.size());
     }
     // Copied first: the text may be this item's own Data, handed out with DN_EDITCHANGE.
-    const std::string newText = text ? std::string(text, strnlen(text, sizeof item.Data - 1)) : std::string();
+    const std::string newText =
+        text ? std::string(text, strnlen(text, itemCapacity(item))) : std::string();
     setItemText(item, newText);
     traceLine("  DM_SETTEXTPTR " + std::to_string(param1) + " " + quoteText(itemText(item)));
     if (setTextNotifies && run->proc && isEdit(item) && !run->runaway) {

@@ -77,7 +77,8 @@ int FarHost::answerMenu(MenuRecord record)
               " flags " + std::to_string(record.flags) +
               (record.windowId.empty() ? "" : " id " + record.windowId));
     for (std::size_t i = 0; i < record.items.size(); ++i)
-        traceLine("  " + std::to_string(i) + " " + quoteText(record.items[i].text) + itemMarks(record.items[i]));
+        traceLine("  " + std::to_string(i) + " " + quoteText(record.items[i].text) +
+                  itemMarks(record.items[i]));
 
     int result = -1;
     if (menuAnswers.empty()) {
@@ -90,8 +91,9 @@ int FarHost::answerMenu(MenuRecord record)
             const bool exists = result >= 0 && result < n;
             if (!exists || record.items[result].separator || record.items[result].disabled) {
                 fail("menu " + quoteText(record.title) + ": item " + std::to_string(result) +
-                     (exists ? " cannot be chosen (" + itemMarks(record.items[result]).substr(1) + ")"
-                             : " does not exist (" + std::to_string(n) + " items)"));
+                     (exists
+                          ? " cannot be chosen (" + itemMarks(record.items[result]).substr(1) + ")"
+                          : " does not exist (" + std::to_string(n) + " items)"));
                 result = -1;
             }
         }
@@ -102,7 +104,8 @@ int FarHost::answerMenu(MenuRecord record)
     return result;
 }
 
-int FarHost::message(DWORD flags, const char *help, const char *const *items, int count, int buttons)
+int FarHost::message(DWORD flags, const char *help, const char *const *items, int count,
+                     int buttons)
 {
     MessageRecord record;
     record.flags = flags;
@@ -142,7 +145,8 @@ int FarHost::inputBox(const char *title, const char *prompt, const char *history
         // As in FAR, an empty entry confirmed counts as Esc unless the caller allows it.
         const bool accepted = !answer->empty() || (flags & FIB_ENABLEEMPTY);
         if (accepted && dest && destLength > 0) {
-            const std::size_t n = std::min(answer->size(), static_cast<std::size_t>(destLength - 1));
+            const std::size_t n =
+                std::min(answer->size(), static_cast<std::size_t>(destLength - 1));
             std::memcpy(dest, answer->data(), n);
             dest[n] = 0;
             if (!record.history.empty() && n > 0) {
@@ -182,8 +186,8 @@ void FarHost::finishInput(InputRecord record, int result)
 
 int WINAPI FarHost::menuService(int number, int x, int y, int maxHeight, DWORD flags,
                                 const char *title, const char *bottom, const char *help,
-                                const int * /*breakKeys*/, int *breakCode,
-                                const FarMenuItem *items, int count)
+                                const int * /*breakKeys*/, int *breakCode, const FarMenuItem *items,
+                                int count)
 {
     FarHost &host = current();
     host.checkModule("Menu", number);

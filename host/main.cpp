@@ -33,6 +33,16 @@ std::string defaultLanguage(const std::string &pluginPath)
 #endif
 }
 
+// Why a file marked `only native` does not run here, for the skip line.
+std::string skipReason(const Scenario &scenario)
+{
+    for (const ScenarioCommand &command : scenario.commands)
+        if (command.name == "fault")
+            return "only native: it makes a Windows call fail, which only the simulated desktop "
+                   "can do";
+    return "only native: marked to run in the native build alone";
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -71,7 +81,7 @@ int main(int argc, char **argv)
         try {
             const Scenario scenario = readScenario(file);
             if (scenario.onlyNative && !nativeBuild()) {
-                verdict = {Verdict::Skipped, 0, "only native"};
+                verdict = {Verdict::Skipped, 0, skipReason(scenario)};
             } else {
                 verdict = runWithFreshPlugin(pluginPath, [&](const PluginEntryPoints &plugin) {
                     ScenarioRunner runner(scenario, plugin, options);

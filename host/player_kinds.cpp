@@ -31,6 +31,7 @@ void applyPlayerKind(PlayerOptions &options, PlayerKind kind, int addressDigits)
     for (const KindLook &look : kLooks) {
         if (look.kind != kind) continue;
         options.className = look.windowClass;
-        options.display = "FilterGraph " + std::string(address) + " pid %08x " + std::string(look.suffix);
+        options.display =
+            "FilterGraph " + std::string(address) + " pid %08x " + std::string(look.suffix);
     }
 }

@@ -22,9 +22,9 @@ struct PlayerOptions {
     // %08x, %07x and %09x stand for the process id in that many hex digits.
     std::string display = "FilterGraph 1 pid %08x (MPC)";
     int registrations = 1;
-    bool object = true;    // false: registered, but GetObject gives nothing
+    bool object = true;  // false: registered, but GetObject gives nothing
     PlayerInterfaces interfaces = PlayerInterfaces::Both;
-    bool window = true;    // false: no main window
+    bool window = true;  // false: no main window
 };
 
 // The players people run, as a scenario names them (`kind=`): the old Media

@@ -25,12 +25,12 @@ struct Far3EntryPoints {
 };
 
 struct PluginEntryPoints {
-    void (WINAPI *SetStartupInfo)(const PluginStartupInfo *) = nullptr;
-    void (WINAPI *GetPluginInfo)(PluginInfo *) = nullptr;
-    HANDLE (WINAPI *OpenPlugin)(int, int) = nullptr;
-    int (WINAPI *ProcessEditorEvent)(int, void *) = nullptr;
-    int (WINAPI *ProcessEditorInput)(const INPUT_RECORD *) = nullptr;
-    void (WINAPI *ExitFAR)() = nullptr;
+    void(WINAPI *SetStartupInfo)(const PluginStartupInfo *) = nullptr;
+    void(WINAPI *GetPluginInfo)(PluginInfo *) = nullptr;
+    HANDLE(WINAPI *OpenPlugin)(int, int) = nullptr;
+    int(WINAPI *ProcessEditorEvent)(int, void *) = nullptr;
+    int(WINAPI *ProcessEditorInput)(const INPUT_RECORD *) = nullptr;
+    void(WINAPI *ExitFAR)() = nullptr;
     std::string modulePath;  // ModuleName handed to the plugin
     FarGeneration generation = FarGeneration::Far1;
     Far3EntryPoints far3;  // set for FAR 3; the six above for FAR 1.7x
@@ -52,7 +52,8 @@ PluginEntryPoints linkedPlugin();
 #endif
 
 // Where the plugin is found when --plugin is not given: under Windows
-// Cuewright.dll beside the runner; natively the module path handed over.
+// Cuewright.dll beside the runner, else in ..\Cuewright\ (the package beside
+// dist\bin); natively the module path handed over.
 std::string defaultPluginPath();
 
 // Runs `run` with the plugin as it is just after loading, every global fresh,

@@ -18,16 +18,18 @@ std::string bodyOf(const MessageRecord &box)
 
 }  // namespace
 
+void ScenarioRunner::expectMessages(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    const int wanted = intValue(c.args[0]);
+    if (wanted != static_cast<int>(host_.messageBoxes.size()))
+        expected(std::to_string(wanted) + " message boxes",
+                 std::to_string(host_.messageBoxes.size()));
+}
+
 void ScenarioRunner::expectMessage(const ScenarioCommand &c)
 {
     const std::vector<MessageRecord> &boxes = host_.messageBoxes;
-    if (c.name == "expect messages") {
-        wantArgs(c, 1, 1);
-        const int wanted = intValue(c.args[0]);
-        if (wanted != static_cast<int>(boxes.size()))
-            expected(std::to_string(wanted) + " message boxes", std::to_string(boxes.size()));
-        return;
-    }
     // expect message #M|"TEXT" [title=#M|"TEXT"]
     wantArgs(c, 1, 2);
     auto text = [&](const Token &t) { return t.quoted ? t.text : message(t); };
@@ -38,11 +40,13 @@ void ScenarioRunner::expectMessage(const ScenarioCommand &c)
         title = text(c.args[1]);
     }
     for (const MessageRecord &box : boxes)
-        if (bodyOf(box) == body && (!title || (!box.items.empty() && box.items[0] == *title))) return;
+        if (bodyOf(box) == body && (!title || (!box.items.empty() && box.items[0] == *title)))
+            return;
     std::string seen = boxes.empty() ? "none" : "";
     for (const MessageRecord &box : boxes) {
         if (!seen.empty()) seen += ", ";
-        seen += "a box " + quoteText(box.items.empty() ? "" : box.items[0]) + " " + quoteText(bodyOf(box));
+        seen += "a box " + quoteText(box.items.empty() ? "" : box.items[0]) + " " +
+                quoteText(bodyOf(box));
     }
     expected("a message box " + (title ? quoteText(*title) + " " : "") + quoteText(body), seen);
 }

@@ -28,7 +28,8 @@ Key namedKey(const std::string &name)
     if (name == "Esc") return {vkEscape, 0x01, 0x1B};
     if (name == "Up") return {vkUp, 0x48, 0};
     if (name == "Down") return {vkDown, 0x50, 0};
-    if (name.size() >= 2 && name[0] == 'F' && name.find_first_not_of("0123456789", 1) == std::string::npos) {
+    if (name.size() >= 2 && name[0] == 'F' &&
+        name.find_first_not_of("0123456789", 1) == std::string::npos) {
         const int n = std::stoi(name.substr(1));
         if (n >= 1 && n <= 12) {
             const WORD scan = static_cast<WORD>(n <= 10 ? 0x3A + n : 0x57 + (n - 11));
@@ -50,7 +51,8 @@ Key namedKey(const std::string &name)
 
 INPUT_RECORD keyEvent(const std::vector<Token> &args)
 {
-    if (args.empty() || args[0].quoted || args[0].hasKey) throw ScenarioError("`key` needs a key name");
+    if (args.empty() || args[0].quoted || args[0].hasKey)
+        throw ScenarioError("`key` needs a key name");
     const Key key = namedKey(args[0].text);
     INPUT_RECORD record{};
     record.EventType = KEY_EVENT;
@@ -85,7 +87,8 @@ INPUT_RECORD keyEvent(const std::vector<Token> &args)
     }
     // With Ctrl held the console reports a letter as its control character.
     if ((state & LEFT_CTRL_PRESSED) && std::isalpha(static_cast<unsigned char>(character)))
-        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)) - 'A' + 1);
+        character =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(character)) - 'A' + 1);
     event.uChar.AsciiChar = character;
     event.dwControlKeyState = state;
     return record;
@@ -96,7 +99,8 @@ INPUT_RECORD mouseEvent(const std::vector<Token> &args)
     INPUT_RECORD record{};
     record.EventType = MOUSE_EVENT;
     for (const Token &t : args) {
-        if (t.quoted || t.hasKey || t.text != "scrolllock") throw ScenarioError("unknown mouse option `" + t.text + "`");
+        if (t.quoted || t.hasKey || t.text != "scrolllock")
+            throw ScenarioError("unknown mouse option `" + t.text + "`");
         record.Event.MouseEvent.dwControlKeyState |= SCROLLLOCK_ON;
     }
     return record;

@@ -1,29 +1,13 @@
 // Reading a scenario file: one command a line, `#` comments, blocks up to `end`.
 #include "scenario_parser.h"
 
+#include "scenario_commands.h"
 #include "scenario_values.h"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace {
-
-const std::set<std::string> commandNames = {
-    // the scene
-    "editor", "switch", "text", "file", "eol", "codepage", "window", "cursor", "top", "left",
-    "overtype", "select", "player", "set", "quit", "fault", "only", "host", "print",
-    // actions
-    "open", "key", "mouse", "event", "close", "exit", "startup", "tick",
-    // answers
-    "menu", "input", "dialog",
-};
-
-const std::set<std::string> expectNames = {
-    "text", "line", "eol", "lines", "cursor", "tabpos", "top", "left", "overtype", "saved",
-    "redraws", "result", "error", "noerror", "menus", "menu", "item", "dialogs", "dialog",
-    "ditem", "inputs", "input", "player", "message", "messages", "undo",
-};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -72,8 +56,7 @@ std::string readString(const std::string &line, std::size_t &i)
             i += 2;
             break;
         }
-        default:
-            throw ScenarioError(std::string("unknown escape \\") + line[i]);
+        default: throw ScenarioError(std::string("unknown escape \\") + line[i]);
         }
     }
     throw ScenarioError("string without its closing quote");
@@ -84,7 +67,8 @@ DialogStep parseStep(const std::vector<Token> &words, int line)
     const std::string &name = words[0].text;
     DialogStep step{DialogStep::Cancel, -1, "", line};
     auto wants = [&](std::size_t count) {
-        if (words.size() != count) throw ScenarioError("`" + name + "` takes " + std::to_string(count - 1) + " arguments");
+        if (words.size() != count)
+            throw ScenarioError("`" + name + "` takes " + std::to_string(count - 1) + " arguments");
     };
     if (name == "type" || name == "check") {
         wants(3);
@@ -152,7 +136,8 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
     std::vector<std::string> lines;
     std::istringstream in(contents);
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // files written with CRLF read the same
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();  // files written with CRLF read the same
         lines.push_back(line);
     }
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -167,16 +152,20 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
             if (first.quoted || first.hasKey) throw ScenarioError("a command starts with its name");
             command.args.erase(command.args.begin());
             command.name = first.text;
+            const CommandSpec *spec = nullptr;
             if (command.name == "expect") {
-                if (command.args.empty() || !expectNames.count(command.args[0].text) || command.args[0].hasKey)
-                    throw ScenarioError("unknown expectation");
-                command.name += " " + command.args[0].text;
+                if (!command.args.empty() && !command.args[0].hasKey)
+                    spec = findCommand("expect " + command.args[0].text);
+                if (!spec) throw ScenarioError("unknown expectation");
+                command.name = spec->name;
                 command.args.erase(command.args.begin());
-            } else if (!commandNames.count(command.name)) {
-                throw ScenarioError("unknown command `" + command.name + "`");
+            } else {
+                spec = findCommand(command.name);
+                if (!spec || spec->kind == CommandSpec::Kind::Expectation)
+                    throw ScenarioError("unknown command `" + command.name + "`");
             }
-            const bool textBlock = command.name == "text" || command.name == "expect text";
-            if (textBlock || command.name == "dialog") {
+            const bool textBlock = spec->block == CommandSpec::Block::Text;
+            if (spec->block != CommandSpec::Block::None) {
                 // `text times=N` repeats its block; the runner reads the option.
                 if (!command.args.empty() && command.name != "text")
                     throw ScenarioError("`" + command.name + "` takes no arguments");
@@ -190,12 +179,14 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
                     const std::string step = trimmed(lines[end]);
                     if (step.empty() || step[0] == '#') continue;
                     try {
-                        command.steps.push_back(parseStep(tokenize(step), static_cast<int>(end) + 1));
+                        command.steps.push_back(
+                            parseStep(tokenize(step), static_cast<int>(end) + 1));
                     } catch (const ScenarioError &e) {
                         throw ScenarioError(e.what(), static_cast<int>(end) + 1);
                     }
                 }
-                if (end == lines.size()) throw ScenarioError("`" + command.name + "` without its `end`");
+                if (end == lines.size())
+                    throw ScenarioError("`" + command.name + "` without its `end`");
                 n = end;
             }
             if (command.name == "only") {
@@ -208,7 +199,8 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
                     scenario.onlyGeneration = what == "far3" ? FarGeneration::Far3 : FarGeneration::Far1;
                     scenario.onlyReason = command.args[1].text;
                 } else {
-                    throw ScenarioError("expected `only native`, or `only far1 \"why\"` or `only far3 \"why\"`");
+                    throw ScenarioError(
+                        "expected `only native`, or `only far1 \"why\"` or `only far3 \"why\"`");
                 }
             }
             scenario.commands.push_back(std::move(command));

@@ -14,7 +14,9 @@
 // An error in the scenario file itself, at a line (0 until the runner places it).
 struct ScenarioError : std::runtime_error {
     explicit ScenarioError(const std::string &what, int line = 0)
-        : std::runtime_error(what), line(line) {}
+        : std::runtime_error(what), line(line)
+    {
+    }
     int line;
 };
 
@@ -29,7 +31,7 @@ struct Token {
 
 struct ScenarioCommand {
     int line = 0;
-    std::string name;                // "expect" commands are named "expect line", ...
+    std::string name;  // "expect" commands are named "expect line", ...
     std::vector<Token> args;
     std::vector<std::string> block;  // text ... end, expect text ... end
     std::vector<DialogStep> steps;   // dialog ... end

@@ -27,7 +27,8 @@ std::string copyName(const std::string &file)
 {
     static std::random_device random;
     static unsigned counter = 0;
-    return "cuewright-host-" + std::to_string(random()) + "-" + std::to_string(++counter) + "-" + file;
+    return "cuewright-host-" + std::to_string(random()) + "-" + std::to_string(++counter) + "-" +
+           file;
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints
                                const RunnerOptions &options)
     : scenario_(scenario), plugin_(plugin), options_(options)
 {
-    if (options_.trace) host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+    if (options_.trace)
+        host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -74,7 +76,8 @@ Verdict ScenarioRunner::run()
         }
         for (const ScenarioCommand &command : scenario_.commands) {
             reportProgress(command.line);
-            if (options_.trace) std::cout << scenario_.path << ":" << command.line << ": " << command.name << '\n';
+            if (options_.trace)
+                std::cout << scenario_.path << ":" << command.line << ": " << command.name << '\n';
             try {
                 execute(command);
             } catch (const ScenarioError &e) {
@@ -96,15 +99,10 @@ Verdict ScenarioRunner::run()
 
 void ScenarioRunner::execute(const ScenarioCommand &c)
 {
-    const std::string &n = c.name;
-    if (n.rfind("expect ", 0) == 0) return expect(c);
-    if (n == "menu" || n == "input" || n == "dialog") return answer(c);
-    if (n == "player" || n == "set" || n == "quit" || n == "fault") return playerCommand(c);
-    if (n == "print") return print(c);
-    if (n == "open" || n == "key" || n == "mouse" || n == "event" || n == "close" || n == "exit" ||
-        n == "startup" || n == "tick")
-        return action(c);
-    scene(c);
+    const CommandSpec *spec = findCommand(c.name);
+    if (!spec) throw ScenarioError("unknown command `" + c.name + "`");
+    if (spec->kind == CommandSpec::Kind::Action) return runAction(c, spec->run);
+    (this->*spec->run)(c);
 }
 
 EditorModel &ScenarioRunner::editor()
@@ -114,122 +112,172 @@ EditorModel &ScenarioRunner::editor()
     return *current;
 }
 
+std::string ScenarioRunner::readFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScenarioError(path.string() + " cannot be read");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 std::string ScenarioRunner::scenarioDir() const
 {
     return std::filesystem::path(scenario_.path).parent_path().string();
 }
 
-void ScenarioRunner::scene(const ScenarioCommand &c)
+void ScenarioRunner::readWithTheFile(const ScenarioCommand &) {}
+
+void ScenarioRunner::sceneEditor(const ScenarioCommand &c)
 {
-    const std::string &n = c.name;
-    if (n == "only") return;  // read with the file
-    if (n == "editor") {
-        wantArgs(c, 0, 1);
-        const int id = c.args.empty() ? -1 : intValue(c.args[0]);
-        if (id != -1 && host_.editors().count(id)) throw ScenarioError("editor " + std::to_string(id) + " is already open");
-        const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
-        host_.openEditor(id);
-        focusChanged(before);
-    } else if (n == "switch") {
-        wantArgs(c, 1, 1);
-        const int id = intValue(c.args[0]);
-        if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
-        const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
-        host_.switchTo(id);
-        focusChanged(before);
-    } else if (n == "text") {
-        wantArgs(c, 0, 1);
-        // `text times=N`: the block N times over, for a long script without a long file.
-        std::size_t times = 1;
-        if (!c.args.empty()) {
-            if (!c.args[0].hasKey || c.args[0].key != "times" || intValue(c.args[0]) < 1)
-                throw ScenarioError("`text` takes only times=N, N at least 1");
-            times = static_cast<std::size_t>(intValue(c.args[0]));
-        }
-        std::vector<std::string> lines;
-        lines.reserve(c.block.size() * times);
-        for (std::size_t i = 0; i < times; ++i) lines.insert(lines.end(), c.block.begin(), c.block.end());
-        editor().setLines(lines, eol_);
-    } else if (n == "file") {
-        wantArgs(c, 1, 1);
-        EditorModel &ed = editor();
-        const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw ScenarioError(path.string() + " cannot be read");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        ed.loadBytes(bytes.str());
-        ed.fileName = std::filesystem::absolute(path).string();
-        // Saves go to a copy, so that a scenario never changes its own files.
-        const auto copy = std::filesystem::temp_directory_path() / copyName(path.filename().string());
-        tempFiles_.push_back(copy);
-        ed.savePath = copy.string();
-    } else if (n == "eol") {
-        wantArgs(c, 1, 1);
-        eol_ = eolMark(c.args[0]);
-    } else if (n == "codepage") {
-        wantArgs(c, 1, 1);
-        const std::string page = word(c.args[0]);
-        if (page != "ansi" && page != "oem") throw ScenarioError("expected ansi or oem, not `" + page + "`");
-        editor().codePage = page == "ansi" ? CodePage::Ansi : CodePage::Oem;
-    } else if (n == "window") {
-        wantArgs(c, 2, 2);
-        const int w = intValue(c.args[0]), h = intValue(c.args[1]);
-        if (w <= 0 || h <= 0) throw ScenarioError("a window has a positive size");
-        editor().windowWidth = w;
-        editor().windowHeight = h;
-    } else if (n == "cursor") {
-        wantArgs(c, 2, 2);
-        EditorModel &ed = editor();
-        const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
-        if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
-            throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) + " lines");
-        ed.setCursor(line, byteColumn(ed.lines[line].text, pos));
-    } else if (n == "top" || n == "left") {
-        wantArgs(c, 1, 1);
-        const int value = intValue(c.args[0]);
-        if (value < 0) throw ScenarioError("`" + n + "` is not negative");
-        (n == "top" ? editor().topLine : editor().leftPos) = value;
-    } else if (n == "overtype") {
-        wantArgs(c, 1, 1);
-        editor().overtype = onOffValue(c.args[0]);
-    } else if (n == "select") {
-        wantArgs(c, 1, 5);
-        EditorModel &ed = editor();
-        const std::string kind = word(c.args[0]);
-        if (kind == "none" && c.args.size() == 1) return ed.selectNone();
-        if ((kind != "stream" && kind != "column") || c.args.size() != 5)
-            throw ScenarioError("`select` takes stream or column and four numbers, or none");
-        const int l1 = intValue(c.args[1]), p1 = intValue(c.args[2]);
-        const int l2 = intValue(c.args[3]), p2 = intValue(c.args[4]);
-        if (l1 < 0 || l1 > l2 || l2 >= static_cast<int>(ed.lines.size()) || p1 < 0 || p2 < 0)
-            throw ScenarioError("the block runs down over lines of the editor");
-        // A column block keeps its screen columns, counted as characters on each line.
-        const int b1 = byteColumn(ed.lines[l1].text, p1), b2 = byteColumn(ed.lines[l2].text, p2);
-        kind == "stream" ? ed.selectStream(l1, b1, l2, b2) : ed.selectColumn(l1, b1, l2, b2);
-    } else if (n == "host") {
-        wantArgs(c, 2, 2);
-        if (word(c.args[0]) != "settext-notifies") throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
-        host_.setTextNotifies = onOffValue(c.args[1]);
-    }
+    wantArgs(c, 0, 1);
+    const int id = c.args.empty() ? -1 : intValue(c.args[0]);
+    if (id != -1 && host_.editors().count(id))
+        throw ScenarioError("editor " + std::to_string(id) + " is already open");
+    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
+    host_.openEditor(id);
+    focusChanged(before);
 }
 
-void ScenarioRunner::answer(const ScenarioCommand &c)
+void ScenarioRunner::sceneSwitch(const ScenarioCommand &c)
 {
-    if (c.name == "dialog") {
-        host_.dialogAnswers.push_back(c.steps);
-        dialogLines_.push_back(c.line);
-        return;
-    }
     wantArgs(c, 1, 1);
-    const bool cancel = !c.args[0].quoted && c.args[0].text == "cancel";
-    if (c.name == "menu") {
-        host_.menuAnswers.push_back(cancel ? -1 : intValue(c.args[0]));
-        menuLines_.push_back(c.line);
-    } else {
-        host_.inputAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>(stringValue(c.args[0])));
-        inputLines_.push_back(c.line);
+    const int id = intValue(c.args[0]);
+    if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
+    host_.switchTo(id);
+    focusChanged(before);
+}
+
+void ScenarioRunner::sceneText(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 1);
+    // `text times=N`: the block N times over, for a long script without a long file.
+    std::size_t times = 1;
+    if (!c.args.empty()) {
+        if (!c.args[0].hasKey || c.args[0].key != "times" || intValue(c.args[0]) < 1)
+            throw ScenarioError("`text` takes only times=N, N at least 1");
+        times = static_cast<std::size_t>(intValue(c.args[0]));
     }
+    std::vector<std::string> lines;
+    lines.reserve(c.block.size() * times);
+    for (std::size_t i = 0; i < times; ++i) lines.insert(lines.end(), c.block.begin(), c.block.end());
+    editor().setLines(lines, eol_);
+}
+
+void ScenarioRunner::sceneFile(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    EditorModel &ed = editor();
+    const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
+    ed.loadBytes(readFile(path));
+    ed.fileName = std::filesystem::absolute(path).string();
+    // Saves go to a copy, so that a scenario never changes its own files.
+    const auto copy = std::filesystem::temp_directory_path() / copyName(path.filename().string());
+    tempFiles_.push_back(copy);
+    ed.savePath = copy.string();
+}
+
+void ScenarioRunner::sceneEol(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    eol_ = eolMark(c.args[0]);
+}
+
+void ScenarioRunner::sceneCodePage(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    const std::string page = word(c.args[0]);
+    if (page != "ansi" && page != "oem")
+        throw ScenarioError("expected ansi or oem, not `" + page + "`");
+    editor().codePage = page == "ansi" ? CodePage::Ansi : CodePage::Oem;
+}
+
+void ScenarioRunner::sceneWindow(const ScenarioCommand &c)
+{
+    wantArgs(c, 2, 2);
+    const int w = intValue(c.args[0]), h = intValue(c.args[1]);
+    if (w <= 0 || h <= 0) throw ScenarioError("a window has a positive size");
+    editor().windowWidth = w;
+    editor().windowHeight = h;
+}
+
+void ScenarioRunner::sceneCursor(const ScenarioCommand &c)
+{
+    wantArgs(c, 2, 2);
+    EditorModel &ed = editor();
+    const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
+    if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
+        throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) +
+                            " lines");
+    // Columns count the line's characters, so that a file means the same on every build.
+    ed.setCursor(line, byteColumn(ed.lines[line].text, pos));
+}
+
+void ScenarioRunner::sceneTopOrLeft(const ScenarioCommand &c)
+{
+    const std::string &n = c.name;
+    wantArgs(c, 1, 1);
+    const int value = intValue(c.args[0]);
+    if (value < 0) throw ScenarioError("`" + n + "` is not negative");
+    (n == "top" ? editor().topLine : editor().leftPos) = value;
+}
+
+void ScenarioRunner::sceneOvertype(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    editor().overtype = onOffValue(c.args[0]);
+}
+
+void ScenarioRunner::sceneSelect(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 5);
+    EditorModel &ed = editor();
+    const std::string kind = word(c.args[0]);
+    if (kind == "none" && c.args.size() == 1) return ed.selectNone();
+    if ((kind != "stream" && kind != "column") || c.args.size() != 5)
+        throw ScenarioError("`select` takes stream or column and four numbers, or none");
+    const int l1 = intValue(c.args[1]), p1 = intValue(c.args[2]);
+    const int l2 = intValue(c.args[3]), p2 = intValue(c.args[4]);
+    if (l1 < 0 || l1 > l2 || l2 >= static_cast<int>(ed.lines.size()) || p1 < 0 || p2 < 0)
+        throw ScenarioError("the block runs down over lines of the editor");
+    const int b1 = byteColumn(ed.lines[l1].text, p1), b2 = byteColumn(ed.lines[l2].text, p2);
+    kind == "stream" ? ed.selectStream(l1, b1, l2, b2) : ed.selectColumn(l1, b1, l2, b2);
+}
+
+void ScenarioRunner::sceneHost(const ScenarioCommand &c)
+{
+    wantArgs(c, 2, 2);
+    if (word(c.args[0]) != "settext-notifies")
+        throw ScenarioError("unknown host setting `" + c.args[0].text + "`");
+    host_.setTextNotifies = onOffValue(c.args[1]);
+}
+
+void ScenarioRunner::answerDialog(const ScenarioCommand &c)
+{
+    host_.dialogAnswers.push_back(c.steps);
+    dialogLines_.push_back(c.line);
+}
+
+namespace {
+
+bool isCancel(const Token &answer) { return !answer.quoted && answer.text == "cancel"; }
+
+}  // namespace
+
+void ScenarioRunner::answerMenu(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    host_.menuAnswers.push_back(isCancel(c.args[0]) ? -1 : intValue(c.args[0]));
+    menuLines_.push_back(c.line);
+}
+
+void ScenarioRunner::answerInput(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    host_.inputAnswers.push_back(
+        isCancel(c.args[0]) ? std::nullopt : std::optional<std::string>(stringValue(c.args[0])));
+    inputLines_.push_back(c.line);
 }
 
 void ScenarioRunner::checkAnswers(int actionLine)
@@ -243,7 +291,10 @@ void ScenarioRunner::checkAnswers(int actionLine)
                          settle(inputLines_, host_.inputAnswers.size()),
                          settle(dialogLines_, host_.dialogAnswers.size())};
     for (int line : lines)
-        if (line) throw ScenarioError(actionLine ? "unused answer: no window took it" : "unused answer: no action followed it", line);
+        if (line)
+            throw ScenarioError(actionLine ? "unused answer: no window took it"
+                                           : "unused answer: no action followed it",
+                                line);
 }
 
 void ScenarioRunner::startup()
@@ -256,59 +307,78 @@ void ScenarioRunner::startup()
     plugin_.SetStartupInfo(&info);
 }
 
-void ScenarioRunner::action(const ScenarioCommand &c)
+void ScenarioRunner::actionStartup(const ScenarioCommand &c)
 {
     if (exited_) throw ScenarioError("the plugin has had ExitFAR");
-    if (c.name == "startup") {
-        wantArgs(c, 0, 0);
-        if (started_) throw ScenarioError("the plugin is already started");
-        startup();
-        return;
-    }
+    wantArgs(c, 0, 0);
+    if (started_) throw ScenarioError("the plugin is already started");
+    startup();
+}
+
+void ScenarioRunner::runAction(const ScenarioCommand &c,
+                               void (ScenarioRunner::*run)(const ScenarioCommand &))
+{
+    if (exited_) throw ScenarioError("the plugin has had ExitFAR");
     startup();
     host_.clearRecords();
     result_.reset();
-    const std::string &n = c.name;
-    if (n == "tick" && !far3())
-        throw ScenarioError("`tick` is FAR 3's synchro clock: mark the file `only far3`");
-    if (far3()) {
+    if (far3())
         action3(c);
-    } else if (n == "open") {
-        wantArgs(c, 0, 0);
-        editor();
-        PluginInfo info{};
-        plugin_.GetPluginInfo(&info);
-        if (!(info.Flags & PF_EDITOR) || info.PluginMenuStringsNumber < 1 || !info.PluginMenuStrings)
-            throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
-        const HANDLE handle = plugin_.OpenPlugin(OPEN_EDITOR, 0);
-        result_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(handle));
-    } else if (n == "key" || n == "mouse") {
-        editor();
-        const INPUT_RECORD record = n == "key" ? keyEvent(c.args) : mouseEvent(c.args);
-        result_ = plugin_.ProcessEditorInput(&record);
-    } else if (n == "event") {
-        wantArgs(c, 1, 1);
-        editor();
-        const std::string kind = word(c.args[0]);
-        const int event = kind == "read" ? EE_READ : kind == "save" ? EE_SAVE : kind == "redraw" ? EE_REDRAW : -1;
-        if (event < 0) throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
-        result_ = plugin_.ProcessEditorEvent(event, nullptr);
-    } else if (n == "close") {
-        wantArgs(c, 0, 1);
-        int id = c.args.empty() ? editor().id : intValue(c.args[0]);
-        if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
-        host_.switchTo(id);  // the closing editor is the current one while FAR tells the plugin
-        result_ = plugin_.ProcessEditorEvent(EE_CLOSE, &id);
-        host_.closeEditor(id);
-    } else if (n == "exit") {
-        wantArgs(c, 0, 0);
-        plugin_.ExitFAR();
-        exited_ = true;
-    }
+    else
+        (this->*run)(c);
     if (far3()) checkFar3Leftovers();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);
+}
+
+void ScenarioRunner::actionOpen(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 0);
+    editor();
+    PluginInfo info{};
+    plugin_.GetPluginInfo(&info);
+    if (!(info.Flags & PF_EDITOR) || info.PluginMenuStringsNumber < 1 || !info.PluginMenuStrings)
+        throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
+    const HANDLE handle = plugin_.OpenPlugin(OPEN_EDITOR, 0);
+    result_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(handle));
+}
+
+void ScenarioRunner::actionInput(const ScenarioCommand &c)
+{
+    editor();
+    const INPUT_RECORD record = c.name == "key" ? keyEvent(c.args) : mouseEvent(c.args);
+    result_ = plugin_.ProcessEditorInput(&record);
+}
+
+void ScenarioRunner::actionEvent(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    editor();
+    const std::string kind = word(c.args[0]);
+    const int event = kind == "read"     ? EE_READ
+                      : kind == "save"   ? EE_SAVE
+                      : kind == "redraw" ? EE_REDRAW
+                                         : -1;
+    if (event < 0) throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
+    result_ = plugin_.ProcessEditorEvent(event, nullptr);
+}
+
+void ScenarioRunner::actionClose(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 1);
+    int id = c.args.empty() ? editor().id : intValue(c.args[0]);
+    if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+    host_.switchTo(id);  // the closing editor is the current one while FAR tells the plugin
+    result_ = plugin_.ProcessEditorEvent(EE_CLOSE, &id);
+    host_.closeEditor(id);
+}
+
+void ScenarioRunner::actionExit(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 0);
+    plugin_.ExitFAR();
+    exited_ = true;
 }
 
 void ScenarioRunner::finish()
@@ -332,23 +402,32 @@ void ScenarioRunner::finish()
     }
 }
 
+void ScenarioRunner::playerFault(const ScenarioCommand &c)
+{
+    if (!players_) players_ = makePlayers();
+    wantArgs(c, 2, 2);
+    if (word(c.args[0]) != "enumwindows")
+        throw ScenarioError("unknown fault `" + c.args[0].text + "`");
+    if (!players_->failNextEnumWindows(static_cast<std::uint32_t>(intValue(c.args[1]))))
+        throw ScenarioError(
+            "`fault enumwindows` works in the native build only (mark the file `only native`)");
+}
+
+void ScenarioRunner::playerQuit(const ScenarioCommand &c)
+{
+    if (!players_) players_ = makePlayers();
+    wantArgs(c, 1, 12);
+    const std::string name = word(c.args[0]);
+    wantArgs(c, 1, 1);
+    players_->quit(name);
+}
+
 void ScenarioRunner::playerCommand(const ScenarioCommand &c)
 {
     if (!players_) players_ = makePlayers();
     const std::string &n = c.name;
-    if (n == "fault") {
-        wantArgs(c, 2, 2);
-        if (word(c.args[0]) != "enumwindows") throw ScenarioError("unknown fault `" + c.args[0].text + "`");
-        if (!players_->failNextEnumWindows(static_cast<std::uint32_t>(intValue(c.args[1]))))
-            throw ScenarioError("`fault enumwindows` works in the native build only (mark the file `only native`)");
-        return;
-    }
     wantArgs(c, 1, 12);
     const std::string name = word(c.args[0]);
-    if (n == "quit") {
-        wantArgs(c, 1, 1);
-        return players_->quit(name);
-    }
     auto state = [](const Token &t) {
         if (t.text == "running") return PlayerState::Running;
         if (t.text == "paused") return PlayerState::Paused;
@@ -380,13 +459,18 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "display") {
             display = stringValue(t);
         } else if (t.key == "kind") {
-            if (t.text == "mpc") kind = PlayerKind::Classic;
-            else if (t.text == "mpc-hc") kind = PlayerKind::Hc;
-            else if (t.text == "mpc-be") kind = PlayerKind::Be;
-            else throw ScenarioError("expected mpc, mpc-hc or mpc-be, not `" + t.text + "`");
+            if (t.text == "mpc")
+                kind = PlayerKind::Classic;
+            else if (t.text == "mpc-hc")
+                kind = PlayerKind::Hc;
+            else if (t.text == "mpc-be")
+                kind = PlayerKind::Be;
+            else
+                throw ScenarioError("expected mpc, mpc-hc or mpc-be, not `" + t.text + "`");
         } else if (t.key == "address") {
             addressDigits = intValue(t);
-            if (*addressDigits != 8 && *addressDigits != 16) throw ScenarioError("address has 8 or 16 digits");
+            if (*addressDigits != 8 && *addressDigits != 16)
+                throw ScenarioError("address has 8 or 16 digits");
         } else if (t.key == "registrations") {
             options.registrations = intValue(t);
             if (options.registrations < 0) throw ScenarioError("registrations are not negative");
@@ -396,16 +480,22 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             options.window = false;
         } else if (t.key == "interfaces") {
             const std::string &v = t.text;
-            if (v == "both") options.interfaces = PlayerInterfaces::Both;
-            else if (v == "seeking") options.interfaces = PlayerInterfaces::Seeking;
-            else if (v == "control") options.interfaces = PlayerInterfaces::Control;
-            else if (v == "none") options.interfaces = PlayerInterfaces::None;
-            else throw ScenarioError("expected both, seeking, control or none, not `" + v + "`");
+            if (v == "both")
+                options.interfaces = PlayerInterfaces::Both;
+            else if (v == "seeking")
+                options.interfaces = PlayerInterfaces::Seeking;
+            else if (v == "control")
+                options.interfaces = PlayerInterfaces::Control;
+            else if (v == "none")
+                options.interfaces = PlayerInterfaces::None;
+            else
+                throw ScenarioError("expected both, seeking, control or none, not `" + v + "`");
         } else {
             throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
         }
     }
-    if (kind || addressDigits) applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
+    if (kind || addressDigits)
+        applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
     if (className) options.className = *className;
     if (display) options.display = *display;
     if (n == "player")

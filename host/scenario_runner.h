@@ -5,6 +5,7 @@
 #include "far_host.h"
 #include "plugin_binding.h"
 #include "players.h"
+#include "scenario_commands.h"
 #include "scenario_parser.h"
 
 #include <deque>
@@ -20,7 +21,8 @@ struct RunnerOptions {
 
 class ScenarioRunner {
 public:
-    ScenarioRunner(const Scenario &scenario, const PluginEntryPoints &plugin, const RunnerOptions &options);
+    ScenarioRunner(const Scenario &scenario, const PluginEntryPoints &plugin,
+                   const RunnerOptions &options);
     ~ScenarioRunner();
     ScenarioRunner(const ScenarioRunner &) = delete;
     ScenarioRunner &operator=(const ScenarioRunner &) = delete;
@@ -29,19 +31,66 @@ public:
     Verdict run();
 
 private:
-    void execute(const ScenarioCommand &command);
-    void scene(const ScenarioCommand &command);
-    void answer(const ScenarioCommand &command);
-    void action(const ScenarioCommand &command);
-    void playerCommand(const ScenarioCommand &command);
-    void print(const ScenarioCommand &command);
-    void expect(const ScenarioCommand &command);
-    void expectPlayer(const ScenarioCommand &command);
-    void expectMenu(const ScenarioCommand &command);
-    void expectDialog(const ScenarioCommand &command);
-    void expectInput(const ScenarioCommand &command);
-    void expectMessage(const ScenarioCommand &command);
+    friend const CommandSpec *findCommand(std::string_view name);
 
+    void execute(const ScenarioCommand &command);
+    // The handlers of the commands' table (scenario_commands.cpp).
+    void readWithTheFile(const ScenarioCommand &command);
+    void sceneEditor(const ScenarioCommand &command);
+    void sceneSwitch(const ScenarioCommand &command);
+    void sceneText(const ScenarioCommand &command);
+    void sceneFile(const ScenarioCommand &command);
+    void sceneEol(const ScenarioCommand &command);
+    void sceneCodePage(const ScenarioCommand &command);
+    void sceneWindow(const ScenarioCommand &command);
+    void sceneCursor(const ScenarioCommand &command);
+    void sceneTopOrLeft(const ScenarioCommand &command);
+    void sceneOvertype(const ScenarioCommand &command);
+    void sceneSelect(const ScenarioCommand &command);
+    void sceneHost(const ScenarioCommand &command);
+    void playerCommand(const ScenarioCommand &command);  // player and set
+    void playerQuit(const ScenarioCommand &command);
+    void playerFault(const ScenarioCommand &command);
+    void print(const ScenarioCommand &command);
+    void answerMenu(const ScenarioCommand &command);
+    void answerInput(const ScenarioCommand &command);
+    void answerDialog(const ScenarioCommand &command);
+    void actionStartup(const ScenarioCommand &command);
+    void actionOpen(const ScenarioCommand &command);
+    void actionInput(const ScenarioCommand &command);  // key and mouse
+    void actionEvent(const ScenarioCommand &command);
+    void actionClose(const ScenarioCommand &command);
+    void actionExit(const ScenarioCommand &command);
+    void actionTick(const ScenarioCommand &command);  // FAR 3 only
+    void expectText(const ScenarioCommand &command);
+    void expectLine(const ScenarioCommand &command);
+    void expectEol(const ScenarioCommand &command);
+    void expectCount(const ScenarioCommand &command);  // lines, tabpos, top, left, saved
+    void expectCursor(const ScenarioCommand &command);
+    void expectOvertype(const ScenarioCommand &command);
+    void expectFile(const ScenarioCommand &command);
+    void expectWrites(const ScenarioCommand &command);
+    void expectRedraws(const ScenarioCommand &command);
+    void expectUndo(const ScenarioCommand &command);  // FAR 3 only
+    void expectCalls(const ScenarioCommand &command);
+    void expectResult(const ScenarioCommand &command);
+    void expectError(const ScenarioCommand &command);  // error and noerror
+    void expectMenus(const ScenarioCommand &command);
+    void expectMenu(const ScenarioCommand &command);
+    void expectItem(const ScenarioCommand &command);
+    void expectDialogs(const ScenarioCommand &command);
+    void expectDialog(const ScenarioCommand &command);
+    void expectDialogItem(const ScenarioCommand &command);
+    void expectInputs(const ScenarioCommand &command);
+    void expectInput(const ScenarioCommand &command);
+    void expectPlayer(const ScenarioCommand &command);
+    void expectMessage(const ScenarioCommand &command);
+    void expectMessages(const ScenarioCommand &command);
+
+    // An action's frame: the plugin started, the records cleared before it,
+    // the host's failures and the unused answers checked after it.
+    void runAction(const ScenarioCommand &command,
+                   void (ScenarioRunner::*run)(const ScenarioCommand &));
     void startup();
     void finish();
     // FAR 3's side of the actions (scenario_runner_far3.cpp).
@@ -62,6 +111,7 @@ private:
     EditorModel &editor();
     const std::string &message(const Token &reference);
     std::string scenarioDir() const;
+    static std::string readFile(const std::filesystem::path &path);
 
     const Scenario &scenario_;
     PluginEntryPoints plugin_;

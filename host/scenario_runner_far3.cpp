@@ -168,6 +168,11 @@ void ScenarioRunner::exit3()
     exited_ = true;
 }
 
+void ScenarioRunner::actionTick(const ScenarioCommand &)
+{
+    throw ScenarioError("`tick` is FAR 3's synchro clock: mark the file `only far3`");
+}
+
 void ScenarioRunner::tick(const ScenarioCommand &c)
 {
     wantArgs(c, 0, 0);

@@ -15,7 +15,10 @@ bool allDigits(const std::string &s, std::size_t from, std::size_t to)
     return true;
 }
 
-std::string shown(const Token &token) { return token.quoted ? quoteText(token.text) : "`" + token.text + "`"; }
+std::string shown(const Token &token)
+{
+    return token.quoted ? quoteText(token.text) : "`" + token.text + "`";
+}
 
 // Decimal digits of s from `from` on, as a count that must fit in 64 bits.
 std::int64_t digitsValue(const std::string &s, std::size_t from, std::size_t to, const Token &token)
@@ -41,15 +44,20 @@ int intValue(const Token &token)
     if (s.size() > start + 2 && s[start] == '0' && (s[start + 1] == 'x' || s[start + 1] == 'X')) {
         for (std::size_t i = start + 2; i < s.size(); ++i) {
             const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
-            const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-            if (digit < 0 || value > 0xFFFFFFFFll) throw ScenarioError("expected a number, not " + shown(token));
+            const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                              : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                                                                          : -1;
+            if (digit < 0 || value > 0xFFFFFFFFll)
+                throw ScenarioError("expected a number, not " + shown(token));
             value = value * 16 + digit;
         }
         if (value > 0xFFFFFFFFll) throw ScenarioError(shown(token) + " is too large");
     } else {
-        if (!allDigits(s, start, s.size())) throw ScenarioError("expected a number, not " + shown(token));
+        if (!allDigits(s, start, s.size()))
+            throw ScenarioError("expected a number, not " + shown(token));
         value = digitsValue(s, start, s.size(), token);
-        if (value > std::numeric_limits<int>::max()) throw ScenarioError(shown(token) + " is too large");
+        if (value > std::numeric_limits<int>::max())
+            throw ScenarioError(shown(token) + " is too large");
     }
     // Hex values above INT_MAX (0x80000000 and up) keep their bits.
     const auto bits = static_cast<std::uint32_t>(value);
@@ -66,21 +74,25 @@ std::int64_t timeValue(const Token &token)
     std::int64_t value;
     const std::size_t colon = s.find(':');
     if (colon == std::string::npos) {
-        if (!allDigits(s, start, s.size())) throw ScenarioError("expected a time, not " + shown(token));
+        if (!allDigits(s, start, s.size()))
+            throw ScenarioError("expected a time, not " + shown(token));
         value = digitsValue(s, start, s.size(), token);
     } else {
         // H:MM:SS.CC, the hours of any width.
         const std::size_t n = s.size();
         const bool shaped = n == colon + 9 && s[colon + 3] == ':' && s[colon + 6] == '.' &&
                             allDigits(s, start, colon) && allDigits(s, colon + 1, colon + 3) &&
-                            allDigits(s, colon + 4, colon + 6) && allDigits(s, colon + 7, colon + 9);
+                            allDigits(s, colon + 4, colon + 6) &&
+                            allDigits(s, colon + 7, colon + 9);
         if (!shaped) throw ScenarioError("expected a time H:MM:SS.CC, not " + shown(token));
         const std::int64_t hours = digitsValue(s, start, colon, token);
         const int minutes = (s[colon + 1] - '0') * 10 + (s[colon + 2] - '0');
         const int seconds = (s[colon + 4] - '0') * 10 + (s[colon + 5] - '0');
         const int hundredths = (s[colon + 7] - '0') * 10 + (s[colon + 8] - '0');
-        if (minutes > 59 || seconds > 59) throw ScenarioError("minutes and seconds go up to 59 in " + shown(token));
-        if (hours > 256204778) throw ScenarioError(shown(token) + " is too large");  // fits in 64 bits
+        if (minutes > 59 || seconds > 59)
+            throw ScenarioError("minutes and seconds go up to 59 in " + shown(token));
+        if (hours > 256204778)
+            throw ScenarioError(shown(token) + " is too large");  // fits in 64 bits
         value = ((hours * 60 + minutes) * 60 + seconds) * 10000000 + hundredths * 100000ll;
     }
     return negative ? -value : value;
@@ -92,7 +104,8 @@ std::string formatTimeValue(std::int64_t time)
     if (time < 0 || time % 100000 != 0) return std::to_string(time);
     const std::int64_t hundredths = time / 100000;
     char text[40];
-    std::snprintf(text, sizeof text, "%lld:%02d:%02d.%02d", static_cast<long long>(hundredths / 360000),
+    std::snprintf(text, sizeof text, "%lld:%02d:%02d.%02d",
+                  static_cast<long long>(hundredths / 360000),
                   static_cast<int>(hundredths / 6000 % 60), static_cast<int>(hundredths / 100 % 60),
                   static_cast<int>(hundredths % 100));
     return text;
@@ -100,7 +113,8 @@ std::string formatTimeValue(std::int64_t time)
 
 std::string stringValue(const Token &token)
 {
-    if (!token.quoted) throw ScenarioError("expected a string in double quotes, not " + shown(token));
+    if (!token.quoted)
+        throw ScenarioError("expected a string in double quotes, not " + shown(token));
     return token.text;
 }
 
@@ -115,12 +129,15 @@ void wantArgs(const ScenarioCommand &c, std::size_t least, std::size_t most)
 {
     if (c.args.size() < least || c.args.size() > most)
         throw ScenarioError("`" + c.name + "` takes " +
-                            (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+                            (least == most
+                                 ? std::to_string(least)
+                                 : std::to_string(least) + " to " + std::to_string(most)) +
                             " arguments, not " + std::to_string(c.args.size()));
 }
 
 std::string word(const Token &token)
 {
-    if (token.quoted || token.hasKey) throw ScenarioError("expected a word, not " + quoteText(token.text));
+    if (token.quoted || token.hasKey)
+        throw ScenarioError("expected a word, not " + quoteText(token.text));
     return token.text;
 }

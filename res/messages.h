@@ -51,5 +51,44 @@ enum MessageId : int {
     MPlayerNoPosition,  // a command needs the player's position and gets none
     MPlayerUnreachable, // a chosen player's graph cannot be reached: two lines
     MPlayerNotAttached,
+    MErrorTitle,        // the title of a box that says why a command did nothing
+    MEndBeforeStart,    // Duration on a line whose end is before its start
+    MSyncTwoLines,   // Timing menu, appended: the timing tools
+    MSnapToNext,
+    MNextOverlap,
+    MReadingSpeed,
+    MNextTooFast,
+    MRepeatShift,
+    MSyncTitle,      // Sync by two lines
+    MSyncFirstTitle,
+    MSyncSecondTitle,
+    MSyncPrompt,
+    MSyncFirstKept,
+    MSyncThenSecond,
+    MSyncScopeTitle,
+    MSyncSameLine,
+    MSyncSameStart,
+    MSyncReversed,
+    MSyncStartAgain,
+    MSnapTitle,      // Snap end to next line
+    MSnapPrompt,
+    MNoNextLine,
+    MSnapBeforeStart,
+    MOverlapTitle,   // Next overlap
+    MNoOverlap,
+    MSpeedTitle,     // Reading speed; %s stands for a figure
+    MSpeedPrompt,
+    MSpeedCharacters,
+    MSpeedDuration,
+    MSpeedRate,
+    MSpeedNoTime,
+    MSpeedShortest,
+    MSpeedOverLimit,
+    MTooFastTitle,   // Next line too fast
+    MNoFastLine,
+    MNotATime,       // Entries that do not read
+    MNotANumber,
+    MOriginal,          // time dialog buttons: back to no change, take the player's position
+    MCurrent,
     MessageCount
 };

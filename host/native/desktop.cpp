@@ -74,8 +74,7 @@ std::shared_ptr<PlayerRecord> Desktop::start(const PlayerOptions &options)
     // A player owns a helper window before its main one, so the class test
     // matters within the process too.
     addWindow(player->processId, "tooltips_class32", "", nullptr);
-    if (options.window)
-        addWindow(player->processId, options.className, options.title, player);
+    if (options.window) addWindow(player->processId, options.className, options.title, player);
 
     for (int i = 0; i < options.registrations; ++i) {
         Registration r;

@@ -37,7 +37,9 @@ private:
 class Moniker final : public Counted<IMoniker> {
 public:
     Moniker(std::uint32_t registration, std::wstring name)
-        : registration_(registration), name_(std::move(name)) {}
+        : registration_(registration), name_(std::move(name))
+    {
+    }
     HRESULT STDMETHODCALLTYPE GetDisplayName(IBindCtx *bindContext, IMoniker *left,
                                              LPOLESTR *displayName) override;
     std::uint32_t registration() const { return registration_; }

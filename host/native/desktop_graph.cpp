@@ -46,7 +46,8 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
     if (!object) return E_POINTER;
     *object = nullptr;
     const HRESULT hr = answer(riid, object);
-    note(std::string("QueryInterface ") + interfaceName(riid) + result(hr == S_OK ? "ok" : "refused"));
+    note(std::string("QueryInterface ") + interfaceName(riid) +
+         result(hr == S_OK ? "ok" : "refused"));
     return hr;
 }
 

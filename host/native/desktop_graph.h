@@ -21,8 +21,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetState(LONG timeout, OAFilterState *state) override;
 
     HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) override;
-    HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags,
-                                           LONGLONG *stop, DWORD stopFlags) override;
+    HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop,
+                                           DWORD stopFlags) override;
 
     IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
     ULONG references() const { return references_; }

@@ -99,11 +99,8 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_GETTEXT:
         if (w->player) here().note(*w->player, "WM_GETTEXT " + std::to_string(wParam));
         return copyCut(w->title, reinterpret_cast<char *>(lParam), wParam);
-    case WM_COMMAND:
-        recordCommand(*w, wParam, "SendMessage");
-        return 0;
-    default:
-        return 0;
+    case WM_COMMAND: recordCommand(*w, wParam, "SendMessage"); return 0;
+    default: return 0;
     }
 }
 

@@ -98,7 +98,8 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
     const std::string report = readAll(fds[0]);
     close(fds[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
 
     Verdict verdict{Verdict::Failed, 0, ""};
     bool decided = false;
@@ -119,8 +120,11 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
     }
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (decided && clean) return verdict;
-    const std::string how = WIFSIGNALED(status) ? "was killed by signal " + std::to_string(WTERMSIG(status))
-                                                : "ended with exit status " + std::to_string(WEXITSTATUS(status));
-    const std::string after = decided && verdict.kind == Verdict::Failed ? " after: " + verdict.text : "";
-    return {Verdict::Failed, verdict.line, "the run " + how + (decided ? " at its end" : "") + after};
+    const std::string how = WIFSIGNALED(status)
+                                ? "was killed by signal " + std::to_string(WTERMSIG(status))
+                                : "ended with exit status " + std::to_string(WEXITSTATUS(status));
+    const std::string after =
+        decided && verdict.kind == Verdict::Failed ? " after: " + verdict.text : "";
+    return {Verdict::Failed, verdict.line,
+            "the run " + how + (decided ? " at its end" : "") + after};
 }

@@ -222,7 +222,10 @@ public:
     std::int64_t position(const std::string &name) override { return snapshot(name).position; }
     PlayerState state(const std::string &name) override { return snapshot(name).state; }
     std::vector<int> commands(const std::string &name) override { return snapshot(name).commands; }
-    std::vector<std::int64_t> seeks(const std::string &name) override { return snapshot(name).seeks; }
+    std::vector<std::int64_t> seeks(const std::string &name) override
+    {
+        return snapshot(name).seeks;
+    }
     std::optional<int> refs(const std::string &) override { return std::nullopt; }
 
     void shutdown() override

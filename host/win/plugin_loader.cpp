@@ -35,7 +35,18 @@ bool lookUp(HMODULE module, const char *name, Function &slot)
 
 bool nativeBuild() { return false; }
 
-std::string defaultPluginPath() { return runnerDir() + "Cuewright.dll"; }
+// Beside the runner, as in the build folder; else in the package folder next to
+// the runner's, as scripts/build lays out dist/bin with dist/Cuewright-far1-x86
+// and dist/bin64 with dist/Cuewright-far3-x64.
+std::string defaultPluginPath()
+{
+    const std::string beside = runnerDir() + "Cuewright.dll";
+    if (GetFileAttributesA(beside.c_str()) != INVALID_FILE_ATTRIBUTES) return beside;
+    const char *package = sizeof(void *) == 8 ? "Cuewright-far3-x64" : "Cuewright-far1-x86";
+    const std::string inPackage = runnerDir() + "..\\" + package + "\\Cuewright.dll";
+    if (GetFileAttributesA(inPackage.c_str()) != INVALID_FILE_ATTRIBUTES) return inPackage;
+    return beside;
+}
 
 void reportProgress(int) {}
 
@@ -44,7 +55,8 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
 {
     const HMODULE module = LoadLibraryA(pluginPath.c_str());
     if (!module)
-        return {Verdict::Failed, 0, "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")"};
+        return {Verdict::Failed, 0,
+                "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")"};
 
     PluginEntryPoints plugin;
     std::vector<std::string> missing;

@@ -10,7 +10,7 @@
 
 void EditorContext::changeDuration()
 {
-    PositionGuard guard;
+    // Nothing here moves the cursor, so no position is saved or restored.
     Timestamp start = kNoTime, end = kNoTime;
     {
         const EditorLine line = currentEditor.getLine();
@@ -18,9 +18,14 @@ void EditorContext::changeDuration()
         end = readEndTime(line.view());
     }
     if (start < 0 || end < 0) return;
+    if (end < start) {  // no duration to show: say why, and change nothing
+        ui::showMessage(ui::MessageKind::Warning, help::Duration,
+                        {msg(MErrorTitle), msg(MEndBeforeStart)});
+        return;
+    }
 
     // The first box shows the end and the second the duration, so one shift
-    // moves both; an end before the start fails here, before the dialog opens.
+    // moves both.
     TimeDialog dialog({msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
                        playerPosition(), help::Duration});
     if (!dialog.show()) return;

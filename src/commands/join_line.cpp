@@ -1,5 +1,6 @@
 // Joining a dialogue line with the next one: the next line's text becomes a
-// new phrase of the current line, and its end the current line's end.
+// new phrase of the current line, and its end the current line's end. The
+// joined line is composed whole and written once.
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
@@ -14,6 +15,7 @@ void EditorContext::joinNextLine()
     // line would be joined with itself.
     if (guard.saved.curLine + 1 >= guard.saved.totalLines) return;
     HostString joined(first.view());  // the host's text goes when the cursor moves
+    const HostString mark(first.eol ? HostText(first.eol) : HostText());
     // A line cut short before its end field would have the end written over
     // the joined text's own commas instead.
     const bool hasEndField = findComma(2, first.view()) < first.view().size();
@@ -27,9 +29,19 @@ void EditorContext::joinNextLine()
     if (!phrases::hasTextField(second.view())) return;
     joined += phrases::hostBreak;
     joined += second.view().substr(phrases::textStart(second.view()));
+    if (hasEndField && end >= 0) {
+        // The end field lies in the first line's part of the joined text.
+        const std::size_t open = findComma(1, joined) + 1;
+        HostChar text[kTimeTextLength];
+        formatTime(end, text, text + kTimeTextLength);
+        joined.replace(open, joined.find(',', open) - open, text, kTimeTextLength);
+    }
 
     currentEditor.deleteLine();
     guard.restore();
-    currentEditor.getLine().setText(joined);  // a fresh snapshot: the first line's own mark
-    if (hasEndField) writeEndTime(end);
+    EditorLine target;  // the cursor line again, with the first line's own mark
+    target.eol = mark.c_str();
+    target.setText(joined);
+    guard.dontRestore = true;  // a write leaves the cursor where the restore put it
+    currentEditor.redrawPending = true;
 }

@@ -6,20 +6,31 @@
 
 namespace {
 
+// Writes line number's bytes, NUL bytes included, and its mark (null: the
+// file's usual one). INSERTTEXT would not do: FAR feeds it key by key, which
+// changes every byte 0x80 and above and stops at a NUL.
+void writeLine(int number, HostText text, const HostChar *eol)
+{
+    EditorLine line;
+    line.number = number;
+    line.eol = eol;
+    line.setText(text);
+}
+
 // Puts text as a line of its own at line target, above the line standing there.
-void insertLineAt(int target, HostText text)
+void insertLineAt(int target, HostText text, const HostChar *eol)
 {
     EditorPosition at;
     at.curLine = target;
     at.curPos = 0;
     currentEditor.setPosition(at);
-    phrases::insertText(text);
-    currentEditor.breakLine();
+    currentEditor.breakLine();  // an empty line at target
+    writeLine(target, text, eol);
 }
 
 // Puts text as a new last line below lastLine. The host gives both halves of a
 // broken last line the last line's empty mark, so the line above gets eol.
-void appendLine(int lastLine, HostText text, const HostString &eol)
+void appendLine(int lastLine, HostText text, const HostChar *eol)
 {
     EditorPosition at;
     at.curLine = lastLine;
@@ -28,12 +39,9 @@ void appendLine(int lastLine, HostText text, const HostString &eol)
     at.curPos = static_cast<int>(above.size());
     currentEditor.setPosition(at);
     currentEditor.breakLine();
-    phrases::insertText(text);
-
-    EditorLine marked;
-    marked.number = lastLine;
-    marked.eol = eol.c_str();
-    marked.setText(above);
+    static const HostChar noMark[] = {0};  // the last line's: it keeps none
+    writeLine(lastLine + 1, text, noMark);
+    writeLine(lastLine, above, eol);
 }
 
 void moveLine(bool down)
@@ -43,23 +51,24 @@ void moveLine(bool down)
     const EditorLine line = currentEditor.getLine();
     const HostString text(line.view());
     const HostString eol(line.eol ? HostText(line.eol) : HostText());
+    // The last line has no mark; moved up, it is no longer last and takes the file's usual one.
+    const HostChar *ownMark = eol.empty() ? nullptr : eol.c_str();
 
     const int target = down ? saved.curLine + 1 : saved.curLine - 1;
     currentEditor.deleteLine();
     // Moving the next-to-last line down: after the deletion the target is one
     // past the last line, where the host would clamp the cursor back.
     if (down && target == saved.totalLines - 1)
-        appendLine(target - 1, text, eol);
+        appendLine(target - 1, text, ownMark);
     else
-        insertLineAt(target, text);
+        insertLineAt(target, text, ownMark);
 
     EditorPosition onMoved;
     onMoved.curLine = target;
     onMoved.curTabPos = saved.curTabPos;
-    onMoved.topScreenLine = down ? saved.topScreenLine + 1
-                                 : (saved.topScreenLine > 0 ? saved.topScreenLine - 1 : 0);
+    onMoved.topScreenLine =
+        down ? saved.topScreenLine + 1 : (saved.topScreenLine > 0 ? saved.topScreenLine - 1 : 0);
     onMoved.leftPos = saved.leftPos;
-    onMoved.overtype = saved.overtype;  // the insertion switched it off
     currentEditor.setPosition(onMoved);
 }
 

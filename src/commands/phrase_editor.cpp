@@ -1,5 +1,6 @@
 // The phrase editor: the current line's text shown one phrase per row of a
 // dialog, and written back joined with breaks, while the player waits paused.
+#include "phrase_rows.h"
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
@@ -16,7 +17,10 @@ namespace {
 // out, if it is still attached then.
 class ResumeGuard {
 public:
-    ResumeGuard(EditorContext &context, bool wasRunning) : context_(context), wasRunning_(wasRunning) {}
+    ResumeGuard(EditorContext &context, bool wasRunning)
+        : context_(context), wasRunning_(wasRunning)
+    {
+    }
     ~ResumeGuard()
     {
         if (wasRunning_ && context_.attached()) player::run(*context_.mediaControl);
@@ -29,22 +33,23 @@ private:
     bool wasRunning_;
 };
 
-// One edit row per phrase, one under the other, the first with the focus.
-std::vector<ui::DialogItem> makeRows(const std::vector<HostString> &phrases)
+// One edit row per phrase as the dialog shows it, one under the other, the
+// first with the focus.
+std::vector<ui::DialogItem> makeRowItems(const std::vector<PhraseRow> &rows)
 {
-    std::vector<ui::DialogItem> rows(phrases.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ui::DialogItem &row = rows[i];
-        row.type = ui::DialogItem::Type::Edit;
-        row.x1 = 3;
-        row.y1 = static_cast<int>(i) + 1;
-        row.x2 = 42;
-        row.focus = i == 0;
-        row.editorRow = true;
-        row.defaultButton = i == 0;
-        row.text = phrases[i];
+    std::vector<ui::DialogItem> items(rows.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ui::DialogItem &item = items[i];
+        item.type = ui::DialogItem::Type::Edit;
+        item.x1 = 3;
+        item.y1 = static_cast<int>(i) + 1;
+        item.x2 = 42;
+        item.focus = i == 0;
+        item.editorRow = true;
+        item.defaultButton = i == 0;
+        item.text = rows[i].shown;
     }
-    return rows;
+    return items;
 }
 
 }  // namespace
@@ -63,21 +68,25 @@ void EditorContext::editPhrases()
     const std::size_t textStart = phrases::textStart(line.view());
     const HostString prefix(line.view().substr(0, textStart));
     const HostString eol(line.eol ? HostText(line.eol) : HostText());
-    HostString text(line.view().substr(textStart));
-    currentEditor.editorToOem(text);
+    const HostString text(line.view().substr(textStart));
+    HostString oem = text;
+    currentEditor.editorToOem(oem);
 
-    std::vector<ui::DialogItem> rows = makeRows(phrases::cutIntoRows(text));
+    const std::vector<PhraseRow> rows = cutIntoRows(text, oem);
+    std::vector<ui::DialogItem> items = makeRowItems(rows);
     ui::DialogSetup dialog;
     dialog.width = 46;
-    dialog.height = static_cast<int>(rows.size()) + 2;
+    dialog.height = static_cast<int>(items.size()) + 2;
     dialog.helpTopic = help::EditPhrase;
-    if (ui::runDialog(dialog, rows) < 0) return;
+    if (ui::runDialog(dialog, items) < 0) return;
 
     std::vector<HostString> edited;
-    for (const ui::DialogItem &row : rows) edited.push_back(row.text);
-    HostString joined = phrases::joinRows(edited);
-    currentEditor.oemToEditor(joined);
-    EditorLine target;  // the cursor line, with its own mark
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        edited.push_back(rowAsEdited(rows[i], items[i].text,
+                                     [](HostString &part) { currentEditor.oemToEditor(part); }));
+    const HostString joined = joinRows(edited);
+    if (joined == text) return;  // nothing changed: the line is not written at all
+    EditorLine target;           // the cursor line, with its own mark
     target.eol = line.eol ? eol.c_str() : nullptr;
     target.setText(prefix + joined);
 }

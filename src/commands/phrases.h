@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace phrases {
 
@@ -50,16 +49,10 @@ std::optional<SharedRun> findSharedRun(HostText t1, HostText t2);
 // the run is the whole text, whose line then goes.
 std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v);
 
-// The phrase editor's rows: one per phrase, at least three; a break at the
-// very end opens no row of its own once there are three.
-std::vector<HostString> cutIntoRows(HostText text);
-
-// The rows joined with breaks: row 0 always, then every later row that is not empty.
-HostString joinRows(const std::vector<HostString> &rows);
-
 // Inserts text at the cursor. In overtype mode the host would overwrite what
 // follows the cursor, so the mode is switched off first; the caller puts the
-// user's mode back.
+// user's mode back. Only for plain ASCII that the plugin writes itself (see
+// CurrentEditor::insertText); a line's own bytes go in with EditorLine::setText.
 inline void insertText(HostText text)
 {
     EditorPosition insertMode;

@@ -4,6 +4,7 @@
 
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
+#include "../script/dialogue_compose.h"
 
 #include <vector>
 
@@ -69,38 +70,51 @@ std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v)
 
 namespace {
 
-// Writes the cursor line as fields followed by text, or removes it.
-void rewriteLine(HostText fields, const std::optional<HostString> &text)
+// Writes line number (-1: the cursor line) as fields followed by text, with
+// the given mark, or removes the cursor line.
+void rewriteLine(HostText fields, const std::optional<HostString> &text,
+                 const HostString &mark)
 {
     if (!text) {
         currentEditor.deleteLine();
         return;
     }
-    HostString line(fields);
-    line += *text;
-    currentEditor.getLine().setText(line);  // a fresh snapshot: the line's own mark
+    HostString line;
+    line.reserve(fields.size() + text->size());
+    line.append(fields).append(*text);
+    EditorLine target;
+    target.eol = mark.c_str();
+    target.setText(line);
 }
 
 }  // namespace
 
+// Each of the three lines is written once: the new one is composed whole and
+// set into the empty line that a break at the start of the second one makes.
 void EditorContext::extractSharedPhrases()
 {
     PositionGuard guard;  // also puts the user's overtype mode back
     const EditorState &saved = guard.saved;
-    const HostString line1(currentEditor.getLine().view());
+    EditorLine first = currentEditor.getLine();
+    const HostString line1(first.view());
+    const HostString mark1(first.eol ? HostText(first.eol) : HostText());
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
-    const Timestamp end1 = readEndTime(line1);
     const HostString style = readStyle(line1);
     if (!phrases::hasTextField(line1)) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
     if (saved.curLine + 1 >= saved.totalLines) return;
+    const Timestamp end1 = readEndTime(line1);
 
+    // At column 0 of the second line, where the new line goes in.
     EditorPosition below;
     below.curLine = saved.curLine + 1;
+    below.curTabPos = 0;
     currentEditor.setPosition(below);
-    const HostString line2(currentEditor.getLine().view());
+    const EditorLine second = currentEditor.getLine();
+    const HostString line2(second.view());
+    const HostString mark2(second.eol ? HostText(second.eol) : HostText());
     if (!isDialogueLine(line2) || !phrases::hasTextField(line2)) return;
     const Timestamp start2 = readStartTime(line2);
     const Timestamp end2 = readEndTime(line2);
@@ -114,23 +128,18 @@ void EditorContext::extractSharedPhrases()
     if (!run) return;
     const std::size_t length = run->last - run->first;
 
-    // A default line between the two, at column 0 of the second.
-    below.curTabPos = 0;
-    currentEditor.setPosition(below);
-    phrases::insertText(hostText(defaultDialogueLine));
+    // The break leaves an empty line with the second line's mark above it, and
+    // the cursor on the second line.
     currentEditor.breakLine();
-
-    currentEditor.setPosition(below);
-    writeStartTime(start1);
-    writeEndTime(end2);
-    replaceField(2, style);
-    replaceText(text1.substr(run->first, length));
-
-    below.curLine = saved.curLine + 2;
-    currentEditor.setPosition(below);
-    rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length));
+    EditorLine inserted;
+    inserted.number = saved.curLine + 1;  // a numbered write: the cursor stays
+    inserted.eol = mark2.c_str();
+    inserted.setText(composeDialogueLine(start1, end2, style, text1.substr(run->first, length)));
+    rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();
-    rewriteLine(fields1, phrases::removeRun(text1, run->first, run->last));
+    const std::optional<HostString> rest1 = phrases::removeRun(text1, run->first, run->last);
+    rewriteLine(fields1, rest1, mark1);
+    guard.dontRestore = rest1.has_value();  // a write leaves the cursor where the restore put it
     currentEditor.redrawPending = true;
 }

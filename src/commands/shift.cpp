@@ -3,32 +3,51 @@
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
-#include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
+#include "../script/line_times.h"
 #include "../ui/ui.h"
+
+#include <functional>
+#include <string>
 
 namespace {
 
 enum Scope { CurrentLine, Block, FromCursor, WholeFile, ScopeCount };
 
-// Shifts the line the walk stands on; true ends the walk.
+// Shifts the line the walk stands on; true ends the walk. Each line is read
+// once and written once, both times together: one undo record per line, and
+// the text is built in one buffer that the whole command reuses.
 struct ShiftLine {
     Timestamp shift;
     bool blockOnly;
+    HostString text;
 
-    bool operator()(const EditorLine &line) const
+    bool operator()(const EditorLine &line)
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        if (!isDialogueLine(line.view())) return false;
-        // Both are read first: the writers below replace the line's text.
-        const Timestamp start = readStartTime(line.view());
-        const Timestamp end = readEndTime(line.view());
+        const HostText old = line.view();
+        if (!isDialogueLine(old)) return false;
+        const Timestamp start = readStartTime(old);
+        const Timestamp end = readEndTime(old);
+        if (start < 0 && end < 0) return false;
+        // A time that reads is exactly ten characters, so writing one moves no comma.
+        text.assign(old);
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        writeTimes(line, start >= 0 ? floorAtZero(start + shift) : kNoTime,
-                   end >= 0 ? floorAtZero(end + shift) : kNoTime);
+        if (start >= 0) writeTime(0, floorAtZero(start + shift));
+        if (end >= 0) writeTime(1, floorAtZero(end + shift));
+        if (text == old) return false;  // held at zero already: no write, no undo record
+        line.setText(text);
+        currentEditor.redrawPending = true;
         return false;
+    }
+
+    // Overwrites time field n of text, which holds a valid time there.
+    void writeTime(int n, Timestamp time)
+    {
+        HostChar *field = text.data() + findComma(n, text) + 1;
+        formatTime(time, field, field + kTimeTextLength);
     }
 
     static Timestamp floorAtZero(Timestamp t) { return t < 0 ? 0 : t; }
@@ -49,7 +68,8 @@ struct TimedLine {
 };
 
 // The scope menu, one item per scope in the order of Scope.
-constexpr MessageId kScopeTexts[ScopeCount] = {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile};
+constexpr MessageId kScopeTexts[ScopeCount] = {MShiftLine, MShiftBlock, MShiftFromCursor,
+                                               MShiftFile};
 
 int chooseScope(bool lineUsable, bool blockPresent)
 {
@@ -74,7 +94,7 @@ int firstLineOf(int scope, const EditorState &saved)
 
 }  // namespace
 
-bool EditorContext::shiftTimes()
+bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
 {
     PositionGuard guard;
     Timestamp start = kNoTime, end = kNoTime;
@@ -93,14 +113,17 @@ bool EditorContext::shiftTimes()
         return true;
     guard.restore();  // the dialog opens over the position at which the command began
 
-    TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end, playerPosition(),
-                       help::Shift});
-    if (!dialog.show()) return true;
+    if (!amount) {
+        TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
+                           playerPosition(), help::Shift});
+        if (!dialog.show()) return true;
+        amount = lastShift = dialog.shift;
+    }
 
-    const ShiftLine shiftLine{dialog.shift, scope == Block};
+    ShiftLine shiftLine{*amount, scope == Block, {}};
     if (scope == CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else
-        currentEditor.findLine(first, -1, shiftLine);
+        currentEditor.findLine(first, -1, std::ref(shiftLine));
     return true;
 }

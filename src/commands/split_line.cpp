@@ -1,36 +1,46 @@
 // Splitting a dialogue line at the cursor into two dialogue lines, with the
-// times copied to both or divided between them.
+// times copied to both or divided between them. Each line is written once: the
+// lower one is composed whole and set in one host call.
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
-#include "../script/script_text.h"
+#include "../script/dialogue_compose.h"
+
+#include <algorithm>
 
 namespace {
 
-// Breaks the cursor line at the cursor, or at textStart when the cursor stands
-// in the fields, and makes the lower part a dialogue line of its own; a cursor
-// inside a surrogate pair breaks before the pair. The cursor ends on the lower line.
-void breakIntoDialogueLine(HostText line, std::size_t textStart, const PositionGuard &guard)
+// Where the line breaks: at the cursor, or at textStart when the cursor stands
+// in the fields.
+std::size_t breakPosition(std::size_t textStart, const PositionGuard &guard)
 {
-    const int start = static_cast<int>(textStart);
-    const int cursor = guard.saved.curPos;
-    const int at = cursor < start ? start : static_cast<int>(characterBoundary(line, static_cast<std::size_t>(cursor)));
-    if (at != cursor) {
-        EditorPosition breakAt;
-        breakAt.curPos = at;
-        currentEditor.setPosition(breakAt);
-    }
-    currentEditor.breakLine();
-    phrases::insertText(hostText(defaultDialogueLine));
+    return std::max(static_cast<std::size_t>(guard.saved.curPos), textStart);
 }
 
-// The lower line's times (each only when it reads) and the upper line's style.
-void fillLowerLine(Timestamp start, Timestamp end, const HostString &style)
+// Puts the cursor at column at of its line when it stands before it.
+void moveCursorTo(std::size_t at, const PositionGuard &guard)
 {
-    writeStartTime(start);
-    writeEndTime(end);
-    replaceField(2, style);
+    if (static_cast<std::size_t>(guard.saved.curPos) >= at) return;
+    EditorPosition position;
+    position.curPos = static_cast<int>(at);
+    currentEditor.setPosition(position);
+}
+
+// The text the break leaves on the lower line: nothing when it breaks at or past the end.
+HostText lowerPart(HostText text, std::size_t at)
+{
+    return at < text.size() ? text.substr(at) : HostText();
+}
+
+// Writes the cursor line, which the break made the lower one and gave the
+// upper line's mark.
+void writeLowerLine(const HostString &text, const HostString &mark)
+{
+    EditorLine lower;
+    lower.eol = mark.c_str();
+    lower.setText(text);
+    currentEditor.redrawPending = true;
 }
 
 }  // namespace
@@ -42,33 +52,48 @@ void EditorContext::splitLine()
     const Timestamp start = readStartTime(line.view());
     const Timestamp end = readEndTime(line.view());
     const HostString style = readStyle(line.view());
-    const std::size_t textStart = phrases::textStart(line.view());
-    const HostString text(line.view());
+    const HostString mark(line.eol ? HostText(line.eol) : HostText());
 
-    PositionGuard guard;  // also puts the user's overtype mode back
-    breakIntoDialogueLine(text, textStart, guard);
-    fillLowerLine(start, end, style);
+    PositionGuard guard;
+    const std::size_t at = breakPosition(phrases::textStart(line.view()), guard);
+    const HostString lower = composeDialogueLine(start, end, style, lowerPart(line.view(), at));
+    moveCursorTo(at, guard);
+    currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
+    writeLowerLine(lower, mark);
 }
 
 void EditorContext::splitLineTimed()
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
-    const HostString text(line.view());  // the end is rewritten before the text start is used
+    HostString text(line.view());  // the host's text goes when the line changes
+    const HostString mark(line.eol ? HostText(line.eol) : HostText());
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
     const Timestamp position = playerPosition();
     const HostString style = readStyle(text);
 
     PositionGuard guard;
+    const std::size_t at = breakPosition(phrases::textStart(text), guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        breakIntoDialogueLine(text, phrases::textStart(text), guard);
-        fillLowerLine(start, end, style);
+        const HostString lower = composeDialogueLine(start, end, style, lowerPart(text, at));
+        moveCursorTo(at, guard);
+        currentEditor.breakLine();
+        writeLowerLine(lower, mark);
         return;
     }
     const Timestamp divide = start <= position && position < end ? position : (start + end) / 2;
-    writeEndTime(divide);
-    breakIntoDialogueLine(text, phrases::textStart(text), guard);
-    fillLowerLine(divide, end, style);
+    const HostString lower = composeDialogueLine(divide, end, style, lowerPart(text, at));
+    // The upper line gets its new end and loses its lower part in one write;
+    // the break then stands at its end and adds an empty line for the lower one.
+    HostChar *endField = text.data() + findComma(1, text) + 1;  // both times read: ten characters each
+    formatTime(divide, endField, endField + kTimeTextLength);
+    text.resize(std::min(at, text.size()));
+    EditorLine upper = line;
+    upper.eol = mark.c_str();
+    upper.setText(text);
+    moveCursorTo(text.size(), guard);
+    currentEditor.breakLine();
+    writeLowerLine(lower, mark);
 }

@@ -14,20 +14,14 @@
 
 namespace {
 
-// Collects one menu item per named style line, in file order.
+// Collects the name of every named style line, in file order.
 struct StyleCollector {
-    std::vector<ui::MenuItem> items;
-    std::vector<HostString> names;  // names[i] belongs to items[i]
-    HostString currentStyle;
+    std::vector<HostString> names;
 
     void operator()(const EditorLine &line)
     {
         HostString name;
-        if (!readStyleName(line.view(), name)) return;
-        ui::MenuItem &item = items.emplace_back();
-        item.text = styleItemText(names.size() + 1, HostText(name));
-        item.current = name == currentStyle;
-        names.push_back(std::move(name));
+        if (readStyleName(line.view(), name)) names.push_back(std::move(name));
     }
 };
 
@@ -36,15 +30,23 @@ struct StyleCollector {
 bool EditorContext::showStyleMenu()
 {
     StyleCollector collector;
-    collector.currentStyle = readStyle(currentEditor.getLine().view());
+    const HostString currentStyle = readStyle(currentEditor.getLine().view());
     // By reference: the walk takes its action by value.
     currentEditor.forEachLine(0, -1, std::ref(collector));
+    const std::vector<HostString> &names = collector.names;
+    std::vector<HostString> texts;  // texts[i] shows names[i]
+    texts.reserve(names.size());
+    std::vector<ui::MenuItem> items(names.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].text = texts.emplace_back(styleItemText<HostChar>(i + 1, names[i]));
+        items[i].current = names[i] == currentStyle;
+    }
     ui::MenuSetup menu;
     menu.title = msg(MStyleTitle);
     menu.helpTopic = help::Style;
-    const int choice = ui::showMenu(menu, collector.items);
+    const int choice = ui::showMenu(menu, items);
     // Anything but an index of the list is no choice.
-    if (choice < 0 || static_cast<std::size_t>(choice) >= collector.names.size()) return false;
-    replaceField(2, collector.names[choice]);
+    if (choice < 0 || static_cast<std::size_t>(choice) >= names.size()) return false;
+    replaceField(2, names[choice]);
     return true;
 }

@@ -32,7 +32,8 @@ BoxText shiftText(Timestamp shift)
 {
     BoxText text;
     text.chars[0] = static_cast<HostChar>(shift < 0 ? '-' : ' ');
-    formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1, text.chars.data() + 1 + kTimeTextLength);
+    formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1,
+               text.chars.data() + 1 + kTimeTextLength);
     text.size = kTimeTextLength + 1;
     return text;
 }
@@ -60,7 +61,7 @@ ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
     HostChar text[kTimeTextLength];
     formatTime(time, text, text + kTimeTextLength);  // throws for a negative time
-    ui::DialogItem item = makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, {text, kTimeTextLength});
+    ui::DialogItem item = makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, HostText(text, kTimeTextLength));
     item.mask = timeMask;
     return item;
 }
@@ -70,7 +71,7 @@ ui::DialogItem makeTimeBox(int y, Timestamp time)
 bool TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
-    std::vector<ui::DialogItem> items(ItemCount);
+    std::array<ui::DialogItem, ItemCount> items;
     items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, hostText("Shift &by"));
     items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
     items[ShiftBox].focus = true;
@@ -80,9 +81,9 @@ bool TimeDialog::show()
     items[FirstBox] = makeTimeBox(2, setup.firstTime);
     items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, hostText("&End time"));
     items[SecondBox] = makeTimeBox(3, setup.secondTime);
-    items[Original] = makeItem(Type::Button, 29, 1, 40, hostText("&Original"));
+    items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
     items[Original].staysOpen = true;
-    items[Current] = makeItem(Type::Button, 29, 2, 40, hostText("&Current "));
+    items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
     items[Current].staysOpen = true;
     items[Current].disabled = setup.playerTime < 0;  // no player to take a time from
 
@@ -96,6 +97,7 @@ bool TimeDialog::show()
     dialog.height = 5;
     dialog.helpTopic = setup.helpTopic;
     dialog.events = this;
+    dialog.window = setup.window;
     return ui::runDialog(dialog, items) != -1;
 }
 

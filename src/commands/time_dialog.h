@@ -10,17 +10,28 @@
 struct TimeDialogSetup {
     const HostChar *shiftLabel = nullptr;
     const HostChar *firstLabel = nullptr;
-    Timestamp firstTime = 0;   // first box at a shift of zero
+    Timestamp firstTime = 0;  // first box at a shift of zero
     const HostChar *secondLabel = nullptr;
-    Timestamp secondTime = 0;  // second box at a shift of zero
+    Timestamp secondTime = 0;        // second box at a shift of zero
     Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;
+    ui::WindowId window = nullptr;  // each use of the dialog is a window of its own
 };
 
 class TimeDialog : public ui::DialogEvents {
 public:
     // Item indices of the dialog.
-    enum Item { ShiftLabel, ShiftBox, FirstLabel, FirstBox, SecondLabel, SecondBox, Original, Current, ItemCount };
+    enum Item {
+        ShiftLabel,
+        ShiftBox,
+        FirstLabel,
+        FirstBox,
+        SecondLabel,
+        SecondBox,
+        Original,
+        Current,
+        ItemCount
+    };
 
     explicit TimeDialog(const TimeDialogSetup &setup) : setup(setup) {}
 

@@ -1,5 +1,5 @@
-// The Timing menu: the player's position as the line's start or end, and the
-// way to Shift and Duration.
+// The Timing menu: the player's position as the line's start or end, the way
+// to Shift and Duration, and after them the timing tools.
 #include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
@@ -18,17 +18,30 @@ bool setTime(EditorContext &c, void (*write)(Timestamp))
     return true;
 }
 
+// A tool that is done once chosen, whatever it found to do.
+template <void (EditorContext::*tool)()>
+bool done(EditorContext &context)
+{
+    (context.*tool)();
+    return true;
+}
+
 const Entry kTimingMenu[] = {
     {MSetStart, [](EditorContext &c) { return setTime(c, writeStartTime); }, attached},
     {MSetEnd, [](EditorContext &c) { return setTime(c, writeEndTime); }, attached},
     ui::menuSeparator<EditorContext>(),
     // A cancelled scope menu shows this menu again.
     {MShift, [](EditorContext &c) { return c.shiftTimes(); }},
-    {MDuration,
-     [](EditorContext &c) {
-         c.changeDuration();
-         return true;
-     }},
+    {MDuration, done<&EditorContext::changeDuration>},
+    ui::menuSeparator<EditorContext>(),
+    {MSyncTwoLines, [](EditorContext &c) { return c.syncByTwoLines(); }},
+    {MSnapToNext, done<&EditorContext::snapToNextLine>},
+    {MNextOverlap, done<&EditorContext::goToNextOverlap>},
+    {MReadingSpeed, done<&EditorContext::showReadingSpeed>},
+    {MNextTooFast, done<&EditorContext::goToNextTooFast>},
+    // Nothing to repeat before the first Shift of this editor.
+    {MRepeatShift, [](EditorContext &c) { return c.repeatLastShift(); },
+     [](const EditorContext &c) { return c.lastShift.has_value(); }},
 };
 
 }  // namespace

@@ -23,8 +23,9 @@ public:
     // Writing. A line's text is set through EditorLine::setText.
     void setPosition(const EditorPosition &position);
     // Types text in at the cursor, as keys would be (the host's overtype mode
-    // applies). Only for plain ASCII text of the plugin's own: the host may
-    // change bytes from 0x80 up and stops at a NUL.
+    // applies). Only for plain ASCII text of the plugin's own: FAR feeds it key
+    // by key through a signed char, which changes every byte from 0x80 up, and
+    // the text ends at a NUL.
     void insertText(HostText text);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();
@@ -44,12 +45,19 @@ public:
     template <typename Predicate>
     bool findLine(int first, int last, Predicate predicate);
 
+    // The same walk; when no line matches, fallback() may name a line the walk
+    // passed (-1: none), on which the cursor then stays as on a match. One
+    // walk, and one more cursor move only for the line it names.
+    template <typename Predicate, typename Fallback>
+    bool findLineOr(int first, int last, Predicate predicate, Fallback fallback);
+
     // Visits the same range, calling action(line) on every line, then restores.
     template <typename Action>
     void forEachLine(int first, int last, Action action);
 
     bool redrawPending = false;
 
+private:
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
     // centreOn moves the cursor there whatever the walk did. origin is the
@@ -58,13 +66,25 @@ public:
     void keepFound(int line, const EditorState &origin);
     void centreOn(int line, const EditorState &origin);
 
-private:
     // Goes through the range; visit returns true to stop there.
     template <typename Visit>
     bool walk(const EditorState &origin, int first, int last, Visit &visit);
 };
 
 extern CurrentEditor currentEditor;
+
+// Makes everything done to the current editor while it lives one step of the
+// host's undo, on every way out. Nothing on a host without grouping (FAR 1.7x).
+class UndoGroup {
+public:
+    UndoGroup();
+    ~UndoGroup();
+    UndoGroup(const UndoGroup &) = delete;
+    UndoGroup &operator=(const UndoGroup &) = delete;
+
+private:
+    int editorId_ = -1;  // the editor the group was opened in
+};
 
 template <typename Visit>
 bool CurrentEditor::walk(const EditorState &origin, int first, int last, Visit &visit)
@@ -85,6 +105,23 @@ bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
     const bool found = walk(guard.saved, first, last, predicate);
+    redrawPending = true;
+    guard.dontRestore = found;
+    return found;
+}
+
+template <typename Predicate, typename Fallback>
+bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallback fallback)
+{
+    PositionGuard guard;
+    bool found = walk(guard.saved, first, last, predicate);
+    if (!found) {
+        const int line = fallback();
+        if (line >= 0) {
+            centreOn(line, guard.saved);
+            found = true;
+        }
+    }
     redrawPending = true;
     guard.dontRestore = found;
     return found;

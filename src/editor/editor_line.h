@@ -9,8 +9,8 @@ public:
     const HostChar *text = nullptr;  // host storage, not terminated; valid until the line changes
     const HostChar *eol = nullptr;   // the line's own mark, terminated; "" on the last line
     int length = 0;
-    int selStart = -1;               // -1: no selected part in this line
-    int selEnd = 0;                  // -1: the selection runs to the end of the line
+    int selStart = -1;  // -1: no selected part in this line
+    int selEnd = 0;     // -1: the selection runs to the end of the line
 
     HostText view() const { return {text, static_cast<std::size_t>(length)}; }
     bool selected() const { return selStart != -1 && (selEnd > selStart || selEnd == -1); }

@@ -5,11 +5,11 @@
 // A cursor and scroll position to set; a field left at -1 keeps the editor's own.
 struct EditorPosition {
     int curLine = -1;
-    int curPos = -1;      // a column in the line's characters
-    int curTabPos = -1;   // a screen column, tabs expanded (used when curPos is -1)
+    int curPos = -1;     // a column in the line's characters
+    int curTabPos = -1;  // a screen column, tabs expanded (used when curPos is -1)
     int topScreenLine = -1;
     int leftPos = -1;
-    int overtype = -1;    // 0: insert, 1: overtype
+    int overtype = -1;  // 0: insert, 1: overtype
 };
 
 enum class BlockType { None, Stream, Column };

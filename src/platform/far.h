@@ -108,30 +108,28 @@ struct EditorConvertText {
     int TextLength;
 };
 
-typedef long (WINAPI *FARWINDOWPROC)(HANDLE hDlg, int Msg, int Param1, long Param2);
+typedef long(WINAPI *FARWINDOWPROC)(HANDLE hDlg, int Msg, int Param1, long Param2);
 
-typedef int (WINAPI *FARAPIMENU)(int PluginNumber, int X, int Y, int MaxHeight, DWORD Flags,
-                                 const char *Title, const char *Bottom, const char *HelpTopic,
-                                 const int *BreakKeys, int *BreakCode,
-                                 const FarMenuItem *Item, int ItemsNumber);
-typedef int (WINAPI *FARAPIDIALOG)(int PluginNumber, int X1, int Y1, int X2, int Y2,
-                                   const char *HelpTopic, FarDialogItem *Item, int ItemsNumber);
-typedef int (WINAPI *FARAPIDIALOGEX)(int PluginNumber, int X1, int Y1, int X2, int Y2,
-                                     const char *HelpTopic, FarDialogItem *Item, int ItemsNumber,
-                                     DWORD Reserved, DWORD Flags, FARWINDOWPROC DlgProc,
-                                     long Param);
-typedef int (WINAPI *FARAPIMESSAGE)(int PluginNumber, DWORD Flags, const char *HelpTopic,
-                                    const char *const *Items, int ItemsNumber, int ButtonsNumber);
+typedef int(WINAPI *FARAPIMENU)(int PluginNumber, int X, int Y, int MaxHeight, DWORD Flags,
+                                const char *Title, const char *Bottom, const char *HelpTopic,
+                                const int *BreakKeys, int *BreakCode, const FarMenuItem *Item,
+                                int ItemsNumber);
+typedef int(WINAPI *FARAPIDIALOG)(int PluginNumber, int X1, int Y1, int X2, int Y2,
+                                  const char *HelpTopic, FarDialogItem *Item, int ItemsNumber);
+typedef int(WINAPI *FARAPIDIALOGEX)(int PluginNumber, int X1, int Y1, int X2, int Y2,
+                                    const char *HelpTopic, FarDialogItem *Item, int ItemsNumber,
+                                    DWORD Reserved, DWORD Flags, FARWINDOWPROC DlgProc, long Param);
+typedef int(WINAPI *FARAPIMESSAGE)(int PluginNumber, DWORD Flags, const char *HelpTopic,
+                                   const char *const *Items, int ItemsNumber, int ButtonsNumber);
 typedef const char *(WINAPI *FARAPIGETMSG)(int PluginNumber, int MsgId);
-typedef int (WINAPI *FARAPIINPUTBOX)(const char *Title, const char *SubTitle,
-                                     const char *HistoryName, const char *SrcText,
-                                     char *DestText, int DestLength, const char *HelpTopic,
-                                     DWORD Flags);
-typedef int (WINAPI *FARAPIEDITORCONTROL)(int Command, void *Param);
-typedef long (WINAPI *FARAPISENDDLGMESSAGE)(HANDLE hDlg, int Msg, int Param1, long Param2);
-typedef long (WINAPI *FARAPIDEFDLGPROC)(HANDLE hDlg, int Msg, int Param1, long Param2);
+typedef int(WINAPI *FARAPIINPUTBOX)(const char *Title, const char *SubTitle,
+                                    const char *HistoryName, const char *SrcText, char *DestText,
+                                    int DestLength, const char *HelpTopic, DWORD Flags);
+typedef int(WINAPI *FARAPIEDITORCONTROL)(int Command, void *Param);
+typedef long(WINAPI *FARAPISENDDLGMESSAGE)(HANDLE hDlg, int Msg, int Param1, long Param2);
+typedef long(WINAPI *FARAPIDEFDLGPROC)(HANDLE hDlg, int Msg, int Param1, long Param2);
 // Services the plugin never calls keep their slot with an opaque pointer type.
-typedef void (WINAPI *FARAPIUNUSED)();
+typedef void(WINAPI *FARAPIUNUSED)();
 
 struct PluginStartupInfo {
     int StructSize;
@@ -227,6 +225,7 @@ enum INPUTBOXFLAGS : DWORD { FIB_ENABLEEMPTY = 1 };
 enum DIALOG_ITEM_TYPES { DI_TEXT = 0, DI_EDIT = 4, DI_FIXEDIT = 6, DI_BUTTON = 7 };
 
 enum DIALOG_ITEM_FLAGS : DWORD {
+    DIF_VAREDIT = 0x10000,  // an edit item whose text lives in Ptr, a buffer the plugin owns
     DIF_EDITOR = 0x20000,
     DIF_BTNNOCLOSE = 0x40000,
     DIF_MASKEDIT = 0x400000,

@@ -78,15 +78,22 @@ inline bool operator==(const GUID &a, const GUID &b)
     return true;
 }
 
-struct COORD { short X, Y; };
-struct RECT { LONG left, top, right, bottom; };
+struct COORD {
+    short X, Y;
+};
+struct RECT {
+    LONG left, top, right, bottom;
+};
 
 struct KEY_EVENT_RECORD {
     BOOL bKeyDown;
     WORD wRepeatCount;
     WORD wVirtualKeyCode;
     WORD wVirtualScanCode;
-    union { WCHAR UnicodeChar; CHAR AsciiChar; } uChar;
+    union {
+        WCHAR UnicodeChar;
+        CHAR AsciiChar;
+    } uChar;
     DWORD dwControlKeyState;
 };
 
@@ -112,6 +119,7 @@ struct IUnknown {
     virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) = 0;
     virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
     virtual ULONG STDMETHODCALLTYPE Release() = 0;
+
 protected:
     ~IUnknown() = default;
 };
@@ -124,12 +132,14 @@ protected:
 struct IMoniker : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetDisplayName(IBindCtx *bindContext, IMoniker *left,
                                                      LPOLESTR *displayName) = 0;
+
 protected:
     ~IMoniker() = default;
 };
 
 struct IEnumMoniker : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Next(ULONG count, IMoniker **monikers, ULONG *fetched) = 0;
+
 protected:
     ~IEnumMoniker() = default;
 };
@@ -137,6 +147,7 @@ protected:
 struct IRunningObjectTable : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE EnumRunning(IEnumMoniker **enumerator) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetObject(IMoniker *moniker, IUnknown **object) = 0;
+
 protected:
     ~IRunningObjectTable() = default;
 };
@@ -146,6 +157,7 @@ struct IMediaControl : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Pause() = 0;
     virtual HRESULT STDMETHODCALLTYPE Stop() = 0;
     virtual HRESULT STDMETHODCALLTYPE GetState(LONG timeout, OAFilterState *state) = 0;
+
 protected:
     ~IMediaControl() = default;
 };
@@ -159,6 +171,7 @@ struct IMediaSeeking : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags,
                                                    LONGLONG *stop, DWORD stopFlags) = 0;
+
 protected:
     ~IMediaSeeking() = default;
 };
@@ -167,7 +180,7 @@ extern const IID IID_IUnknown;
 extern const IID IID_IMediaControl;
 extern const IID IID_IMediaSeeking;
 
-typedef BOOL (CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
+typedef BOOL(CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
 
 HRESULT WINAPI CoInitialize(void *reserved);
 void WINAPI CoUninitialize();

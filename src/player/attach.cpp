@@ -11,6 +11,7 @@
 
 #include <cwchar>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct PlayerCandidate {
     HWND window = nullptr;
     player::Kind kind = player::Kind::MediaPlayerClassic;
     ComRef<IUnknown> object;  // may be null: GetObject gave nothing
+    HostString title;         // its window's, as the menu shows it
 };
 
 bool hasPlayerTag(std::wstring_view name)
@@ -56,10 +58,6 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 
 bool EditorContext::attachPlayer()
 {
-    std::vector<ui::MenuItem> items(2);
-    items[0].text = msg(MNoPlayer);
-    items[0].current = !attached();
-    items[1].separator = true;
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
     std::vector<PlayerCandidate> candidates(2);
@@ -82,6 +80,7 @@ bool EditorContext::attachPlayer()
         search.processId = *processId;
         if (!findWindow(search)) continue;
 
+        PlayerCandidate candidate;
         // The title as the menu shows it: an item's text holds 127 bytes.
         HostChar title[kTitleBuffer] = {};
         // In the host's own characters: FAR 3's menus show the title as the player has it.
@@ -91,11 +90,7 @@ bool EditorContext::attachPlayer()
         SendMessageA(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
 #endif
         title[kTitleBuffer - 1] = 0;
-        ui::MenuItem &item = items.emplace_back();
-        item.text = title;
-        item.current = *processId == playerProcessId;
-
-        PlayerCandidate candidate;
+        candidate.title = title;
         candidate.processId = *processId;
         candidate.window = search.window;
         candidate.kind = search.kind;
@@ -103,6 +98,14 @@ bool EditorContext::attachPlayer()
         candidates.push_back(std::move(candidate));
     }
 
+    std::vector<ui::MenuItem> items(candidates.size());
+    items[0].text = msg(MNoPlayer);
+    items[0].current = !attached();
+    items[1].separator = true;
+    for (std::size_t i = 2; i < candidates.size(); ++i) {
+        items[i].text = candidates[i].title;
+        items[i].current = candidates[i].processId == playerProcessId;
+    }
     ui::MenuSetup menu;
     menu.title = msg(MAttachTitle);
     menu.helpTopic = help::Attach;
@@ -129,7 +132,8 @@ bool EditorContext::attachPlayer()
     mediaSeeking = std::move(seeking);  // the old reference goes after the new one is in
     mediaControl = std::move(control);
     // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
-    if (chosen.processId != 0 && !linked) player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
+    if (chosen.processId != 0 && !linked)
+        player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
     return true;
 }
 

@@ -32,6 +32,7 @@ bool findWindow(WindowSearch &search)
 {
     if (EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&search))) return false;
     const DWORD code = GetLastError();
-    if (code != ERROR_SUCCESS) throw Win32Exception("findWindow:25: Error enumerating windows", code);
+    if (code != ERROR_SUCCESS)
+        throw Win32Exception("findWindow:25: Error enumerating windows", code);
     return true;
 }

@@ -6,8 +6,8 @@
 #include "../platform/platform.h"
 
 struct WindowSearch {
-    DWORD processId = 0;   // the process sought
-    HWND window = nullptr;  // written only on a match
+    DWORD processId = 0;                                   // the process sought
+    HWND window = nullptr;                                 // written only on a match
     player::Kind kind = player::Kind::MediaPlayerClassic;  // by the class found, on a match
 };
 

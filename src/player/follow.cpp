@@ -4,9 +4,10 @@
 
 #include "../editor/current_editor.h"
 #include "../editor/editor_input.h"
-#include "../editor/line_predicates.h"
 #include "../plugin/editor_context.h"
 #include "../script/dialogue_line.h"
+
+#include <vector>
 
 // The Scroll Lock state as last seen in an input event, for every editor.
 bool scrollLockOn = false;
@@ -28,6 +29,26 @@ void trackScrollLock(const INPUT_RECORD &rec, bool keyEvent)
     }
 }
 
+// The line shown at t (as coversTime); on the way it keeps the start of every
+// line, kNoTime for a line that is not a timed dialogue line, by line number.
+struct CoveringLine {
+    Timestamp t;
+    std::vector<Timestamp> &starts;
+
+    bool operator()(const EditorLine &line) const
+    {
+        const HostText text = line.view();
+        Timestamp start = kNoTime, end = kNoTime;
+        if (isDialogueLine(text)) {
+            start = readStartTime(text);
+            end = readEndTime(text);
+        }
+        const bool timed = start != kNoTime && end != kNoTime;
+        starts.push_back(timed ? start : kNoTime);
+        return timed && start <= t && t < end;
+    }
+};
+
 }  // namespace
 
 int EditorContext::processInput(const INPUT_RECORD *rec)
@@ -36,9 +57,10 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
     const KEY_EVENT_RECORD &key = rec->Event.KeyEvent;
     trackScrollLock(*rec, keyEvent);
 
-    // While attached the player's state is asked on every event, whatever its kind.
-    if (attached() && player::isRunning(*mediaControl) && scrollLockOn &&
-        rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0)
+    // The player's state is a cross-process call that may wait for a graph
+    // changing state: it is asked only for an event that can start a step.
+    if (scrollLockOn && rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && attached() &&
+        player::isRunning(*mediaControl))
         followPlayback();
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
@@ -54,11 +76,16 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
 void EditorContext::followPlayback()
 {
     const Timestamp t = playerPosition();
-    if (!currentEditor.findLine(0, -1, coversTime{t})) {
-        // The search took time; the position is read again for the next line.
+    followStarts.clear();  // keeps its storage: no allocation per step once grown
+    auto fallback = [this] {
+        // The walk took time; the position is read again for the next line,
+        // found among the start times the walk kept.
         const Timestamp next = playerPosition();
-        currentEditor.findLine(0, -1, startsAfter{next});
-    }
+        for (std::size_t i = 0; i < followStarts.size(); ++i)
+            if (followStarts[i] != kNoTime && next < followStarts[i]) return static_cast<int>(i);
+        return -1;
+    };
+    currentEditor.findLineOr(0, -1, CoveringLine{t, followStarts}, fallback);
     if (currentEditor.redrawPending) {
         currentEditor.redraw();
         currentEditor.redrawPending = false;

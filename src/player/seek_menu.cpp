@@ -34,8 +34,8 @@ bool seekToTypedTime(EditorContext &context)
     // The box opens on the player's position; without one there is nothing to offer.
     const std::optional<Timestamp> now = context.requirePlayerPosition();
     if (!now) return true;
-    const Timestamp t =
-        inputTime(*now, msg(MSeekInputTitle), msg(MSeekInputPrompt), kSeekHistory, help::SeekCustom);
+    const Timestamp t = inputTime(*now, msg(MSeekInputTitle), msg(MSeekInputPrompt), kSeekHistory,
+                                  help::SeekCustom);
     if (context.attached()) player::seekTo(*context.mediaSeeking, t);
     return true;
 }
@@ -54,6 +54,5 @@ const ui::MenuEntry<EditorContext> kSeekMenu[] = {
 
 bool EditorContext::showSeekMenu()
 {
-    return ui::runMenu<EditorContext>(MSeekTitle, help::Seek,
-                                      kSeekMenu, *this);
+    return ui::runMenu<EditorContext>(MSeekTitle, help::Seek, kSeekMenu, *this);
 }

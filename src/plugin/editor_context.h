@@ -4,9 +4,11 @@
 
 #include "../platform/com_ref.h"
 #include "../player/player_kind.h"
+#include "../platform/host_text.h"
 #include "../script/timestamp.h"
 
 #include <optional>
+#include <vector>
 
 class EditorContext {
 public:
@@ -15,6 +17,9 @@ public:
     ComRef<IMediaControl> mediaControl;
     ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
     HWND playerWindow = nullptr;
+    // The start times a follow step's walk read, kept for its fallback and
+    // reused by the next step.
+    std::vector<Timestamp> followStarts;
     // Which command numbers playerWindow understands; set with it by Attach.
     player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
@@ -40,7 +45,8 @@ public:
 
     // Editing commands (commands/).
     bool showTimingMenu();
-    bool shiftTimes();
+    // With an amount: Shift's scope menu and walk without the dialog.
+    bool shiftTimes(std::optional<Timestamp> amount = std::nullopt);
     void changeDuration();
     bool showPhraseMenu();
     void splitLineTimed();
@@ -50,4 +56,24 @@ public:
     void moveLineDown();
     void editPhrases();
     void extractSharedPhrases();
+
+    // Timing tools (commands/), and what they keep for this editor.
+    bool syncByTwoLines();
+    void snapToNextLine();
+    void goToNextOverlap();
+    void showReadingSpeed();
+    void goToNextTooFast();
+    bool repeatLastShift();
+    // The reading limit, asked with the limit so far; kept when typed. -1 on Esc or a bad entry.
+    long long askSpeedLimit(const HostChar *title, const char *topic);
+
+    struct SyncPoint {
+        int line = 0;
+        Timestamp oldStart = 0, newStart = 0;
+    };
+    std::optional<SyncPoint> syncFirstPoint;               // until the second point uses it
+    std::optional<Timestamp> lastShift;                    // the amount of this editor's last Shift
+    static constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
+    long long snapGap = 0;                                 // hundredths of a second
+    std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
 };

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-// Runs work; a std::exception escaping it is shown in the "Error" box and the
+// Runs work; a std::exception escaping it is shown in the error box and the
 // entry point's fixed result is returned instead.
 template <typename Result, typename Work>
 Result guarded(Result fallback, Work &&work)

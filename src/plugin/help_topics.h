@@ -12,7 +12,15 @@ inline constexpr const char *Style = "Style";
 inline constexpr const char *Timing = "Timing";
 inline constexpr const char *Shift = "Shift";
 inline constexpr const char *Duration = "Duration";
+inline constexpr const char *SyncTwoLines = "SyncTwoLines";
+inline constexpr const char *SnapToNext = "SnapToNext";
+inline constexpr const char *NextOverlap = "NextOverlap";
+inline constexpr const char *ReadingSpeed = "ReadingSpeed";
+inline constexpr const char *NextTooFast = "NextTooFast";
+inline constexpr const char *RepeatShift = "RepeatShift";
 
-inline constexpr const char *all[] = {Reference, Attach,     Seek,  Timing, Shift,
-                                      Duration,  SeekCustom, Style, Phrase, EditPhrase};
+inline constexpr const char *all[] = {Reference,   Attach,       Seek,         Timing,
+                                      Shift,       Duration,     SeekCustom,   Style,
+                                      Phrase,      EditPhrase,   SyncTwoLines, SnapToNext,
+                                      NextOverlap, ReadingSpeed, NextTooFast,  RepeatShift};
 }  // namespace help

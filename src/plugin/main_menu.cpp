@@ -11,15 +11,21 @@ using Entry = ui::MenuEntry<EditorContext>;
 
 bool attached(const EditorContext &c) { return c.attached(); }
 
+bool notPlaying(const EditorContext &c)
+{
+    return !c.attached() || !player::isRunning(*c.mediaControl);
+}
+
+bool pause(EditorContext &c)
+{
+    c.togglePause();
+    return true;
+}
+
 const Entry kMainMenu[] = {
     {MAttach, [](EditorContext &c) { return c.attachPlayer(); }, nullptr, attached},
     ui::menuSeparator<EditorContext>(),
-    {MPause,
-     [](EditorContext &c) {
-         c.togglePause();
-         return true;
-     },
-     attached, [](const EditorContext &c) { return !c.attached() || !player::isRunning(*c.mediaControl); }},
+    {MPause, pause, attached, notPlaying},
     {MSeek, [](EditorContext &c) { return c.showSeekMenu(); }, attached},
     ui::menuSeparator<EditorContext>(),
     {MPhrase, [](EditorContext &c) { return c.showPhraseMenu(); }},

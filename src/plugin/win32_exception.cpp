@@ -9,7 +9,7 @@
 namespace {
 char whatBuffer[4096];
 constexpr DWORD kLast = sizeof whatBuffer - 1;
-}
+}  // namespace
 
 const char *Win32Exception::what() const noexcept
 {
@@ -24,8 +24,8 @@ const char *Win32Exception::what() const noexcept
     whatBuffer[n + 2] = 0;
     whatBuffer[kLast] = 0;
     const DWORD room = static_cast<DWORD>(sizeof whatBuffer - (n + 2));
-    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, errorCode, 0, whatBuffer + n + 2,
-                       room, nullptr) == 0) {
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, errorCode, 0, whatBuffer + n + 2, room,
+                       nullptr) == 0) {
         std::snprintf(whatBuffer + n + 2, room, "Error code %d", static_cast<int>(errorCode));
     }
     whatBuffer[kLast] = 0;
@@ -34,7 +34,7 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    // The texts are ASCII, or the system's message in its own code page.
-    const HostString title = hostText("Error"), text = hostText(e.what());
-    ui::showMessage(ui::MessageKind::Warning, nullptr, {title, text});
+    // The text is ASCII, or the system's message in its own code page.
+    const HostString text = hostText(e.what());
+    ui::showMessage(ui::MessageKind::Warning, nullptr, {msg(MErrorTitle), text});
 }

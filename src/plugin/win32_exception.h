@@ -9,7 +9,9 @@
 class Win32Exception : public std::runtime_error {
 public:
     Win32Exception(const std::string &message, DWORD code)
-        : std::runtime_error(message), errorCode(code) {}
+        : std::runtime_error(message), errorCode(code)
+    {
+    }
 
     // The message, ": " and the system's text for the code (or "Error code N").
     // The text lives in one buffer shared by all instances until the next call.
@@ -18,5 +20,5 @@ public:
     DWORD errorCode;
 };
 
-// Shows e.what() in the host's warning box titled "Error".
+// Shows e.what() in the host's warning box titled by the language file's error title.
 void reportException(const std::exception &e);

@@ -54,7 +54,8 @@ Timestamp parseTime(const Char *first, const Char *last)
 template <typename Char>
 void formatTime(Timestamp time, Char *first, Char *last)
 {
-    if (last - first != kTimeTextLength) throw std::runtime_error("Invalid arguments to formatTime");
+    if (last - first != kTimeTextLength)
+        throw std::runtime_error("Invalid arguments to formatTime");
     if (time < 0) throw std::runtime_error("Negative time passed to formatTime");
 
     // Whole half-hundredths, then halved rounding up: an exact half goes up.

@@ -7,6 +7,7 @@
 #include "messages.h"
 
 #include "../platform/host_text.h"
+#include "../platform/platform.h"
 
 #include <initializer_list>
 #include <optional>
@@ -20,9 +21,13 @@ const HostChar *msg(MessageId id);
 
 namespace ui {
 
+// Every window may carry its identity, for a host that keeps one for each
+// window (FAR 3 does, as a GUID); FAR 1.7x has none and ignores it.
+using WindowId = const GUID *;
+
 // Menus.
 struct MenuItem {
-    HostString text;
+    HostText text;  // kept by the caller until the menu returns
     bool separator = false;
     bool disabled = false;
     bool checked = false;  // a state that is on (a tick)
@@ -35,6 +40,7 @@ struct MenuSetup {
     // A menu whose items show states (checked, disabled) rather than a list
     // with one current item; a host may draw the two kinds with other records.
     bool showsStates = false;
+    WindowId window = nullptr;
 };
 
 // A centred menu that wraps around; the chosen index, or -1 on Esc.
@@ -43,11 +49,12 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items);
 // Message boxes with one OK button: lines[0] is the title. A warning says that
 // something failed or was refused.
 enum class MessageKind { Info, Warning };
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines);
+void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines,
+                 WindowId window = nullptr);
 inline void showMessage(MessageKind kind, const char *helpTopic,
-                        std::initializer_list<HostText> lines)
+                        std::initializer_list<HostText> lines, WindowId window = nullptr)
 {
-    showMessage(kind, helpTopic, std::span<const HostText>(lines.begin(), lines.size()));
+    showMessage(kind, helpTopic, std::span<const HostText>(lines.begin(), lines.size()), window);
 }
 
 // The input box.
@@ -56,8 +63,9 @@ struct InputBoxSetup {
     const HostChar *prompt = nullptr;
     const char *history = nullptr;  // the name of the box's history list
     const char *helpTopic = nullptr;
-    HostText prefill;               // cut to maxLength
-    int maxLength = 0;              // characters the entry may have
+    HostText prefill;   // cut to maxLength
+    int maxLength = 0;  // characters the entry may have
+    WindowId window = nullptr;
 };
 
 // What the user entered, up to maxLength characters; nothing on Esc and on an
@@ -69,13 +77,13 @@ struct DialogItem {
     enum class Type { Text, Edit, FixedEdit, Button };
     Type type = Type::Text;
     int x1 = 0, y1 = 0, x2 = 0;
-    HostString text;               // shown when the dialog opens; after it, what the user left
-    const char *mask = nullptr;    // a FixedEdit's input mask
+    HostString text;             // shown when the dialog opens; after it, what the user left
+    const char *mask = nullptr;  // a FixedEdit's input mask
     bool focus = false;
     bool defaultButton = false;
-    bool editorRow = false;        // an Edit that is one row of a text: Enter and Backspace
-                                   // move between rows
-    bool staysOpen = false;        // a Button that does not close the dialog
+    bool editorRow = false;  // an Edit that is one row of a text: Enter and Backspace
+                             // move between rows
+    bool staysOpen = false;  // a Button that does not close the dialog
     bool disabled = false;
 };
 
@@ -106,11 +114,12 @@ struct DialogSetup {
     int width = 0, height = 0;  // centred on the screen
     const char *helpTopic = nullptr;
     DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
+    WindowId window = nullptr;
 };
 
 // Runs a modal dialog over items; on return each item's text is what the
 // user left in it. The index of the item that closed the dialog, or -1 when
 // it was cancelled.
-int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items);
+int runDialog(const DialogSetup &setup, std::span<DialogItem> items);
 
 }  // namespace ui

@@ -21,6 +21,10 @@ int WINAPI countedEditorControl(int command, void *param)
         ++c.getString;
     else if (command == ECTL_SETSTRING)
         ++c.setString;
+    else if (command == ECTL_GETINFO)
+        ++c.getInfo;
+    else if (command == ECTL_REDRAW)
+        ++c.redraw;
     else
         ++c.other;
     InHost inHost;
@@ -32,7 +36,8 @@ int WINAPI menuInHost(int number, int x, int y, int maxHeight, DWORD flags, cons
                       const FarMenuItem *items, int count)
 {
     InHost inHost;
-    return real.Menu(number, x, y, maxHeight, flags, title, bottom, help, breakKeys, breakCode, items, count);
+    return real.Menu(number, x, y, maxHeight, flags, title, bottom, help, breakKeys, breakCode,
+                     items, count);
 }
 
 int WINAPI dialogExInHost(int number, int x1, int y1, int x2, int y2, const char *help,
@@ -72,13 +77,21 @@ CountingHost::CountingHost()
 
 CountingHost::~CountingHost() { active = nullptr; }
 
+Timestamp lineStep(int n)
+{
+    constexpr Timestamp kLongest = 9 * kHour;  // the last line still ends before ten hours
+    const Timestamp step = 30 * kHundredth;
+    return step * n <= kLongest ? step : step / 10;
+}
+
 std::vector<std::string> script(int n, int styleLines)
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(n + styleLines));
     for (int k = 0; k < styleLines; ++k)
-        lines.push_back("Style: Style" + std::to_string(k) + ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
-    const Timestamp step = 30 * kHundredth;
+        lines.push_back("Style: Style" + std::to_string(k) +
+                        ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
+    const Timestamp step = lineStep(n);
     for (int i = 0; i < n; ++i)
         lines.push_back("Dialogue: 0," + timeText(i * step) + "," + timeText((i + 1) * step) +
                         ",Default,,0000,0000,0000,,line " + std::to_string(i) + "\\Nshared");
@@ -96,25 +109,29 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
     position.CurTabPos = saved.CurTabPos;
     position.LeftPos = saved.LeftPos;
     position.Overtype = -1;
-    const std::int64_t perLine = calls.setPosition ? calls.getString / calls.setPosition : 0;
-    const std::int64_t rest = calls.getString - perLine * calls.setPosition;
-    const std::int64_t writesPerLine = writes && calls.setPosition ? calls.setString / calls.setPosition : 0;
-    const std::vector<EditorModelLine> &model = counting.editor->lines;
+    const LineTable &model = counting.editor->lines;
     const int halfWindow = (saved.WindowSizeY - 1) / 2;
+    const std::int64_t stops = std::max<std::int64_t>(calls.setPosition, 1);
+    const std::int64_t toWrite = writes ? calls.setString : 0;
+    std::int64_t read = 0, written = 0;
 
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < calls.setPosition; ++i) {
-        position.CurLine = static_cast<int>(i % lines);
-        position.TopScreenLine = std::max(0, position.CurLine - halfWindow);
-        hostInfo.EditorControl(ECTL_SETPOSITION, &position);
-        for (std::int64_t j = 0; j < perLine; ++j) {
+    for (std::int64_t i = 0; i < stops; ++i) {
+        if (i < calls.setPosition) {
+            position.CurLine = static_cast<int>(i % lines);
+            position.TopScreenLine = std::max(0, position.CurLine - halfWindow);
+            hostInfo.EditorControl(ECTL_SETPOSITION, &position);
+        }
+        // The reads and writes spread over the stops as evenly as they go.
+        for (; read < calls.getString * (i + 1) / stops; ++read) {
             EditorGetString line{};
             line.StringNumber = -1;
             hostInfo.EditorControl(ECTL_GETSTRING, &line);
             benchmark::DoNotOptimize(line.StringText);
         }
-        for (std::int64_t j = 0; j < writesPerLine; ++j) {
-            const EditorModelLine &current = model[static_cast<std::size_t>(counting.editor->curLine)];
+        for (; written < toWrite * (i + 1) / stops; ++written) {
+            const EditorModelLine &current =
+                model[static_cast<std::size_t>(counting.editor->curLine)];
             EditorSetString write{};
             write.StringNumber = -1;
             write.StringText = current.text.data();  // the host copies it first
@@ -123,12 +140,6 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
             hostInfo.EditorControl(ECTL_SETSTRING, &write);
         }
     }
-    for (std::int64_t j = 0; j < rest; ++j) {
-        EditorGetString line{};
-        line.StringNumber = -1;
-        hostInfo.EditorControl(ECTL_GETSTRING, &line);
-        benchmark::DoNotOptimize(line.StringText);
-    }
     const auto stop = std::chrono::steady_clock::now();
 
     counting.editor->curLine = saved.CurLine;
@@ -136,32 +147,80 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
     return std::chrono::duration<double, std::nano>(stop - start).count();
 }
 
+CallCounts operator-(const CallCounts &a, const CallCounts &b)
+{
+    CallCounts d;
+    d.setPosition = a.setPosition - b.setPosition;
+    d.getString = a.getString - b.getString;
+    d.setString = a.setString - b.setString;
+    d.getInfo = a.getInfo - b.getInfo;
+    d.redraw = a.redraw - b.redraw;
+    d.other = a.other - b.other;
+    return d;
+}
+
+CallCounts &operator+=(CallCounts &a, const CallCounts &b)
+{
+    a.setPosition += b.setPosition;
+    a.getString += b.getString;
+    a.setString += b.setString;
+    a.getInfo += b.getInfo;
+    a.redraw += b.redraw;
+    a.other += b.other;
+    return a;
+}
+
 void Report::add(const Measure &m)
 {
     nanoseconds_ += m.nanoseconds;
-    calls_.setPosition += m.calls.setPosition;
-    calls_.getString += m.calls.getString;
-    calls_.setString += m.calls.setString;
-    calls_.other += m.calls.other;
+    calls_ += m.calls;
     allocations_ += m.allocations;
     ++runs_;
 }
 
 void Report::publish(benchmark::State &state, CountingHost &counting)
 {
+    if (runs_ == 0) return;
+    const double runs = static_cast<double>(runs_);
+    const double lines = static_cast<double>(counting.editor->lines.size());
     const double floor = floorNanoseconds(counting, calls_, false);
-    const double visited = static_cast<double>(std::max<std::int64_t>(calls_.setPosition, 1));
-    state.counters["lines"] = static_cast<double>(counting.editor->lines.size());
+    // Lines read: a walk reads each line it visits, a command at the cursor
+    // reads its line without moving there.
+    const double visited = static_cast<double>(
+        std::max<std::int64_t>(std::max(calls_.setPosition, calls_.getString), 1));
+    state.counters["lines"] = lines;
+    state.counters["ns_per_run"] = nanoseconds_ / runs;
     state.counters["floor_ratio"] = floor > 0 ? nanoseconds_ / floor : 0;
+    double withWrites = floor;
     if (calls_.setString > 0) {
-        const double withWrites = floorNanoseconds(counting, calls_, true);
+        withWrites = floorNanoseconds(counting, calls_, true);
         state.counters["write_floor_ratio"] = withWrites > 0 ? nanoseconds_ / withWrites : 0;
     }
     state.counters["ns_per_line"] = nanoseconds_ / visited;
     state.counters["floor_ns_per_line"] = floor / visited;
     state.counters["allocs_per_line"] = static_cast<double>(allocations_) / visited;
-    state.counters["calls_per_run"] =
-        static_cast<double>(calls_.setPosition + calls_.getString + calls_.setString + calls_.other) / static_cast<double>(runs_);
+    state.counters["allocs_per_run"] = static_cast<double>(allocations_) / runs;
+
+    // Host calls against the fewest the behaviour needs.
+    const double calls = static_cast<double>(calls_.total()) / runs;
+    const double minimum = static_cast<double>(minimum_.calls());
+    state.counters["calls_per_run"] = calls;
+    state.counters["calls_per_line"] = calls / lines;
+    state.counters["min_calls"] = minimum;
+    state.counters["calls_to_min"] = minimum > 0 ? calls / minimum : 0;
+    state.counters["setstrings_per_run"] = static_cast<double>(calls_.setString) / runs;
+
+    // A real FAR's time: its cost for these calls, plus the plugin's own work,
+    // which is what the run took beyond its replayed host calls (at least 0).
+    const double farMicroseconds = static_cast<double>(calls_.setPosition) * farCost::setPosition +
+                                   static_cast<double>(calls_.getString) * farCost::getString +
+                                   static_cast<double>(calls_.setString) * farCost::setString +
+                                   static_cast<double>(calls_.getInfo) * farCost::getInfo +
+                                   static_cast<double>(calls_.redraw) * farCost::redraw +
+                                   static_cast<double>(calls_.other) * farCost::other;
+    const double ownMicroseconds = std::max(0.0, nanoseconds_ - withWrites) / 1000;
+    state.counters["own_us_per_run"] = ownMicroseconds / runs;
+    state.counters["far_us_per_run"] = (farMicroseconds + ownMicroseconds) / runs;
 }
 
 }  // namespace bench

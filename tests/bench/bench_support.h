@@ -4,6 +4,7 @@
 #pragma once
 
 #include "far_host.h"
+#include "script/timestamp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,37 @@ namespace bench {
 
 // Editor calls of one kind or another, counted by the pass-through.
 struct CallCounts {
-    std::int64_t setPosition = 0, getString = 0, setString = 0, other = 0;
+    std::int64_t setPosition = 0, getString = 0, setString = 0, getInfo = 0, redraw = 0;
+    std::int64_t other = 0;  // inserting and deleting lines, inserting text, saving
+    std::int64_t total() const
+    {
+        return setPosition + getString + setString + getInfo + redraw + other;
+    }
 };
+
+// The fewest host calls a command's behaviour needs in one run: one
+// ECTL_SETPOSITION and one ECTL_GETSTRING per visited line, one write per
+// changed line (ECTL_SETSTRING, or ECTL_DELETESTRING for a line that goes),
+// one ECTL_INSERTSTRING per line that comes, one ECTL_REDRAW where the cursor
+// moves, and one ECTL_GETINFO for a command that moves the cursor and must
+// put it back (FAR tells the cursor's place no other way).
+struct Minimum {
+    std::int64_t visited = 0, changed = 0, inserted = 0, redraws = 0, getInfo = 0;
+    std::int64_t calls() const { return 2 * visited + changed + inserted + redraws + getInfo; }
+};
+
+// What each call costs in a real FAR 1.75 (measured there under Wine), for
+// the projected times; in microseconds.
+namespace farCost {
+// A set-position and a get-line cost about 0.6 µs together per line of a
+// pass; each is charged half.
+inline constexpr double setPosition = 0.3;
+inline constexpr double getString = 0.3;
+inline constexpr double setString = 0.5;
+inline constexpr double getInfo = 0.2;
+inline constexpr double redraw = 2800;
+inline constexpr double other = 0.5;  // not measured: taken as a set-line
+}  // namespace farCost
 
 // operator new calls made outside the host's services since the program began:
 // the plugin's own allocations (allocation_count.cpp).
@@ -43,8 +73,12 @@ public:
     CallCounts calls;
 };
 
+// How long each line of a script of n lines lasts: 0.3 s, or 0.03 s where
+// 0.3 s would take the times past the ten hours that a time text can hold.
+Timestamp lineStep(int n);
+
 // n dialogue lines after the given number of style lines; line i runs from
-// 0.3 i to 0.3 (i + 1) seconds and holds the phrases "line i" and "shared".
+// i to i + 1 steps and holds the phrases "line i" and "shared".
 std::vector<std::string> script(int n, int styleLines = 0);
 
 // What one run of a command cost, measured with the host's calls counted.
@@ -53,6 +87,10 @@ struct Measure {
     CallCounts calls;
     std::int64_t allocations = 0;
 };
+
+// The difference a - b of two counts.
+CallCounts operator-(const CallCounts &a, const CallCounts &b);
+CallCounts &operator+=(CallCounts &a, const CallCounts &b);
 
 // Runs command once under the clock.
 template <typename Command>
@@ -65,10 +103,7 @@ Measure measure(CountingHost &counting, Command &&command)
     const auto stop = std::chrono::steady_clock::now();
     Measure m;
     m.nanoseconds = std::chrono::duration<double, std::nano>(stop - start).count();
-    m.calls.setPosition = counting.calls.setPosition - before.setPosition;
-    m.calls.getString = counting.calls.getString - before.getString;
-    m.calls.setString = counting.calls.setString - before.setString;
-    m.calls.other = counting.calls.other - before.other;
+    m.calls = counting.calls - before;
     m.allocations = pluginAllocations() - allocationsBefore;
     return m;
 }
@@ -81,13 +116,15 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
 
 // Sums the runs of a benchmark and reports, beside the time: the ratio to the
 // floor (and, for a command that rewrites lines, to the floor with its writes),
-// nanoseconds per visited line, and the plugin's allocations per visited line.
+// nanoseconds per line read, and the plugin's allocations per line read.
 class Report {
 public:
+    explicit Report(Minimum minimum = {}) : minimum_(minimum) {}
     void add(const Measure &m);
     void publish(benchmark::State &state, CountingHost &counting);
 
 private:
+    Minimum minimum_;  // per run
     double nanoseconds_ = 0;
     CallCounts calls_;
     std::int64_t allocations_ = 0, runs_ = 0;

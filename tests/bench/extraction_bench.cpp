@@ -15,7 +15,15 @@ void extractInTheMiddle(benchmark::State &state)
     const int middle = n / 2;
     const EditorModelLine first = editor.lines[middle], second = editor.lines[middle + 1];
     EditorContext context;
-    bench::Report report;
+    // Putting the lines back below leaves the emulator's gap beside the middle,
+    // as the first extraction would; made outside the clock.
+    editor.setCursor(middle, 0);
+    context.extractSharedPhrases();
+    editor.lines.erase(middle + 1);
+    editor.lines[middle] = first;
+    editor.lines[middle + 1] = second;
+    bench::Report report(
+        bench::Minimum{2, 3, 1, 0, 1});  // two lines read, three written, one of them new
     for (auto _ : state) {
         editor.setCursor(middle, 0);
         report.add(bench::measure(counting, [&] { context.extractSharedPhrases(); }));
@@ -24,7 +32,7 @@ void extractInTheMiddle(benchmark::State &state)
             state.SkipWithError("nothing was extracted");
             break;
         }
-        editor.lines.erase(editor.lines.begin() + middle + 1);
+        editor.lines.erase(middle + 1);
         editor.lines[middle] = first;
         editor.lines[middle + 1] = second;
         state.ResumeTiming();
@@ -34,4 +42,9 @@ void extractInTheMiddle(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(extractInTheMiddle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(extractInTheMiddle)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
-// One follow step with the player at the last line's time: a walk over the
-// whole file from line 0, the player simulated by the native desktop.
+// One follow step: a walk over the whole file from line 0, the player
+// simulated by the native desktop. At the last line's start the walk ends
+// there; past the last line's end no line covers the time and none starts
+// after it, the fallback's longest case.
 #include "bench_support.h"
 
 #include "players.h"
@@ -8,34 +10,52 @@
 
 namespace {
 
-void followStep(benchmark::State &state)
+void followAt(benchmark::State &state, bool pastTheEnd)
 {
     const int n = static_cast<int>(state.range(0));
+    const Timestamp step = bench::lineStep(n);
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n));
     const std::unique_ptr<Players> players = makePlayers();
     PlayerOptions player;
     player.name = player.title = "A";
     player.state = PlayerState::Running;
-    player.position = (n - 1) * 30 * kHundredth;  // the start of the last line
+    player.position = pastTheEnd ? (n + 1) * step : (n - 1) * step;
     players->start(player);
 
     EditorContext context;
-    counting.host.menuAnswers.push_back(2);  // the first player, after "no player" and the separator
+    counting.host.menuAnswers.push_back(
+        2);  // the first player, after "no player" and the separator
     context.attachPlayer();
     if (!context.attached()) {
         state.SkipWithError("the player could not be attached");
         return;
     }
-    bench::Report report;
+    // Every line visited; a redraw only where the cursor moves.
+    bench::Report report(bench::Minimum{n, 0, 0, pastTheEnd ? 0 : 1, 1});
     for (auto _ : state) {
         counting.editor->setCursor(0, 0);
         report.add(bench::measure(counting, [&] { context.followPlayback(); }));
     }
-    if (counting.editor->curLine != n - 1) state.SkipWithError("the step did not land on the last line");
+    if (counting.editor->curLine != (pastTheEnd ? 0 : n - 1))
+        state.SkipWithError("the step landed elsewhere");
     report.publish(state, counting);
 }
 
+void followStep(benchmark::State &state) { followAt(state, false); }
+void followStepPastTheEnd(benchmark::State &state) { followAt(state, true); }
+
 }  // namespace
 
-BENCHMARK(followStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(followStep)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(followStepPastTheEnd)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,7 @@ void collectStyles(benchmark::State &state)
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n, 20));
     EditorContext context;
-    bench::Report report;
+    bench::Report report(bench::Minimum{n + 20, 0, 0, 0, 1});
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(-1);
         report.add(bench::measure(counting, [&] { context.showStyleMenu(); }));
@@ -23,4 +23,9 @@ void collectStyles(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(collectStyles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(collectStyles)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);

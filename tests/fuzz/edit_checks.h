@@ -29,7 +29,8 @@ inline bool sameOutside(const Lines &before, const Lines &after, std::size_t fir
     first = std::min(first, before.size());
     beforeEnd = std::min(beforeEnd, before.size());
     if (!std::equal(before.begin(), before.begin() + first, after.begin())) return false;
-    return std::equal(before.begin() + beforeEnd, before.end(), after.begin() + (beforeEnd + delta));
+    return std::equal(before.begin() + beforeEnd, before.end(),
+                      after.begin() + (beforeEnd + delta));
 }
 
 // The host cannot remove the last line: deleting it empties it. A command that
@@ -86,14 +87,16 @@ inline bool onlyFields(std::string_view before, std::string_view after, int firs
     if (last < first) return false;
     const std::size_t open = afterComma(before, first + 1), close = afterComma(before, last + 2);
     const std::string_view head = before.substr(0, open), tail = before.substr(close - 1);
-    if (after.size() < head.size() + tail.size() || !after.starts_with(head) || !after.ends_with(tail))
+    if (after.size() < head.size() + tail.size() || !after.starts_with(head) ||
+        !after.ends_with(tail))
         return false;
     if (!times) return true;
     std::string_view was = before.substr(open, close - 1 - open);
     std::string_view now = after.substr(open, after.size() - tail.size() - open);
     for (int k = first; k <= last; ++k) {
         const std::size_t a = was.find(','), b = now.find(',');
-        if ((a == std::string_view::npos) != (k == last) || (b == std::string_view::npos) != (k == last))
+        if ((a == std::string_view::npos) != (k == last) ||
+            (b == std::string_view::npos) != (k == last))
             return false;
         const std::string_view oldField = was.substr(0, a), newField = now.substr(0, b);
         if (oldField != newField && parseTime(newField) == kNoTime) return false;

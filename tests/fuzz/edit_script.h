@@ -53,7 +53,9 @@ inline std::string dialogue(FuzzedDataProvider &in, const char *head)
 inline std::string line(FuzzedDataProvider &in)
 {
     switch (in.ConsumeIntegralInRange(0, 8)) {
-    case 0: case 1: case 2: return dialogue(in, "Dialogue: 0,");
+    case 0:
+    case 1:
+    case 2: return dialogue(in, "Dialogue: 0,");
     case 3: return dialogue(in, "Dialogue: Marked=0,");
     case 4: {  // cut short somewhere in its fields
         const std::string whole = dialogue(in, "Dialogue: 0,");
@@ -61,7 +63,8 @@ inline std::string line(FuzzedDataProvider &in)
     }
     case 5: {  // raw bytes, but no line break: an editor line holds none
         std::string raw = in.ConsumeRandomLengthString(48);
-        std::replace_if(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         return raw;
     }
     case 6: return std::string("Style: ") + pick(in, kStyles) + ",Arial,20";

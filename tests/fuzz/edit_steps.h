@@ -15,11 +15,15 @@
 namespace edit_steps {
 
 inline const char *const kTimeTexts[] = {
-    " 0:00:02.00", "-0:00:02.00", "-0:00:05.00", " 0:00:00.00", "0:00:10.00", "0:00:01.00",
-    "0:00:0 .00", "-9:99:99.99", "9:59:59.99", "", "-", " 0:60:00.00",
+    " 0:00:02.00", "-0:00:02.00", "-0:00:05.00", " 0:00:00.00", "0:00:10.00",
+    "0:00:01.00",  "0:00:0 .00",  "-9:99:99.99", "9:59:59.99",  "",
+    "-",           " 0:60:00.00",
 };
 
-inline std::string_view pickTimeText(FuzzedDataProvider &in) { return edit_script::pick(in, kTimeTexts); }
+inline std::string_view pickTimeText(FuzzedDataProvider &in)
+{
+    return edit_script::pick(in, kTimeTexts);
+}
 
 inline void select(FuzzedDataProvider &in, EditorModel &editor)
 {
@@ -46,7 +50,8 @@ inline std::vector<DialogStep> timeDialog(FuzzedDataProvider &in)
         if (in.ConsumeBool()) {
             s.kind = DialogStep::Type;
             s.item = 1 + 2 * in.ConsumeIntegralInRange(0, 2);  // the three boxes
-            s.text = in.ConsumeBool() ? std::string(pickTimeText(in)) : in.ConsumeRandomLengthString(14);
+            s.text =
+                in.ConsumeBool() ? std::string(pickTimeText(in)) : in.ConsumeRandomLengthString(14);
         } else {
             s.kind = DialogStep::Click;
             s.item = in.ConsumeIntegralInRange(6, 7);
@@ -67,7 +72,8 @@ inline std::vector<DialogStep> phraseRows(FuzzedDataProvider &in)
         DialogStep s{};
         s.kind = DialogStep::Type;
         s.item = in.ConsumeIntegralInRange(0, 4);
-        s.text = in.ConsumeBool() ? edit_script::text(in) : std::string(in.ConsumeIntegralInRange(0, 600), 'x');
+        s.text = in.ConsumeBool() ? edit_script::text(in)
+                                  : std::string(in.ConsumeIntegralInRange(0, 600), 'x');
         steps.push_back(std::move(s));
     }
     DialogStep end{};
@@ -81,7 +87,8 @@ inline INPUT_RECORD keyEvent(FuzzedDataProvider &in)
     INPUT_RECORD rec{};
     const int kind = in.ConsumeIntegralInRange(0, 2);
     rec.EventType = kind == 2 ? MOUSE_EVENT : in.ConsumeBool() ? KEY_EVENT : 0x8001;
-    const DWORD state = (in.ConsumeBool() ? SCROLLLOCK_ON : 0) | in.ConsumeIntegralInRange<DWORD>(0, 0x1F);
+    const DWORD state =
+        (in.ConsumeBool() ? SCROLLLOCK_ON : 0) | in.ConsumeIntegralInRange<DWORD>(0, 0x1F);
     if (rec.EventType == MOUSE_EVENT) {
         rec.Event.MouseEvent.dwControlKeyState = state;
         return rec;

@@ -20,13 +20,26 @@ using namespace edit_checks;
 namespace {
 
 const char *const kOpNames[] = {
-    "split", "timed split", "join", "move up", "move down", "extract", "phrase editor", "shift",
-    "style", "duration", "follow", "key", "player event", "main menu",
+    "split", "timed split", "join",     "move up", "move down", "extract",      "phrase editor",
+    "shift", "style",       "duration", "follow",  "key",       "player event", "main menu",
 };
 
 enum Op {
-    Split, SplitTimed, Join, MoveUp, MoveDown, Extract, EditPhrases, Shift, Style, Duration,
-    Follow, Key, PlayerEvent, MainMenu, OpCount
+    Split,
+    SplitTimed,
+    Join,
+    MoveUp,
+    MoveDown,
+    Extract,
+    EditPhrases,
+    Shift,
+    Style,
+    Duration,
+    Follow,
+    Key,
+    PlayerEvent,
+    MainMenu,
+    OpCount
 };
 
 struct Run {
@@ -102,8 +115,8 @@ void checkJoin(const Lines &before, const Lines &afterAll, std::size_t l)
     FUZZ_REQUIRE(joined.size() >= tail.size() && joined.ends_with(tail));
     FUZZ_REQUIRE(wellFormed(joined, commas(before[l])));
     // Apart from the appended text, only the end time may differ from the first line.
-    FUZZ_REQUIRE(onlyFields(before[l], std::string_view(joined).substr(0, joined.size() - tail.size()),
-                            1, 1, true));
+    FUZZ_REQUIRE(onlyFields(
+        before[l], std::string_view(joined).substr(0, joined.size() - tail.size()), 1, 1, true));
 }
 
 void checkMove(const Lines &before, const Lines &after, std::size_t l, bool down, int cursor)
@@ -117,13 +130,12 @@ void checkMove(const Lines &before, const Lines &after, std::size_t l, bool down
     // Moving the last line up deletes it first, and the host only empties a
     // last line: one empty line more stays at the end.
     Lines moved = after;
-    if (!down && l + 1 == before.size() && moved.size() == before.size() + 1 && moved.back().empty())
+    if (!down && l + 1 == before.size() && moved.size() == before.size() + 1 &&
+        moved.back().empty())
         moved.pop_back();
     Lines expected = before;
     std::swap(expected[l], expected[target]);
-    // The host inserts a moved line as terminated text: a NUL byte ends it there.
-    expected[target].resize(std::min(expected[target].size(), expected[target].find('\0')));
-    FUZZ_REQUIRE(moved == expected);
+    FUZZ_REQUIRE(moved == expected);  // byte for byte, NUL bytes and bytes 0x80 and above too
     FUZZ_REQUIRE(cursor == static_cast<int>(target));
 }
 
@@ -160,7 +172,10 @@ void checkShift(const Lines &before, const Lines &after, std::size_t l, int scop
     FUZZ_REQUIRE(after.size() == before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (after[i] == before[i]) continue;
-        const bool inScope = scope == 0 ? i == l : scope == 1 ? selected[i] : scope == 2 ? i >= l : scope == 3;
+        const bool inScope = scope == 0   ? i == l
+                             : scope == 1 ? selected[i]
+                             : scope == 2 ? i >= l
+                                          : scope == 3;
         FUZZ_REQUIRE(inScope && isDialogueLine(before[i]));
         FUZZ_REQUIRE(onlyFields(before[i], after[i], 0, 1, true));
     }
@@ -247,13 +262,18 @@ void step(Run &run)
     case EditPhrases: checkPhraseEditor(before, after, l); break;
     case Shift: checkShift(before, after, l, shiftScope, selected); break;
     case Style:
-        checkOneLine(before, after, l, [](auto &was, auto &now) { return onlyFields(was, now, 2, 2, false); });
+        checkOneLine(before, after, l,
+                     [](auto &was, auto &now) { return onlyFields(was, now, 2, 2, false); });
         break;
     case Duration:
-        checkOneLine(before, after, l, [](auto &was, auto &now) { return onlyFields(was, now, 1, 1, true); });
+        checkOneLine(before, after, l,
+                     [](auto &was, auto &now) { return onlyFields(was, now, 1, 1, true); });
         break;
-    case Follow: case Key: case PlayerEvent: FUZZ_REQUIRE(after == before); break;
-    case MainMenu: case OpCount: break;
+    case Follow:
+    case Key:
+    case PlayerEvent: FUZZ_REQUIRE(after == before); break;
+    case MainMenu:
+    case OpCount: break;
     }
     // The commands with a position guard leave the cursor on the line where they began.
     if (op <= Duration && op != MoveUp && op != MoveDown)
@@ -274,7 +294,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     static FarHost host;  // made once: it reads the language file
     static const bool traced = std::getenv("CUEWRIGHT_FUZZ_TRACE") != nullptr;
-    if (traced) host.trace = [](const std::string &call) { std::fprintf(stderr, "%s\n", call.c_str()); };
+    if (traced)
+        host.trace = [](const std::string &call) { std::fprintf(stderr, "%s\n", call.c_str()); };
     hostInfo = host.startupInfo("/plugins/Cuewright.dll");
     FuzzedDataProvider in(data, size);
     const std::unique_ptr<Players> players = makePlayers();

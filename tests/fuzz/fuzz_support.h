@@ -15,15 +15,14 @@
 // Set by a fuzzer to print what led to a failure (the script, the command).
 inline std::function<void()> failureReport;
 
-#define FUZZ_REQUIRE(condition)                                                        \
-    do {                                                                               \
-        if (!(condition)) {                                                            \
-            std::fprintf(stderr, "%s:%d: invariant failed: %s\n", __FILE__, __LINE__, \
-                         #condition);                                                  \
-            if (failureReport) failureReport();                                        \
-            std::abort();                                                              \
-        }                                                                              \
-    } while (0)
+#define FUZZ_REQUIRE(condition)                                                              \
+  do {                                                                                       \
+    if (!(condition)) {                                                                      \
+      std::fprintf(stderr, "%s:%d: invariant failed: %s\n", __FILE__, __LINE__, #condition); \
+      if (failureReport) failureReport();                                                    \
+      std::abort();                                                                          \
+    }                                                                                        \
+  } while (0)
 
 // A copy of [data, data + size) with not one byte more: no terminator.
 class ExactCopy {

@@ -118,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const ExactCopy text(data, size);
     const Timestamp parsed = parseTime(text.begin(), text.end());
-    FUZZ_REQUIRE(parsed == kNoTime || (size == kTimeTextLength && parsed >= 0 && parsed <= kLargestText));
+    FUZZ_REQUIRE(parsed == kNoTime ||
+                 (size == kTimeTextLength && parsed >= 0 && parsed <= kLargestText));
     FUZZ_REQUIRE(parsed == parseTime(text.view()));
     if (parsed != kNoTime) {
         FUZZ_REQUIRE(parsed % kHundredth == 0);

@@ -7,7 +7,7 @@ namespace fakeplayer {
 namespace {
 // Long enough for any scenario; the plugin never asks for it.
 constexpr LONGLONG kDuration = 10LL * 3600 * 10000000;
-}
+}  // namespace
 
 HRESULT Graph::QueryInterface(REFIID riid, void **object)
 {
@@ -101,14 +101,11 @@ HRESULT Graph::StopWhenReady() { return Stop(); }
 HRESULT Graph::GetCapabilities(DWORD *capabilities)
 {
     if (!capabilities) return E_POINTER;
-    *capabilities = AM_SEEKING_CanSeekAbsolute | AM_SEEKING_CanGetCurrentPos |
-                    AM_SEEKING_CanGetDuration;
+    *capabilities =
+        AM_SEEKING_CanSeekAbsolute | AM_SEEKING_CanGetCurrentPos | AM_SEEKING_CanGetDuration;
     return S_OK;
 }
-HRESULT Graph::CheckCapabilities(DWORD *capabilities)
-{
-    return capabilities ? S_OK : E_POINTER;
-}
+HRESULT Graph::CheckCapabilities(DWORD *capabilities) { return capabilities ? S_OK : E_POINTER; }
 HRESULT Graph::IsFormatSupported(const GUID *format)
 {
     return format && IsEqualGUID(*format, TIME_FORMAT_MEDIA_TIME) ? S_OK : S_FALSE;

@@ -10,7 +10,7 @@ namespace fakeplayer {
 
 namespace {
 
-constexpr UINT kOrder = WM_APP + 1;    // lParam: a new std::string, the order's line
+constexpr UINT kOrder = WM_APP + 1;  // lParam: a new std::string, the order's line
 constexpr UINT kRunnerGone = WM_APP + 2;
 
 HANDLE output = INVALID_HANDLE_VALUE;
@@ -38,8 +38,7 @@ DWORD WINAPI readOrders(void *mainThread)
             auto *line = new std::string(pending, 0, end);
             if (!line->empty() && line->back() == '\r') line->pop_back();
             pending.erase(0, end + 1);
-            if (!PostThreadMessageA(target, kOrder, 0, reinterpret_cast<LPARAM>(line)))
-                delete line;
+            if (!PostThreadMessageA(target, kOrder, 0, reinterpret_cast<LPARAM>(line))) delete line;
         }
     }
     PostThreadMessageA(target, kRunnerGone, 0, 0);
@@ -93,8 +92,8 @@ bool registerGraphs(Player &player, Registrations &r)
         if (FAILED(CreateItemMoniker(L"!", name.c_str(), &moniker))) return false;
         auto *graph = new Graph(player);
         DWORD cookie = 0;
-        const HRESULT hr = r.table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, graph->unknown(),
-                                             moniker, &cookie);
+        const HRESULT hr =
+            r.table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, graph->unknown(), moniker, &cookie);
         moniker->Release();
         if (FAILED(hr)) {
             graph->Release();
@@ -168,9 +167,9 @@ int run(const std::string &optionLine)
             status = 4;
         } else {
             const DWORD self = GetCurrentThreadId();
-            HANDLE reader = CreateThread(nullptr, 0, readOrders,
-                                         reinterpret_cast<void *>(static_cast<UINT_PTR>(self)),
-                                         0, nullptr);
+            HANDLE reader =
+                CreateThread(nullptr, 0, readOrders,
+                             reinterpret_cast<void *>(static_cast<UINT_PTR>(self)), 0, nullptr);
             if (reader) CloseHandle(reader);
             answer(std::string(kReady) + " " + std::to_string(GetCurrentProcessId()));
             bool running = reader != nullptr;

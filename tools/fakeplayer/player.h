@@ -15,8 +15,8 @@ struct Player {
     PlayerOptions options;
     std::int64_t position = 0;
     PlayerState state = PlayerState::Paused;
-    std::vector<int> commands;          // WM_COMMAND first parameters, as they came
-    std::vector<std::int64_t> seeks;    // SetPositions current values, as they came
+    std::vector<int> commands;        // WM_COMMAND first parameters, as they came
+    std::vector<std::int64_t> seeks;  // SetPositions current values, as they came
 };
 
 // The player's top-level windows: a helper window, then its main window

@@ -16,9 +16,9 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-constexpr std::string_view kGet = "get";    // -> "position=T state=S commands=N,.. seeks=T,.."
-constexpr std::string_view kSet = "set";    // "set position=T state=S" -> "ok"
-constexpr std::string_view kExit = "exit";  // -> "bye", then the process ends
+constexpr std::string_view kGet = "get";      // -> "position=T state=S commands=N,.. seeks=T,.."
+constexpr std::string_view kSet = "set";      // "set position=T state=S" -> "ok"
+constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
 constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";
 constexpr std::string_view kBye = "bye";
@@ -111,8 +111,10 @@ inline std::vector<std::pair<std::string, std::string>> words(std::string_view l
         if (j > i) {
             const std::string_view w = line.substr(i, j - i);
             const std::size_t eq = w.find('=');
-            if (eq == std::string_view::npos) out.emplace_back(std::string(w), "");
-            else out.emplace_back(std::string(w.substr(0, eq)), std::string(w.substr(eq + 1)));
+            if (eq == std::string_view::npos)
+                out.emplace_back(std::string(w), "");
+            else
+                out.emplace_back(std::string(w.substr(0, eq)), std::string(w.substr(eq + 1)));
         }
         i = j;
     }
@@ -139,13 +141,17 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
         if (key == "name" || key == "title" || key == "class" || key == "display") {
             auto text = unhex(value);
             if (!text) return std::nullopt;
-            (key == "name" ? o.name : key == "title" ? o.title : key == "class" ? o.className
-                                                                                : o.display) = *text;
+            (key == "name"    ? o.name
+             : key == "title" ? o.title
+             : key == "class" ? o.className
+                              : o.display) = *text;
         } else if (key == "registrations" || key == "position") {
             auto n = parseNumber(value);
             if (!n) return std::nullopt;
-            if (key == "position") o.position = *n;
-            else o.registrations = static_cast<int>(*n);
+            if (key == "position")
+                o.position = *n;
+            else
+                o.registrations = static_cast<int>(*n);
         } else if (key == "object" || key == "window") {
             if (value != "0" && value != "1") return std::nullopt;
             (key == "object" ? o.object : o.window) = value == "1";
@@ -184,7 +190,8 @@ std::optional<std::vector<T>> splitNumbers(std::string_view text)
     std::size_t i = 0;
     while (true) {
         const std::size_t comma = text.find(',', i);
-        auto n = parseNumber(text.substr(i, comma == std::string_view::npos ? text.npos : comma - i));
+        auto n =
+            parseNumber(text.substr(i, comma == std::string_view::npos ? text.npos : comma - i));
         if (!n) return std::nullopt;
         out.push_back(static_cast<T>(*n));
         if (comma == std::string_view::npos) return out;

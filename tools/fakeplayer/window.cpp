@@ -31,8 +31,8 @@ bool registerClass(HINSTANCE instance, const char *name, WNDPROC proc)
 
 HWND create(HINSTANCE instance, const char *className, const char *title)
 {
-    return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                           CW_USEDEFAULT, 320, 240, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                           320, 240, nullptr, nullptr, instance, nullptr);
 }
 
 }  // namespace
@@ -41,8 +41,7 @@ bool createWindows(Player &player, HINSTANCE instance)
 {
     owner = &player;
     // A helper window before the main one, so a search must test the class.
-    if (registerClass(instance, kHelperClass, DefWindowProcA))
-        create(instance, kHelperClass, "");
+    if (registerClass(instance, kHelperClass, DefWindowProcA)) create(instance, kHelperClass, "");
     if (!player.options.window) return true;
     const char *className = player.options.className.c_str();
     if (!registerClass(instance, className, mainProc)) return false;

@@ -1,6 +1,7 @@
 // The dialogs of the UI facade on FAR 1.7x: the plugin's items as
-// FarDialogItem records with their text in the 512-byte field, Dialog for a
-// dialog without events and DialogEx with the one procedure otherwise.
+// FarDialogItem records with their text in the 512-byte field (an edit text
+// too long for it in a buffer of its own), Dialog for a dialog without events
+// and DialogEx with the one procedure otherwise.
 #include "dialog_procedure.h"
 #include "field_text.h"
 #include "host_info.h"
@@ -8,6 +9,7 @@
 #include "../../ui/ui.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -23,7 +25,14 @@ int typeOf(ui::DialogItem::Type type)
     return DI_TEXT;
 }
 
-FarDialogItem record(const ui::DialogItem &item)
+constexpr std::size_t kFieldText =
+    sizeof FarDialogItem::Data - 1;  // what an item's own field holds
+
+// The record of item. An edit text longer than the field goes into a buffer
+// of its own added to buffers (DIF_VAREDIT), with room to type as much again
+// as a field holds; the record points into it, so buffers must live while the
+// dialog is up (moving a buffer keeps its storage).
+FarDialogItem record(const ui::DialogItem &item, std::vector<std::vector<char>> &buffers)
 {
     FarDialogItem out{};
     out.Type = typeOf(item.type);
@@ -39,8 +48,26 @@ FarDialogItem record(const ui::DialogItem &item)
     if (item.editorRow) out.Flags |= DIF_EDITOR;
     if (item.staysOpen) out.Flags |= DIF_BTNNOCLOSE;
     if (item.disabled) out.Flags |= DIF_DISABLE;
-    setFieldText(out.Data, item.text);  // a longer text shows its first 511 bytes
+    const bool editable = item.type == ui::DialogItem::Type::Edit;
+    if (!editable || item.text.size() <= kFieldText) {
+        setFieldText(out.Data, item.text);  // a longer label shows its first 511 bytes
+        return out;
+    }
+    std::vector<char> &buffer = buffers.emplace_back(item.text.size() + sizeof out.Data, 0);
+    std::memcpy(buffer.data(), item.text.data(), item.text.size());
+    out.Flags |= DIF_VAREDIT;
+    out.Ptr.PtrLength = static_cast<int>(buffer.size());
+    out.Ptr.PtrData = buffer.data();
     return out;
+}
+
+// The item's text as the dialog left it, bounded by its field or its buffer.
+std::string_view textOf(const FarDialogItem &item)
+{
+    if (!(item.Flags & DIF_VAREDIT)) return fieldText(item.Data);
+    const std::size_t length =
+        strnlen(item.Ptr.PtrData, static_cast<std::size_t>(item.Ptr.PtrLength));
+    return {item.Ptr.PtrData, length};
 }
 
 // The running dialog's events; null while none runs.
@@ -53,8 +80,9 @@ public:
     void setText(int item, HostText text) override
     {
         const std::string terminated(text);
-        hostInfo.SendDlgMessage(handle_, DM_SETTEXTPTR, item,
-                                static_cast<long>(reinterpret_cast<std::intptr_t>(terminated.c_str())));
+        hostInfo.SendDlgMessage(
+            handle_, DM_SETTEXTPTR, item,
+            static_cast<long>(reinterpret_cast<std::intptr_t>(terminated.c_str())));
     }
 
 private:
@@ -64,7 +92,10 @@ private:
 // Puts back the events of the dialog that ran before, on every way out.
 class RunningEvents {
 public:
-    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents) { runningEvents = events; }
+    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents)
+    {
+        runningEvents = events;
+    }
     ~RunningEvents() { runningEvents = previous_; }
     RunningEvents(const RunningEvents &) = delete;
     RunningEvents &operator=(const RunningEvents &) = delete;
@@ -84,7 +115,7 @@ long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
         if (message == DN_BTNCLICK) runningEvents->clicked(open, param1);
         if (message == DN_EDITCHANGE) {
             const auto &item = *reinterpret_cast<const FarDialogItem *>(param2);
-            runningEvents->edited(open, param1, fieldText(item.Data));
+            runningEvents->edited(open, param1, textOf(item));
         }
     }
     return hostInfo.DefDlgProc(dialog, message, param1, param2);
@@ -94,24 +125,29 @@ long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
 
 namespace ui {
 
-int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
+int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
 {
-    std::vector<FarDialogItem> records;
-    records.reserve(items.size());
-    for (const DialogItem &item : items) records.push_back(record(item));
-    const int count = static_cast<int>(records.size());
+    // The records of a dialog of a few items stay on the stack, as the host's own
+    // samples keep them; a longer one (the phrase editor's rows) gets a vector.
+    constexpr std::size_t kFewItems = 8;
+    FarDialogItem few[kFewItems];
+    std::vector<FarDialogItem> many;
+    if (items.size() > kFewItems) many.resize(items.size());
+    FarDialogItem *records = items.size() > kFewItems ? many.data() : few;
+    std::vector<std::vector<char>> buffers;
+    for (std::size_t i = 0; i < items.size(); ++i) records[i] = record(items[i], buffers);
+    const int count = static_cast<int>(items.size());
 
     int result = -1;
     if (setup.events) {
         const RunningEvents running(setup.events);
         result = hostInfo.DialogEx(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
-                                   setup.helpTopic, records.data(), count, 0, 0,
-                                   far1::dialogProcedure, 0);
+                                   setup.helpTopic, records, count, 0, 0, far1::dialogProcedure, 0);
     } else {
         result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
-                                 setup.helpTopic, records.data(), count);
+                                 setup.helpTopic, records, count);
     }
-    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = fieldText(records[i].Data);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = textOf(records[i]);
     return result;
 }
 

@@ -117,6 +117,10 @@ EditorLine CurrentEditor::walkTo(int line, const EditorState &origin)
 
 void CurrentEditor::keepFound(int, const EditorState &) {}  // walkTo left the cursor there
 
+// FAR 1.7x keeps one undo record per change and has no way to group them.
+UndoGroup::UndoGroup() { (void)editorId_; }
+UndoGroup::~UndoGroup() = default;
+
 bool isKeyEvent(const INPUT_RECORD &rec)
 {
     return rec.EventType == KEY_EVENT || rec.EventType == KEY_EVENT_FAR;

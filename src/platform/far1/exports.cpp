@@ -10,10 +10,7 @@
 
 namespace {
 
-EditorContext &currentContext()
-{
-    return contextRegistry.lookup(currentEditor.state().editorId);
-}
+EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
 

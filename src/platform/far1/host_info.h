@@ -6,4 +6,7 @@
 
 extern PluginStartupInfo hostInfo;
 
-inline int editorControl(int command, void *param) { return hostInfo.EditorControl(command, param); }
+inline int editorControl(int command, void *param)
+{
+    return hostInfo.EditorControl(command, param);
+}

@@ -74,7 +74,7 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
                          setup.helpTopic, nullptr, nullptr, records.data(), count);
 }
 
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines)
+void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines, WindowId)
 {
     // The host wants terminated items; the lines may be views into other text.
     std::vector<std::string> texts(lines.begin(), lines.end());
@@ -90,12 +90,13 @@ std::optional<std::string> inputBox(const InputBoxSetup &setup)
 {
     // The prefill and the entry share one buffer, with room for the terminator.
     std::vector<char> buffer(static_cast<std::size_t>(setup.maxLength) + 1, 0);
-    const std::size_t n = setup.prefill.size() < buffer.size() - 1 ? setup.prefill.size() : buffer.size() - 1;
+    const std::size_t n =
+        setup.prefill.size() < buffer.size() - 1 ? setup.prefill.size() : buffer.size() - 1;
     if (n != 0) std::memcpy(buffer.data(), setup.prefill.data(), n);
     const std::string helpTopic = moduleHelpTopic(setup.helpTopic);
     const int size = static_cast<int>(buffer.size());
-    if (hostInfo.InputBox(setup.title, setup.prompt, setup.history, buffer.data(), buffer.data(), size,
-                          setup.helpTopic ? helpTopic.c_str() : nullptr, 0) == 0)
+    if (hostInfo.InputBox(setup.title, setup.prompt, setup.history, buffer.data(), buffer.data(),
+                          size, setup.helpTopic ? helpTopic.c_str() : nullptr, 0) == 0)
         return std::nullopt;
     return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }

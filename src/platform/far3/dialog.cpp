@@ -115,7 +115,7 @@ std::intptr_t WINAPI dialogProcedure(HANDLE dialog, std::intptr_t message, std::
 
 namespace ui {
 
-int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
+int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
 {
     std::vector<far3host::Topic> masks;
     masks.reserve(items.size());
@@ -126,7 +126,7 @@ int runDialog(const DialogSetup &setup, std::vector<DialogItem> &items)
         records.push_back(record(item, masks.back()));
     }
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id = far3host::windowFor(far3host::Window::Dialog, setup.helpTopic);
+    const GUID *id = setup.window ? setup.window : far3host::windowFor(far3host::Window::Dialog, setup.helpTopic);
     static const GUID none{};
     const DialogHandle dialog(far3host::info.DialogInit(
         &window_id::Plugin, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(), records.data(),

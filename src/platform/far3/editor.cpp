@@ -130,3 +130,26 @@ EditorLine CurrentEditor::walkTo(int line, const EditorState &) { return readLin
 void CurrentEditor::keepFound(int line, const EditorState &origin) { centreOn(line, origin); }
 
 bool isKeyEvent(const INPUT_RECORD &rec) { return rec.EventType == KEY_EVENT; }
+
+namespace {
+
+bool undoRedo(std::intptr_t editorId, far3::EDITOR_UNDOREDO_COMMANDS command)
+{
+    auto request = sized<far3::EditorUndoRedo>();
+    request.Command = command;
+    return far3host::editorControl(far3::ECTL_UNDOREDO, &request, editorId) != 0;
+}
+
+}  // namespace
+
+// EUR_BEGIN for the current editor now, EUR_END for the same editor on every way
+// out: an unmatched BEGIN would fold the user's next edits into the command's step.
+UndoGroup::UndoGroup() : editorId_(static_cast<int>(far3host::currentEditorId()))
+{
+    if (editorId_ != -1 && !undoRedo(editorId_, far3::EUR_BEGIN)) editorId_ = -1;
+}
+
+UndoGroup::~UndoGroup()
+{
+    if (editorId_ != -1) undoRedo(editorId_, far3::EUR_END);
+}

@@ -7,7 +7,6 @@
 #include "far3_host.h"
 #include "synchro_clock.h"
 #include "synchro_tick.h"
-#include "undo_group.h"
 
 #include "../../editor/current_editor.h"
 #include "../../plugin/context_registry.h"
@@ -73,7 +72,7 @@ void WINAPI GetGlobalInfoW(far3::GlobalInfo *info)
     info->Guid = window_id::Plugin;
     info->Title = FAR3_TEXT("Cuewright");
     info->Description = FAR3_TEXT("Times subtitle scripts against a running player");
-    info->Author = FAR3_TEXT("The Cuewright developers");
+    info->Author = FAR3_TEXT("The Cuewright authors");
 }
 
 void WINAPI SetStartupInfoW(const far3::PluginStartupInfo *info)

@@ -16,10 +16,11 @@ namespace {
 // Unicode the bullet is U+2022 (7 would be a control character).
 constexpr far3::MENUITEMFLAGS kBulletMark = 0x2022;
 
-far3::FarMenuItem menuItem(const ui::MenuItem &item)
+// text: the item's text, terminated, kept by the caller.
+far3::FarMenuItem menuItem(const ui::MenuItem &item, const HostString &text)
 {
     far3::FarMenuItem out{};
-    out.Text = item.text.c_str();
+    out.Text = text.c_str();
     if (item.separator) {
         out.Flags = far3::MIF_SEPARATOR;
         return out;
@@ -38,17 +39,23 @@ namespace ui {
 
 int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
 {
+    // FAR reads terminated texts; the items name theirs as views.
+    std::vector<HostString> texts;
+    texts.reserve(items.size());
+    for (const MenuItem &item : items) texts.emplace_back(item.text);
     std::vector<far3::FarMenuItem> records;
     records.reserve(items.size());
-    for (const MenuItem &item : items) records.push_back(menuItem(item));
+    for (std::size_t i = 0; i < items.size(); ++i) records.push_back(menuItem(items[i], texts[i]));
     const far3host::Topic topic(setup.helpTopic);
+    const GUID *id = setup.window ? setup.window : far3host::windowFor(far3host::Window::Menu, setup.helpTopic);
     return static_cast<int>(far3host::info.Menu(
-        &window_id::Plugin, far3host::windowFor(far3host::Window::Menu, setup.helpTopic), -1, -1, 0,
+        &window_id::Plugin, id, -1, -1, 0,
         far3::FMENU_WRAPMODE, setup.title, nullptr, topic.text(), nullptr, nullptr, records.data(),
         records.size()));
 }
 
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines)
+void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines,
+                 WindowId window)
 {
     // FAR wants terminated items; the lines may be views into other text.
     std::vector<HostString> texts(lines.begin(), lines.end());
@@ -58,7 +65,7 @@ void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostTe
     const far3::FARMESSAGEFLAGS flags =
         far3::FMSG_MB_OK | (kind == MessageKind::Warning ? far3::FMSG_WARNING : 0);
     const far3host::Topic topic(helpTopic);
-    far3host::info.Message(&window_id::Plugin, far3host::windowFor(far3host::Window::Message, helpTopic),
+    far3host::info.Message(&window_id::Plugin, window ? window : far3host::windowFor(far3host::Window::Message, helpTopic),
                            flags, topic.text(), items.data(), items.size(), 0);
 }
 
@@ -71,7 +78,7 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup)
     const far3host::Topic topic(setup.helpTopic);
     const far3host::Topic history(setup.history);
     // FAR 3 answers Esc and an empty entry alike: 0, with "" written.
-    if (far3host::info.InputBox(&window_id::Plugin, far3host::windowFor(far3host::Window::InputBox, setup.helpTopic),
+    if (far3host::info.InputBox(&window_id::Plugin, setup.window ? setup.window : far3host::windowFor(far3host::Window::InputBox, setup.helpTopic),
                                 setup.title, setup.prompt, history.text(), buffer.data(), buffer.data(),
                                 buffer.size(), topic.text(), 0) == 0)
         return std::nullopt;

@@ -76,7 +76,8 @@ TEST_F(LargeBuffers, SplittingAndJoiningAMebibyteLineKeepsEveryByte)
     context.splitLine();
     ASSERT_EQ(editor->lines.size(), 3u);
     const std::string upper = editor->lines[0].text, lower = editor->lines[1].text;
-    const std::string lowerFields = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,";
+    const std::string lowerFields =
+        "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,";
     ASSERT_EQ(lower.substr(0, lowerFields.size()), lowerFields);
     EXPECT_EQ(upper + lower.substr(lowerFields.size()), original);
 
@@ -96,15 +97,16 @@ TEST_F(LargeBuffers, FieldWritersAndThePhraseEditorStayWithinAMebibyteLine)
     EXPECT_EQ(editor->lines[0].text, line("0,0:00:01.00,0:00:02.00,Wide,,0000,0000,0000,,", text));
 
     host.menuAnswers.push_back(0);  // the current line
-    host.dialogAnswers.push_back({{DialogStep::Type, 1, " 0:00:01.00", 0}, {DialogStep::Accept, -1, "", 0}});
+    host.dialogAnswers.push_back(
+        {{DialogStep::Type, 1, " 0:00:01.00", 0}, {DialogStep::Accept, -1, "", 0}});
     context.shiftTimes();
     EXPECT_EQ(editor->lines[0].text, line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text));
 
-    // A row holds 511 bytes of its phrase, and accepting writes only those.
-    host.dialogAnswers.push_back({{DialogStep::Accept, -1, "", 0}});
+    // The row holds the whole phrase, and a phrase typed beside it keeps it whole.
+    host.dialogAnswers.push_back({{DialogStep::Type, 1, "z", 0}, {DialogStep::Accept, -1, "", 0}});
     context.editPhrases();
     EXPECT_EQ(editor->lines[0].text,
-              line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text.substr(0, 511)));
+              line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text + "\\Nz"));
     EXPECT_TRUE(host.failures.empty());
 }
 
@@ -148,14 +150,18 @@ TEST_F(LargeBuffers, ShiftsAndExtractsAtTheEndOfAHundredThousandLines)
     // From the cursor on: the last three lines only.
     editor->setCursor(n - 3, 0);
     host.menuAnswers.push_back(2);
-    host.dialogAnswers.push_back({{DialogStep::Type, 1, "-0:00:00.10", 0}, {DialogStep::Accept, -1, "", 0}});
+    host.dialogAnswers.push_back(
+        {{DialogStep::Type, 1, "-0:00:00.10", 0}, {DialogStep::Accept, -1, "", 0}});
     context.shiftTimes();
     EXPECT_EQ(editor->lines[n - 4].text, lines[n - 4]);
-    EXPECT_EQ(readStartTime(editor->lines[n - 3].text), (n - 3) * 30 * kHundredth - 10 * kHundredth);
+    EXPECT_EQ(readStartTime(editor->lines[n - 3].text),
+              (n - 3) * 30 * kHundredth - 10 * kHundredth);
     EXPECT_EQ(readEndTime(editor->lines[n - 1].text), n * 30 * kHundredth - 10 * kHundredth);
 
     const std::string first = editor->lines[n - 2].text, second = editor->lines[n - 1].text;
-    const auto withoutBoth = [](const std::string &text) { return text.substr(0, text.size() - 6); };
+    const auto withoutBoth = [](const std::string &text) {
+        return text.substr(0, text.size() - 6);
+    };
     char start[kTimeTextLength], end[kTimeTextLength];
     formatTime((n - 2) * 30 * kHundredth - 10 * kHundredth, start, start + kTimeTextLength);
     formatTime(n * 30 * kHundredth - 10 * kHundredth, end, end + kTimeTextLength);
@@ -163,8 +169,9 @@ TEST_F(LargeBuffers, ShiftsAndExtractsAtTheEndOfAHundredThousandLines)
     context.extractSharedPhrases();
     ASSERT_EQ(editor->lines.size(), static_cast<std::size_t>(n + 1));
     EXPECT_EQ(editor->lines[n - 2].text, withoutBoth(first));
-    EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: Marked=0," + std::string(start, sizeof start) + "," +
-                                             std::string(end, sizeof end) + ",Default,,0000,0000,0000,,both");
+    EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: Marked=0," + std::string(start, sizeof start) +
+                                             "," + std::string(end, sizeof end) +
+                                             ",Default,,0000,0000,0000,,both");
     EXPECT_EQ(editor->lines[n].text, withoutBoth(second));
     EXPECT_TRUE(host.failures.empty());
 }

@@ -57,9 +57,12 @@ protected:
     }
     void TearDown() override { context.mediaControl = {}; }
 
-    void answer(DialogStep::Kind kind) { DialogStep step{};
+    void answer(DialogStep::Kind kind)
+    {
+        DialogStep step{};
         step.kind = kind;
-        host.dialogAnswers.push_back({step}); }
+        host.dialogAnswers.push_back({step});
+    }
 
     std::vector<std::string> log;
     bool dialogThrows = false;
@@ -82,8 +85,10 @@ TEST_F(PhraseEditorPlayer, PausesAPlayingPlayerForTheDialogAndResumesItAfterAcce
 
 TEST_F(PhraseEditorPlayer, LeavesAPausedStoppedOrSilentPlayerPaused)
 {
-    struct Case { OAFilterState state; bool dead; } const cases[] = {
-        {State_Paused, false}, {State_Stopped, false}, {State_Running, true}};
+    struct Case {
+        OAFilterState state;
+        bool dead;
+    } const cases[] = {{State_Paused, false}, {State_Stopped, false}, {State_Running, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);
         graph.state = c.state;

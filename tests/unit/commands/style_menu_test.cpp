@@ -46,8 +46,10 @@ TEST_F(StyleMenu, MarksEveryItemOfTheCurrentStyle)
     EXPECT_EQ(menu.y, -1);
     EXPECT_EQ(menu.maxHeight, 0);
     ASSERT_EQ(menu.items.size(), 3u);
-    const struct { const char *text; bool current; } expected[] = {
-        {"&1 *Default", false}, {"&2 Top", true}, {"&3 Top", true}};
+    const struct {
+        const char *text;
+        bool current;
+    } expected[] = {{"&1 *Default", false}, {"&2 Top", true}, {"&3 Top", true}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(menu.items[i].text, expected[i].text);
@@ -60,7 +62,8 @@ TEST_F(StyleMenu, WritesTheChoiceAndPutsTheCursorBack)
 {
     host.menuAnswers.push_back(0);
     EXPECT_TRUE(context.showStyleMenu());
-    EXPECT_EQ(editor->lines[3].text, "Dialogue: 0,0:00:01.00,0:00:02.00,*Default,,0000,0000,0000,,Hello");
+    EXPECT_EQ(editor->lines[3].text,
+              "Dialogue: 0,0:00:01.00,0:00:02.00,*Default,,0000,0000,0000,,Hello");
     EXPECT_EQ(editor->curLine, 3);
     EXPECT_EQ(editor->curPos, 9);
     EXPECT_EQ(editor->topLine, 2);

@@ -23,7 +23,11 @@ struct FakeHost {
     long param = -7;
     int dialogResult = 0;
     std::map<int, std::string> texts;  // DM_SETTEXTPTR per item
-    struct Call { HANDLE dialog; int message, param1; long param2; };
+    struct Call {
+        HANDLE dialog;
+        int message, param1;
+        long param2;
+    };
     std::vector<Call> defaults;
     std::function<void()> whileOpen;  // what the user does while the dialog is up
 };
@@ -53,6 +57,14 @@ long WINAPI fakeDefault(HANDLE dialog, int message, int param1, long param2)
     return 4321;
 }
 
+// The buttons' texts as the English language file has them.
+const char *WINAPI fakeGetMsg(int, int id)
+{
+    if (id == MOriginal) return "&Original";
+    if (id == MCurrent) return "&Current ";
+    return "";
+}
+
 class TimeDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +74,7 @@ protected:
         hostInfo.DialogEx = fakeDialogEx;
         hostInfo.SendDlgMessage = fakeSend;
         hostInfo.DefDlgProc = fakeDefault;
+        hostInfo.GetMsg = fakeGetMsg;
     }
     void TearDown() override
     {
@@ -88,8 +101,8 @@ private:
 
 TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
 {
-    TimeDialog timeDialog({"Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime,
-                           "Shift"});
+    TimeDialog timeDialog(
+        {"Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime, "Shift"});
     host.dialogResult = 1;
     EXPECT_TRUE(timeDialog.show());
     EXPECT_EQ(host.x1, -1);
@@ -127,8 +140,10 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
         EXPECT_EQ(item.X2, e.x2);
         EXPECT_EQ(item.Y2, 0);
         EXPECT_EQ(item.Focus, e.focus);
-        if (e.mask) EXPECT_STREQ(item.Mask, e.mask);
-        else EXPECT_EQ(item.Mask, nullptr);
+        if (e.mask)
+            EXPECT_STREQ(item.Mask, e.mask);
+        else
+            EXPECT_EQ(item.Mask, nullptr);
         EXPECT_EQ(item.Flags, e.flags);
         EXPECT_EQ(item.DefaultButton, e.defaultButton);
         EXPECT_STREQ(item.Data, e.text);
@@ -155,20 +170,22 @@ TEST_F(TimeDialogTest, ReadsEditedTextsWithinTheirFieldOnly)
         bool terminated;
         Timestamp shift;
     } const cases[] = {
-        {1, " 0:00:06.00", false, 6 * kSecond},       // no terminator anywhere in the field
+        {1, " 0:00:06.00", false, 6 * kSecond},  // no terminator anywhere in the field
         {1, "-0:00:06.00", true, -6 * kSecond},
         {3, "0:00:10.00", false, 6 * kSecond},
         {5, "0:00:05.00", false, -2 * kSecond},
-        {1, "", true, kNoTime},                        // what follows the terminator is stale
+        {1, "", true, kNoTime},  // what follows the terminator is stale
         {3, "0:00", true, kNoTime - 4 * kSecond},
-        {3, "0:00:10.0", true, kNoTime - 4 * kSecond}, // nine characters
+        {3, "0:00:10.0", true, kNoTime - 4 * kSecond},  // nine characters
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.item) + " \"" + c.data + "\"");
         TimeDialog timeDialog({"s", "f", 4 * kSecond, "e", 7 * kSecond, kNoTime, "Shift"});
         std::unique_ptr<FarDialogItem> item = editedItem(c.data, c.terminated);
         if (c.data.empty()) std::memcpy(item->Data + 1, "0:00:05.00", 10);
-        host.whileOpen = [&] { host.proc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get())); };
+        host.whileOpen = [&] {
+            host.proc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get()));
+        };
         timeDialog.show();
         EXPECT_EQ(timeDialog.shift, c.shift);
     }
@@ -180,10 +197,8 @@ TEST_F(TimeDialogTest, PassesEveryMessageToTheDefaultProcedureAndReturnsItsResul
     auto item = editedItem("0:00:10.00", true);
     const long edited = reinterpret_cast<long>(item.get());
     const FakeHost::Call calls[] = {
-        {nullptr, DN_BTNCLICK, 6, 0},
-        {nullptr, DN_BTNCLICK, 7, 0},
-        {nullptr, DN_EDITCHANGE, 3, edited},
-        {nullptr, DN_INITDIALOG, 0, 99},
+        {nullptr, DN_BTNCLICK, 6, 0},        {nullptr, DN_BTNCLICK, 7, 0},
+        {nullptr, DN_EDITCHANGE, 3, edited}, {nullptr, DN_INITDIALOG, 0, 99},
         {nullptr, 0x4242, -3, -5},
     };
     HANDLE dialog = reinterpret_cast<HANDLE>(0x51);

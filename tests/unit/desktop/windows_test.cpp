@@ -70,7 +70,8 @@ TEST_F(DesktopTest, EnumWindowsWalksInOrderAndStopsWhenTheCallbackSays)
     EXPECT_EQ(GetLastError(), 5u);
     EXPECT_TRUE(failed.seen.empty());
     Walk after;
-    EXPECT_EQ(EnumWindows(visit, reinterpret_cast<LPARAM>(&after)), TRUE);  // only the next one fails
+    EXPECT_EQ(EnumWindows(visit, reinterpret_cast<LPARAM>(&after)),
+              TRUE);  // only the next one fails
     EXPECT_EQ(after.seen.size(), 6u);
 }
 
@@ -179,8 +180,8 @@ TEST(DesktopFormatMessage, GivesTheSystemTextOnlyWhenItFits)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " in " << c.size);
         char buffer[256];
-        const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, c.code, 0, buffer,
-                                       c.size, nullptr);
+        const DWORD n =
+            FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, c.code, 0, buffer, c.size, nullptr);
         if (!c.text) {
             EXPECT_EQ(n, 0u);
             continue;

@@ -27,11 +27,14 @@ protected:
         };
     }
 
-    struct Position { int line, pos, tab, top, left; bool overtype; };
+    struct Position {
+        int line, pos, tab, top, left;
+        bool overtype;
+    };
     Position position() const
     {
-        return {editor->curLine, editor->curPos, editor->tabPos(), editor->topLine, editor->leftPos,
-                editor->overtype};
+        return {editor->curLine, editor->curPos,  editor->tabPos(),
+                editor->topLine, editor->leftPos, editor->overtype};
     }
 };
 
@@ -49,7 +52,10 @@ void expectSame(const auto &a, const auto &b)
 
 TEST_F(CurrentEditorWalk, VisitsTheRangeInOrderOrNothingWhenItIsEmpty)
 {
-    const struct { int cursor, first, last; std::vector<std::string> expected; } cases[] = {
+    const struct {
+        int cursor, first, last;
+        std::vector<std::string> expected;
+    } cases[] = {
         {0, 1, 4, {"L1", "L2", "L3"}},
         {2, -1, -1, {"L2", "L3", "L4", "L5"}},  // from the cursor line to the end
         {4, 0, -1, {"L0", "L1", "L2", "L3", "L4", "L5"}},
@@ -70,11 +76,13 @@ TEST_F(CurrentEditorWalk, VisitsTheRangeInOrderOrNothingWhenItIsEmpty)
         EXPECT_TRUE(currentEditor.redrawPending);
         EXPECT_EQ(editor->curLine, c.cursor);
         // Each line is read as the cursor line, never by number.
-        EXPECT_EQ(callsTo("EditorControl ECTL_GETSTRING"), callsTo("EditorControl ECTL_GETSTRING -1"));
+        EXPECT_EQ(callsTo("EditorControl ECTL_GETSTRING"),
+                  callsTo("EditorControl ECTL_GETSTRING -1"));
 
         visited.clear();
         currentEditor.redrawPending = false;
-        currentEditor.forEachLine(c.first, c.last, recorder(true));  // an action's result is ignored
+        currentEditor.forEachLine(c.first, c.last,
+                                  recorder(true));  // an action's result is ignored
         EXPECT_EQ(visited, c.expected);
         EXPECT_TRUE(currentEditor.redrawPending);
         EXPECT_EQ(editor->curLine, c.cursor);
@@ -106,9 +114,11 @@ TEST_F(CurrentEditorWalk, PutsEveryPartOfThePositionBackWhenNothingMatches)
 
 TEST_F(CurrentEditorWalk, StopsAtTheMatchWithTheLineInTheMiddleOfTheWindow)
 {
-    const struct { int height, match, top; } cases[] = {
-        {10, 20, 16}, {10, 5, 1}, {10, 4, 0}, {10, 2, 0}, {25, 30, 18}, {25, 12, 0},
-        {2, 7, 7}, {0, 7, 7},  // the half height truncates toward zero
+    const struct {
+        int height, match, top;
+    } cases[] = {
+        {10, 20, 16}, {10, 5, 1},  {10, 4, 0}, {10, 2, 0},
+        {25, 30, 18}, {25, 12, 0}, {2, 7, 7},  {0, 7, 7},  // the half height truncates toward zero
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("height " + std::to_string(c.height) + " match " + std::to_string(c.match));
@@ -159,7 +169,9 @@ TEST_F(CurrentEditorWalk, GetLineGivesTheCursorLinesSelection)
 {
     numberedLines(5);
     editor->selectStream(1, 2, 3, 4);
-    const struct { int line, selStart, selEnd; } cases[] = {{0, -1, 0}, {1, 2, -1}, {2, 0, -1}, {3, 0, 4}, {4, -1, 0}};
+    const struct {
+        int line, selStart, selEnd;
+    } cases[] = {{0, -1, 0}, {1, 2, -1}, {2, 0, -1}, {3, 0, 4}, {4, -1, 0}};
     for (const auto &c : cases) {
         editor->setCursor(c.line, 0);
         const EditorLine line = currentEditor.getLine();

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char *setString = "EditorControl ECTL_SETSTRING";
-constexpr std::string_view hello = "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hello";
+constexpr std::string_view hello =
+    "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hello";
 
 struct WriterCase {
     std::string_view line;
@@ -49,9 +50,11 @@ TEST_F(DialogueWriter, ReplacesOneFieldOfTheCursorLine)
          "Dialogue: Marked=0,0:00:00.00,1:00:00.01,*Default,,0000,0000,0000,,"},
         {defaultDialogueLine, [] { replaceText("Hello"); },
          "Dialogue: Marked=0,0:00:00.00,0:00:00.00,*Default,,0000,0000,0000,,Hello"},
-        {"Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Old, with commas", [] { replaceText("New"); },
+        {"Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Old, with commas",
+         [] { replaceText("New"); },
          "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,New"},
-        {"Dialogue: 0, bad,0:00:02.00,Default", [] { writeStartTime(kSecond); },  // unreadable, still a field
+        {"Dialogue: 0, bad,0:00:02.00,Default",
+         [] { writeStartTime(kSecond); },  // unreadable, still a field
          "Dialogue: 0,0:00:01.00,0:00:02.00,Default"},
         {"Dialogue: 0,0:00:01.00,0:00:02.00,Default", [] { writeEndTime(3 * kSecond); },
          "Dialogue: 0,0:00:01.00,0:00:03.00,Default"},
@@ -73,9 +76,15 @@ TEST_F(DialogueWriter, ReplacesOneFieldOfTheCursorLine)
 TEST_F(DialogueWriter, LeavesLinesItCannotWriteUntouched)
 {
     const WriterCase cases[] = {
-        {"Comment: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi", [] { replaceField(0, "x"); }, {}},
-        {"dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi", [] { writeStartTime(kSecond); }, {}},
-        {" Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi", [] { replaceText("x"); }, {}},
+        {"Comment: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi",
+         [] { replaceField(0, "x"); },
+         {}},
+        {"dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi",
+         [] { writeStartTime(kSecond); },
+         {}},
+        {" Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi",
+         [] { replaceText("x"); },
+         {}},
         {"", [] { replaceText("x"); }, {}},
         {"Dialogue:", [] { replaceField(0, "x"); }, {}},
         {"Dialogue: 0,0:00:01.00", [] { writeStartTime(kSecond); }, {}},
@@ -104,7 +113,8 @@ TEST_F(DialogueWriter, KeepsEachLinesOwnMark)
     }
     const char *marks[] = {"\r\n", "\n", ""};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(editor->lines[i].text, "Dialogue: Marked=0,0:00:00.00,0:00:00.00,Top,,0000,0000,0000,,");
+        EXPECT_EQ(editor->lines[i].text,
+                  "Dialogue: Marked=0,0:00:00.00,0:00:00.00,Top,,0000,0000,0000,,");
         EXPECT_EQ(editor->lines[i].eol, marks[i]) << "line " << i;
     }
 }

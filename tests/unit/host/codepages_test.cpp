@@ -10,7 +10,7 @@ TEST(Codepages, RoundTripsAsciiAndEveryCyrillicLetter)
     std::string ansi;
     for (int c = 0; c < 0x80; ++c) ansi += static_cast<char>(c);
     for (int c = 0xC0; c <= 0xFF; ++c) ansi += static_cast<char>(c);  // А..я
-    ansi += "\xA8\xB8";                                                // Ё ё
+    ansi += "\xA8\xB8";                                               // Ё ё
     std::string text = ansi;
     ansiToOem(text.data(), text.size());
     EXPECT_EQ(text.substr(0, 0x80), ansi.substr(0, 0x80)) << "ASCII is kept";
@@ -20,14 +20,22 @@ TEST(Codepages, RoundTripsAsciiAndEveryCyrillicLetter)
 
 TEST(Codepages, MapsLettersToTheirOemPlaces)
 {
-    struct Case { unsigned char ansi, oem; const char *letter; };
+    struct Case {
+        unsigned char ansi, oem;
+        const char *letter;
+    };
     const Case cases[] = {
         {0xC0, 0x80, "А"}, {0xDF, 0x9F, "Я"}, {0xE0, 0xA0, "а"}, {0xEF, 0xAF, "п"},
         {0xF0, 0xE0, "р"}, {0xFF, 0xEF, "я"}, {0xA8, 0xF0, "Ё"}, {0xB8, 0xF1, "ё"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(static_cast<unsigned char>(ansiToOem(static_cast<char>(c.ansi))), c.oem) << c.letter;
-        EXPECT_EQ(static_cast<unsigned char>(oemToAnsi(static_cast<char>(c.oem))), c.ansi) << c.letter;
+        EXPECT_EQ(static_cast<unsigned char>(ansiToOem(static_cast<char>(c.ansi))), c.oem)
+            << c.letter;
+        EXPECT_EQ(static_cast<unsigned char>(oemToAnsi(static_cast<char>(c.oem))), c.ansi)
+            << c.letter;
     }
     EXPECT_EQ(oemToAnsi('\xB3'), '?') << "a box-drawing line has no 1251 form";
+    for (char sign : {'\xAB', '\xBB', '\x97', '\x85', '\xB9'})  // « » — … №
+        EXPECT_EQ(ansiToOem(sign), '?')
+            << "the DOS table lacks " << static_cast<int>(static_cast<unsigned char>(sign));
 }

@@ -40,7 +40,10 @@ std::string textOf(const EditorGetString &r) { return std::string(r.StringText, 
 
 TEST(EditorModel, KeepsEachLinesOwnMarkWhenLoaded)
 {
-    struct Case { std::string bytes; std::vector<std::string> texts, marks; };
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> texts, marks;
+    };
     const Case cases[] = {
         {"a\nbb\nccc\n", {"a", "bb", "ccc", ""}, {"\n", "\n", "\n", ""}},
         {"a\r\nb\rc", {"a", "b", "c"}, {"\r\n", "\r", ""}},
@@ -60,13 +63,14 @@ TEST(EditorModel, ReadsLinesWithTheirMarksAndSelection)
 {
     EditorModel ed = editorWith({"zero", "one", "two", "three", "four"}, 2, 1);
     ed.selectStream(1, 2, 3, 4);
-    struct Case { int number; std::string text, eol; int selStart, selEnd; };
+    struct Case {
+        int number;
+        std::string text, eol;
+        int selStart, selEnd;
+    };
     const Case cases[] = {
-        {-1, "two", "\r\n", 0, -1},
-        {0, "zero", "\r\n", -1, 0},
-        {1, "one", "\r\n", 2, -1},
-        {3, "three", "\r\n", 0, 4},
-        {4, "four", "", -1, 0},
+        {-1, "two", "\r\n", 0, -1}, {0, "zero", "\r\n", -1, 0}, {1, "one", "\r\n", 2, -1},
+        {3, "three", "\r\n", 0, 4}, {4, "four", "", -1, 0},
     };
     for (const Case &c : cases) {
         const EditorGetString r = getString(ed, c.number);
@@ -164,24 +168,117 @@ TEST(EditorModel, EditsLinesAsFarDoes)
         int curLine, curPos;
     };
     const Case cases[] = {
-        {"break in the middle", {"abcd", "z"}, 0, 2, false, ECTL_INSERTSTRING, nullptr,
-         {"ab", "cd", "z"}, {"\r\n", "\r\n", ""}, 1, 0},
-        {"break past the end", {"ab", "z"}, 0, 5, false, ECTL_INSERTSTRING, nullptr,
-         {"ab", "", "z"}, {"\r\n", "\r\n", ""}, 1, 0},
-        {"break the last line", {"a", "xy"}, 1, 1, false, ECTL_INSERTSTRING, nullptr,
-         {"a", "x", "y"}, {"\r\n", "", ""}, 2, 0},
-        {"delete a middle line", {"a", "bb", "ccc"}, 1, 1, false, ECTL_DELETESTRING, nullptr,
-         {"a", "ccc"}, {"\r\n", ""}, 1, 1},
-        {"delete the last line", {"a", "bb"}, 1, 1, false, ECTL_DELETESTRING, nullptr,
-         {"a", ""}, {"\r\n", ""}, 1, 0},
-        {"delete the only line", {"abc"}, 0, 2, false, ECTL_DELETESTRING, nullptr,
-         {""}, {""}, 0, 0},
-        {"insert at the cursor", {"abcd"}, 0, 1, false, ECTL_INSERTTEXT, "XY",
-         {"aXYbcd"}, {""}, 0, 3},
-        {"overwrite in overtype", {"abcd"}, 0, 1, true, ECTL_INSERTTEXT, "XYZW",
-         {"aXYZW"}, {""}, 0, 5},
-        {"insert past the end pads", {"ab"}, 0, 4, false, ECTL_INSERTTEXT, "X",
-         {"ab  X"}, {""}, 0, 5},
+        {"break in the middle",
+         {"abcd", "z"},
+         0,
+         2,
+         false,
+         ECTL_INSERTSTRING,
+         nullptr,
+         {"ab", "cd", "z"},
+         {"\r\n", "\r\n", ""},
+         1,
+         0},
+        {"break past the end",
+         {"ab", "z"},
+         0,
+         5,
+         false,
+         ECTL_INSERTSTRING,
+         nullptr,
+         {"ab", "", "z"},
+         {"\r\n", "\r\n", ""},
+         1,
+         0},
+        {"break the last line",
+         {"a", "xy"},
+         1,
+         1,
+         false,
+         ECTL_INSERTSTRING,
+         nullptr,
+         {"a", "x", "y"},
+         {"\r\n", "", ""},
+         2,
+         0},
+        {"delete a middle line",
+         {"a", "bb", "ccc"},
+         1,
+         1,
+         false,
+         ECTL_DELETESTRING,
+         nullptr,
+         {"a", "ccc"},
+         {"\r\n", ""},
+         1,
+         1},
+        {"delete the last line",
+         {"a", "bb"},
+         1,
+         1,
+         false,
+         ECTL_DELETESTRING,
+         nullptr,
+         {"a", ""},
+         {"\r\n", ""},
+         1,
+         0},
+        {"delete the only line",
+         {"abc"},
+         0,
+         2,
+         false,
+         ECTL_DELETESTRING,
+         nullptr,
+         {""},
+         {""},
+         0,
+         0},
+        {"insert at the cursor",
+         {"abcd"},
+         0,
+         1,
+         false,
+         ECTL_INSERTTEXT,
+         "XY",
+         {"aXYbcd"},
+         {""},
+         0,
+         3},
+        {"overwrite in overtype",
+         {"abcd"},
+         0,
+         1,
+         true,
+         ECTL_INSERTTEXT,
+         "XYZW",
+         {"aXYZW"},
+         {""},
+         0,
+         5},
+        {"insert past the end pads",
+         {"ab"},
+         0,
+         4,
+         false,
+         ECTL_INSERTTEXT,
+         "X",
+         {"ab  X"},
+         {""},
+         0,
+         5},
+        // Fed key by key through a signed char: a byte 0x80 and above comes out as another.
+        {"insert changes bytes 0x80 and above",
+         {"ab"},
+         0,
+         1,
+         false,
+         ECTL_INSERTTEXT,
+         "\xab\xcf-",
+         {"a\xeb?-b"},
+         {""},
+         0,
+         4},
     };
     for (const Case &c : cases) {
         EditorModel ed = editorWith(c.lines, c.line, c.pos);
@@ -202,7 +299,7 @@ TEST(EditorModel, WritesNumberedLinesWithoutMovingTheCursor)
     EditorSetString set{};
     set.StringNumber = 0;
     set.StringText = "new!";
-    set.StringLength = 3;  // the text is read no further than its length
+    set.StringLength = 3;     // the text is read no further than its length
     set.StringEOL = nullptr;  // the file's usual mark
     EXPECT_EQ(ed.control(ECTL_SETSTRING, &set), TRUE);
     set.StringNumber = -1;
@@ -255,7 +352,11 @@ TEST(EditorModel, ReportsItsStateInGetInfo)
 
 TEST(EditorModel, ConvertsToAndFromOemOnlyInAnsiMode)
 {
-    struct Case { CodePage page; int command; std::string in, out; };
+    struct Case {
+        CodePage page;
+        int command;
+        std::string in, out;
+    };
     const Case cases[] = {
         {CodePage::Ansi, ECTL_EDITORTOOEM, "\xCF\xF0\xE8", "\x8F\xE0\xA8"},
         {CodePage::Ansi, ECTL_OEMTOEDITOR, "\x8F\xE0\xA8", "\xCF\xF0\xE8"},

@@ -23,6 +23,17 @@ TEST(ErrorReport, ExceptionInTheInputHookShowsTheErrorBoxAndPassesTheEventOn)
     EXPECT_EQ(host.messageBoxes.size(), 1u) << "work that succeeds shows nothing";
 }
 
+TEST(ErrorReport, TheBoxIsTitledInTheLanguageOfTheHost)
+{
+    FarHost host;
+    ASSERT_TRUE(host.loadLanguage(std::string(CUEWRIGHT_SOURCE_DIR) + "/res/CuewrightRus.lng"));
+    hostInfo = host.startupInfo("module");
+    guarded(0, []() -> int { throw std::length_error("line too long"); });
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_EQ(host.messageBoxes[0].items[0],
+              "\x8e\xe8\xa8\xa1\xaa\xa0");  // "Ошибка" in code page 866
+}
+
 TEST(ErrorReport, Win32ExceptionAppendsTheSystemTextOrTheCode)
 {
     EXPECT_STREQ(Win32Exception("EnumWindows", 5).what(), "EnumWindows: Access is denied.\r\n");
@@ -36,6 +47,7 @@ TEST(ErrorReport, Win32ExceptionWithAHugeMessageStaysInItsBuffer)
         const char *text = Win32Exception(message, 5).what();
         const std::size_t n = strnlen(text, 4096);
         EXPECT_LT(n, 4096u) << length;
-        EXPECT_EQ(std::string(text, std::min<std::size_t>(n, 4000)), message.substr(0, 4000)) << length;
+        EXPECT_EQ(std::string(text, std::min<std::size_t>(n, 4000)), message.substr(0, 4000))
+            << length;
     }
 }

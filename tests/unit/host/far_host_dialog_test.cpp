@@ -20,13 +20,18 @@ long WINAPI recordingProc(HANDLE dialog, int msg, int param1, long param2)
     if (msg == DN_INITDIALOG) seen.push_back("init " + std::to_string(param2));
     if (msg == DN_BTNCLICK) seen.push_back("click " + std::to_string(param1));
     if (msg == DN_EDITCHANGE) {
-        const auto *item = reinterpret_cast<const FarDialogItem *>(static_cast<std::intptr_t>(param2));
-        seen.push_back("edit " + std::to_string(param1) + " " + item->Data);
+        const auto *item =
+            reinterpret_cast<const FarDialogItem *>(static_cast<std::intptr_t>(param2));
+        seen.push_back("edit " + std::to_string(param1) + " " + itemText(*item));
         if (mirrorEdits && param1 == 1)
-            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 2, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
-        if (mirrorEdits && param1 == 2) {  // a careless handler that writes back twice: it re-enters and fans out
-            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 1, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
-            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 1, static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
+            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 2,
+                                static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
+        if (mirrorEdits &&
+            param1 == 2) {  // a careless handler that writes back twice: it re-enters and fans out
+            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 1,
+                                static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
+            info.SendDlgMessage(dialog, DM_SETTEXTPTR, 1,
+                                static_cast<long>(reinterpret_cast<std::intptr_t>(item->Data)));
         }
     }
     return info.DefDlgProc(dialog, msg, param1, param2);
@@ -56,7 +61,8 @@ struct DialogTest : ::testing::Test {
     int run(std::vector<DialogStep> steps)
     {
         host.dialogAnswers.push_back(std::move(steps));
-        return info.DialogEx(info.ModuleNumber, -1, -1, 43, 5, "Topic", items, 4, 0, 0, recordingProc, 9);
+        return info.DialogEx(info.ModuleNumber, -1, -1, 43, 5, "Topic", items, 4, 0, 0,
+                             recordingProc, 9);
     }
 };
 
@@ -94,7 +100,9 @@ TEST_F(DialogTest, ClosesOnAButtonUnlessItStaysOpen)
 
 TEST_F(DialogTest, ReportsAFailedCheckAndStepsAfterClosingWithTheirLines)
 {
-    run({{DialogStep::Check, 1, "other", 30}, {DialogStep::Cancel, -1, "", 31}, {DialogStep::Accept, 1, "", 32}});
+    run({{DialogStep::Check, 1, "other", 30},
+         {DialogStep::Cancel, -1, "", 31},
+         {DialogStep::Accept, 1, "", 32}});
     ASSERT_EQ(host.failures.size(), 2u);
     EXPECT_EQ(host.failures[0], "expected item 1 \"other\", seen \"first\"");
     EXPECT_EQ(host.failureLine, 30);
@@ -116,7 +124,8 @@ TEST_F(DialogTest, RefusesWhatNoUserCanDo)
         EXPECT_EQ(host.failures.size(), 1u) << host.failures.size();
     }
     host.failures.clear();
-    EXPECT_EQ(info.DialogEx(info.ModuleNumber, -1, -1, 43, 5, "T", items, 4, 0, 0, recordingProc, 0), -1);
+    EXPECT_EQ(
+        info.DialogEx(info.ModuleNumber, -1, -1, 43, 5, "T", items, 4, 0, 0, recordingProc, 0), -1);
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_NE(host.failures[0].find("unexpected dialog"), std::string::npos);
 }
@@ -124,7 +133,9 @@ TEST_F(DialogTest, RefusesWhatNoUserCanDo)
 TEST_F(DialogTest, SetTextPtrNotifiesOnlyALessCarefulHost)
 {
     mirrorEdits = true;
-    run({{DialogStep::Type, 1, "abc", 1}, {DialogStep::Check, 2, "abc", 2}, {DialogStep::Cancel, -1, "", 3}});
+    run({{DialogStep::Type, 1, "abc", 1},
+         {DialogStep::Check, 2, "abc", 2},
+         {DialogStep::Cancel, -1, "", 3}});
     EXPECT_EQ(seen, (std::vector<std::string>{"init 9", "edit 1 abc"}));
     EXPECT_TRUE(host.failures.empty());
 
@@ -144,7 +155,8 @@ TEST_F(DialogTest, GetTextPtrCopiesTheCurrentText)
     auto proc = [](HANDLE dialog, int msg, int param1, long param2) -> long {
         if (msg == DN_INITDIALOG) {
             length = info.SendDlgMessage(dialog, DM_GETTEXTPTR, 2, 0);
-            info.SendDlgMessage(dialog, DM_GETTEXTPTR, 2, static_cast<long>(reinterpret_cast<std::intptr_t>(copy)));
+            info.SendDlgMessage(dialog, DM_GETTEXTPTR, 2,
+                                static_cast<long>(reinterpret_cast<std::intptr_t>(copy)));
         }
         return info.DefDlgProc(dialog, msg, param1, param2);
     };
@@ -159,4 +171,31 @@ TEST_F(DialogTest, DefaultHandlerAnswersAsFarDoes)
     EXPECT_EQ(info.DefDlgProc(nullptr, DN_BTNCLICK, 3, 0), FALSE);
     EXPECT_EQ(info.DefDlgProc(nullptr, DN_EDITCHANGE, 1, 0), TRUE);
     EXPECT_EQ(info.DefDlgProc(nullptr, DN_INITDIALOG, 0, 0), 0);
+}
+
+TEST_F(DialogTest, HoldsWhatFarsItemsHoldAndCutsTheRest)
+{
+    // Data: 511 bytes, even when the plugin leaves no terminator in the field.
+    std::memset(items[2].Data, 'd', sizeof items[2].Data);
+    run({{DialogStep::Check, 2, std::string(511, 'd'), 1},
+         {DialogStep::Type, 1, std::string(600, 't'), 2},
+         {DialogStep::Check, 1, std::string(511, 't'), 3},
+         {DialogStep::Cancel, -1, "", 4}});
+    EXPECT_EQ(host.dialogs[0].texts[2], std::string(511, 'd'));
+    EXPECT_TRUE(host.failures.empty());
+
+    // DIF_VAREDIT: one byte less than the plugin's buffer, given back into that buffer.
+    char buffer[8] = "var";
+    items[2].Flags = DIF_VAREDIT;
+    items[2].Ptr.PtrLength = sizeof buffer;
+    items[2].Ptr.PtrData = buffer;
+    seen.clear();
+    run({{DialogStep::Check, 2, "var", 1},
+         {DialogStep::Type, 2, "longer text", 2},
+         {DialogStep::Accept, -1, "", 3}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"init 9", "edit 2 longer "}));
+    EXPECT_EQ(items[2].Ptr.PtrData, buffer) << "the item still points at the plugin's buffer";
+    EXPECT_STREQ(buffer, "longer ");
+    EXPECT_EQ(host.dialogs.back().texts[2], "var");
+    EXPECT_TRUE(host.failures.empty());
 }

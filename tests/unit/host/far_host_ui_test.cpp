@@ -24,7 +24,8 @@ TEST_F(HostTest, RecordsPlainAndExtendedMenuItems)
     plain[2].Separator = 1;
     host.menuAnswers.push_back(1);
     EXPECT_EQ(info.Menu(info.ModuleNumber, -1, -1, 0, FMENU_WRAPMODE, "Plain", nullptr, "Topic",
-                        nullptr, nullptr, plain, 3), 1);
+                        nullptr, nullptr, plain, 3),
+              1);
 
     FarMenuItemEx ex[3]{};
     std::strcpy(ex[0].Text.Text, "inline");
@@ -34,7 +35,8 @@ TEST_F(HostTest, RecordsPlainAndExtendedMenuItems)
     ex[2].Flags = MIF_SEPARATOR;
     host.menuAnswers.push_back(-1);
     EXPECT_EQ(info.Menu(info.ModuleNumber, -1, -1, 0, FMENU_WRAPMODE | FMENU_USEEXT, "Ex", nullptr,
-                        nullptr, nullptr, nullptr, reinterpret_cast<const FarMenuItem *>(ex), 3), -1);
+                        nullptr, nullptr, nullptr, reinterpret_cast<const FarMenuItem *>(ex), 3),
+              -1);
 
     ASSERT_EQ(host.menus.size(), 2u);
     const MenuRecord &p = host.menus[0];
@@ -84,19 +86,21 @@ TEST_F(HostTest, AnswersInputBoxesAsFarDoes)
         std::string dest;
     };
     const Case cases[] = {
-        {std::nullopt, 11, 0, "0:00:01.00"},     // Esc: untouched
-        {"", 11, 0, "0:00:01.00"},               // an empty entry is refused like Esc
+        {std::nullopt, 11, 0, "0:00:01.00"},  // Esc: untouched
+        {"", 11, 0, "0:00:01.00"},            // an empty entry is refused like Esc
         {"1:00:00.00", 11, 1, "1:00:00.00"},
-        {"12:34:56.789", 11, 1, "12:34:56.7"},   // cut to DestLength - 1
+        {"12:34:56.789", 11, 1, "12:34:56.7"},  // cut to DestLength - 1
     };
     for (const Case &c : cases) {
         char buffer[32] = "0:00:01.00";
         host.inputAnswers.push_back(c.answer);
-        EXPECT_EQ(info.InputBox("T", "P", "Hist", buffer, buffer, c.destLength, "<m>Help", 0), c.result);
+        EXPECT_EQ(info.InputBox("T", "P", "Hist", buffer, buffer, c.destLength, "<m>Help", 0),
+                  c.result);
         EXPECT_STREQ(buffer, c.dest.c_str());
     }
     ASSERT_EQ(host.inputs.size(), 4u);
-    EXPECT_EQ(host.inputs[2].source, "0:00:01.00") << "the pre-filled text, read before the answer lands";
+    EXPECT_EQ(host.inputs[2].source, "0:00:01.00")
+        << "the pre-filled text, read before the answer lands";
     EXPECT_EQ(host.inputs[2].history, "Hist");
     EXPECT_EQ(host.inputs[2].helpTopic, "<m>Help");
 

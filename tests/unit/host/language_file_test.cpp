@@ -22,28 +22,32 @@ std::string writeTemp(const std::string &name, const std::string &bytes)
 TEST(LanguageFile, NumbersQuotedLinesAndUnescapesThem)
 {
     const std::string path = writeTemp("lang_rules.lng",
-        ".Language=English,English\r\n"
-        "// a comment, skipped\r\n"
-        "   \"Trimmed\"   \r\n"
-        "\"Tab\\tnew\\nline \\\\ \\\"q\\\" \"\"double\"\" \\b\\r\"\n"
-        "\"No closing quote\n"
-        "\n"
-        "\"&Hot key\"\n"
-        "\"\"\n");
+                                       ".Language=English,English\r\n"
+                                       "// a comment, skipped\r\n"
+                                       "   \"Trimmed\"   \r\n"
+                                       "\"Tab\\tnew\\nline \\\\ \\\"q\\\" \"\"double\"\" \\b\\r\"\n"
+                                       "\"No closing quote\n"
+                                       "\n"
+                                       "\"&Hot key\"\n"
+                                       "\"\"\n");
     FarHost host;
     std::string error;
     ASSERT_TRUE(host.loadLanguage(path, &error)) << error;
-    const std::vector<std::string> expected = {
-        "Trimmed", "Tab\tnew\nline \\ \"q\" \"double\" \b\r", "No closing quote", "&Hot key", ""};
+    const std::vector<std::string> expected = {"Trimmed", "Tab\tnew\nline \\ \"q\" \"double\" \b\r",
+                                               "No closing quote", "&Hot key", ""};
     EXPECT_EQ(host.messages(), expected);
 }
 
 TEST(LanguageFile, RefusesFilesFarWouldNotRead)
 {
-    struct Case { const char *what; std::string bytes; };
+    struct Case {
+        const char *what;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"no language line", "\"Text\"\n"},
-        {"a line over 1000 characters", ".Language=English,English\n\"" + std::string(1000, 'x') + "\"\n"},
+        {"a line over 1000 characters",
+         ".Language=English,English\n\"" + std::string(1000, 'x') + "\"\n"},
     };
     for (const Case &c : cases) {
         FarHost host;
@@ -61,6 +65,8 @@ TEST(LanguageFile, EnglishFileHasOneMessagePerId)
 {
     FarHost host;
     std::string error;
-    ASSERT_TRUE(host.loadLanguage(std::string(CUEWRIGHT_SOURCE_DIR) + "/res/CuewrightEng.lng", &error)) << error;
+    ASSERT_TRUE(
+        host.loadLanguage(std::string(CUEWRIGHT_SOURCE_DIR) + "/res/CuewrightEng.lng", &error))
+        << error;
     EXPECT_EQ(host.messages().size(), static_cast<std::size_t>(MessageCount));
 }

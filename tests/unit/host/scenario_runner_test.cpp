@@ -49,8 +49,9 @@ void WINAPI fakeExitFAR() { ++exits; }
 
 Verdict run(const std::string &text)
 {
-    PluginEntryPoints plugin{fakeSetStartupInfo, fakeGetPluginInfo, fakeOpenPlugin,
-                             fakeProcessEditorEvent, fakeProcessEditorInput, fakeExitFAR, "C:\\fake.dll"};
+    PluginEntryPoints plugin{fakeSetStartupInfo,     fakeGetPluginInfo,      fakeOpenPlugin,
+                             fakeProcessEditorEvent, fakeProcessEditorInput, fakeExitFAR,
+                             "C:\\fake.dll"};
     const Scenario scenario = parseScenario("fake.scn", text);
     ScenarioRunner runner(scenario, plugin, RunnerOptions{});
     return runner.run();
@@ -61,31 +62,39 @@ Verdict run(const std::string &text)
 TEST(ScenarioRunner, PassesWhatHolds)
 {
     exits = 0;
-    const Verdict v = run(
-        "editor\ntext\nfirst\tline\nend\n"
-        "menu 1\nopen\n"
-        "expect result -1\nexpect menus 1\nexpect menu 1 title=\"Fake\" help=Top count=2\n"
-        "expect item 1 1 \"two\" checked\nexpect item 1 0 \"one\" plain\n"
-        "expect line 0 \"chosen\"\nexpect noerror\n"
-        "menu 0\nopen\nexpect error \"boom\"\n"
-        "expect messages 1\nexpect message \"boom\" title=\"Error\"\n"
-        "key F2\nexpect result 1\n");
+    const Verdict v =
+        run("editor\ntext\nfirst\tline\nend\n"
+            "menu 1\nopen\n"
+            "expect result -1\nexpect menus 1\nexpect menu 1 title=\"Fake\" help=Top count=2\n"
+            "expect item 1 1 \"two\" checked\nexpect item 1 0 \"one\" plain\n"
+            "expect line 0 \"chosen\"\nexpect writes 1\nexpect noerror\n"
+            "menu 0\nopen\nexpect error \"boom\"\n"
+            "expect messages 1\nexpect message \"boom\" title=\"Error\"\n"
+            "key F2\nexpect result 1\n");
     EXPECT_EQ(v.kind, Verdict::Passed) << v.line << ": " << v.text;
     EXPECT_EQ(exits, 1) << "FAR's exit ends every run";
 }
 
 TEST(ScenarioRunner, FailsAtTheLineWithWhatWasExpectedAndSeen)
 {
-    struct Case { const char *scenario; int line; const char *text; };
+    struct Case {
+        const char *scenario;
+        int line;
+        const char *text;
+    };
     const Case cases[] = {
         {"editor\nopen\n", 2, "unexpected menu \"Fake\""},
         {"editor\nmenu 1\nmenu 0\nopen\n", 3, "unused answer: no window took it"},
         {"editor\nmenu 1\n", 2, "unused answer: no action followed it"},
         {"editor\nmenu 5\nopen\n", 3, "menu \"Fake\": item 5 does not exist (2 items)"},
-        {"editor\nmenu 1\nopen\nexpect line 0 \"x\"\n", 4, "expected line 0 \"x\", seen \"chosen\""},
-        {"editor\nmenu 1\nopen\nexpect item 1 1 \"two\" plain\n", 4, "expected item 1 plain, seen checked"},
-        {"editor\nmenu 0\nopen\nexpect noerror\n", 4, "expected no error box, seen an error box \"boom\""},
-        {"editor\nmenu cancel\nopen\nexpect error \"boom\"\n", 4, "expected an error box \"boom\", seen none"},
+        {"editor\nmenu 1\nopen\nexpect line 0 \"x\"\n", 4,
+         "expected line 0 \"x\", seen \"chosen\""},
+        {"editor\nmenu 1\nopen\nexpect item 1 1 \"two\" plain\n", 4,
+         "expected item 1 plain, seen checked"},
+        {"editor\nmenu 0\nopen\nexpect noerror\n", 4,
+         "expected no error box, seen an error box \"boom\""},
+        {"editor\nmenu cancel\nopen\nexpect error \"boom\"\n", 4,
+         "expected an error box \"boom\", seen none"},
         {"editor\nmenu cancel\nopen\nexpect menu 2\n", 4, "expected menu 2, seen 1 menus"},
         {"editor\ncursor 1 0\n", 2, "the cursor goes on one of the 1 lines"},
         {"open\n", 1, "no editor is open"},
@@ -95,6 +104,9 @@ TEST(ScenarioRunner, FailsAtTheLineWithWhatWasExpectedAndSeen)
         {"editor\nmenu 0\nopen\nexpect message \"boom\" title=\"Fake\"\n", 4,
          "expected a message box \"Fake\" \"boom\", seen a box \"Error\" \"boom\""},
         {"editor\nmenu cancel\nopen\nexpect messages 1\n", 4, "expected 1 message boxes, seen 0"},
+        {"editor\nmenu 1\nopen\nexpect writes 2\n", 4, "expected line writes 2, seen 1"},
+        {"editor\nmenu 1\nopen\nmenu cancel\nopen\nexpect writes 1\n", 6,
+         "expected line writes 1, seen 0"},
         {"player A kind=vlc\n", 1, "expected mpc, mpc-hc or mpc-be, not `vlc`"},
         {"player A address=12\n", 1, "address has 8 or 16 digits"},
         {"player A\nset A kind=mpc-be\n", 2, "`set` changes only position and state"},
@@ -118,7 +130,8 @@ TEST(ScenarioRunner, BuildsKeyEventsAsTheConsoleDoes)
     };
     const Case cases[] = {
         {"key F2", KEY_EVENT, 0x71, 0x3C, 0, 0, TRUE},
-        {"key F12 shift ctrl alt", KEY_EVENT, 0x7B, 0x58, 0, SHIFT_PRESSED | LEFT_CTRL_PRESSED | LEFT_ALT_PRESSED, TRUE},
+        {"key F12 shift ctrl alt", KEY_EVENT, 0x7B, 0x58, 0,
+         SHIFT_PRESSED | LEFT_CTRL_PRESSED | LEFT_ALT_PRESSED, TRUE},
         {"key a shift", KEY_EVENT, 'A', 0x1E, 'A', SHIFT_PRESSED, TRUE},
         {"key a ctrl", KEY_EVENT, 'A', 0x1E, 1, LEFT_CTRL_PRESSED, TRUE},
         {"key 0", KEY_EVENT, '0', 0x0B, '0', 0, TRUE},

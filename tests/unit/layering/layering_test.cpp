@@ -27,12 +27,14 @@ std::vector<SourceLine> linesUnder(const fs::path &folder)
     std::vector<SourceLine> lines;
     for (const auto &entry : fs::recursive_directory_iterator(folder)) {
         const fs::path &path = entry.path();
-        if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+        if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp"))
+            continue;
         std::ifstream in(path);
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             const std::size_t comment = line.find("//");
-            lines.push_back({fs::relative(path, kSource).generic_string(), n, line.substr(0, comment)});
+            lines.push_back(
+                {fs::relative(path, kSource).generic_string(), n, line.substr(0, comment)});
         }
     }
     return lines;
@@ -40,7 +42,10 @@ std::vector<SourceLine> linesUnder(const fs::path &folder)
 
 bool inPlatform(const std::string &file) { return file.rfind("platform/", 0) == 0; }
 
-std::string where(const SourceLine &line) { return line.file + ":" + std::to_string(line.number) + ": " + line.code; }
+std::string where(const SourceLine &line)
+{
+    return line.file + ":" + std::to_string(line.number) + ": " + line.code;
+}
 
 }  // namespace
 

@@ -21,7 +21,10 @@ std::optional<Kind> kindOf(const char *className)
 
 TEST(PlayerKind, TellsThePlayersApartByTheirWholeWindowClass)
 {
-    struct Case { const char *className; std::optional<Kind> kind; };
+    struct Case {
+        const char *className;
+        std::optional<Kind> kind;
+    };
     const Case cases[] = {
         {"MediaPlayerClassicW", Kind::MediaPlayerClassic},
         {"MediaPlayerClassicWindow", Kind::MediaPlayerClassic},  // cut to 19 characters
@@ -37,7 +40,11 @@ TEST(PlayerKind, TellsThePlayersApartByTheirWholeWindowClass)
 
 TEST(PlayerKind, NumbersTheReloadByKindAndTheFrameStepsAlike)
 {
-    struct Case { Kind kind; Action action; WPARAM number; };
+    struct Case {
+        Kind kind;
+        Action action;
+        WPARAM number;
+    };
     const Case cases[] = {
         {Kind::MediaPlayerClassic, Action::ReloadSubtitles, 2302},
         {Kind::MediaPlayerClassic, Action::FrameForward, 891},

@@ -54,12 +54,14 @@ public:
 
 TEST(PlayerServices, CountsOnlyAnAnsweringGraphOutsideStopAndPauseAsRunning)
 {
-    struct Case { bool dead; OAFilterState state; bool running; };
+    struct Case {
+        bool dead;
+        OAFilterState state;
+        bool running;
+    };
     const Case cases[] = {
-        {false, State_Stopped, false},
-        {false, State_Paused, false},
-        {false, State_Running, true},
-        {false, 7, true},  // any other state counts as running
+        {false, State_Stopped, false}, {false, State_Paused, false},
+        {false, State_Running, true},  {false, 7, true},  // any other state counts as running
         {true, State_Running, false},
     };
     for (const Case &c : cases) {

@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = CUEWRIGHT_SOURCE_DIR;
 
-std::string readFile(const fs::path &path) {
+std::string readFile(const fs::path &path)
+{
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << path;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> splitLines(const std::string &text) {
+std::vector<std::string> splitLines(const std::string &text)
+{
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
@@ -38,14 +40,16 @@ std::vector<std::string> splitLines(const std::string &text) {
     return lines;
 }
 
-std::string trim(const std::string &s) {
+std::string trim(const std::string &s)
+{
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // Both scripts in one fold: ASCII letters and the Cyrillic letters of code page 866.
-unsigned char foldCase(unsigned char c) {
+unsigned char foldCase(unsigned char c)
+{
     if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
     if (c >= 0xA0 && c <= 0xAF) return c - 0x20;
     if (c >= 0xE0 && c <= 0xEF) return c - 0x50;
@@ -53,7 +57,8 @@ unsigned char foldCase(unsigned char c) {
     return c;
 }
 
-std::string upper(std::string s) {
+std::string upper(std::string s)
+{
     for (char &c : s) c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
     return s;
 }
@@ -68,7 +73,8 @@ struct LanguageFile {
 };
 
 // FAR numbers the trimmed lines that start with a quote, from 0; the rest are free.
-LanguageFile readLanguageFile(const std::string &name) {
+LanguageFile readLanguageFile(const std::string &name)
+{
     LanguageFile file;
     const auto lines = splitLines(readFile(sourceDir / "res" / name));
     if (lines.empty()) return file;
@@ -84,7 +90,8 @@ LanguageFile readLanguageFile(const std::string &name) {
 
 const char *const languageFiles[] = {"CuewrightEng.lng", "CuewrightRus.lng"};
 
-TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId) {
+TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId)
+{
     const std::pair<const char *, std::string> cases[] = {
         {"CuewrightEng.lng", englishLanguage},
         {"CuewrightRus.lng", russianLanguage},
@@ -96,9 +103,6 @@ TEST(LanguageFiles, StartWithTheirLanguageAndHoldOneMessagePerId) {
     }
 }
 
-// Hot keys of the literal buttons that share the time dialogs with the labels.
-const std::vector<std::string> timeDialogButtons = {"&Original", "&Current "};
-
 struct HotKeyGroup {
     const char *what;
     std::vector<MessageId> items;
@@ -108,14 +112,22 @@ struct HotKeyGroup {
 const HotKeyGroup hotKeyGroups[] = {
     {"main menu", {MAttach, MPause, MSeek, MPhrase, MStyle, MTiming}, {}},
     {"Seek menu", {MSeekStart, MSeekEnd, MFrameBack, MFrameForward, MSeekTyped}, {}},
-    {"Phrase menu", {MEditPhrases, MSplitTimed, MSplit, MJoin, MExtractShared, MMoveUp, MMoveDown}, {}},
+    {"Phrase menu",
+     {MEditPhrases, MSplitTimed, MSplit, MJoin, MExtractShared, MMoveUp, MMoveDown},
+     {}},
     {"Timing menu", {MSetStart, MSetEnd, MShift, MDuration}, {}},
     {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
-    {"Shift dialog", {MShiftBy, MStartTime, MEndTime}, timeDialogButtons},
-    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime}, timeDialogButtons},
+    {"Shift dialog", {MShiftBy, MStartTime, MEndTime, MOriginal, MCurrent}, {}},
+    {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
+    {"Timing menu with its tools",
+     {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
+      MReadingSpeed, MNextTooFast, MRepeatShift},
+     {}},
+    {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
 };
 
-TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
+TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)
+{
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;  // reported above
@@ -126,7 +138,8 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
             for (const std::string &text : texts) {
                 const auto amp = text.find('&');
                 if (amp == std::string::npos || amp + 1 == text.size()) {
-                    ADD_FAILURE() << name << ", " << group.what << ": no hot key in \"" << text << '"';
+                    ADD_FAILURE() << name << ", " << group.what << ": no hot key in \"" << text
+                                  << '"';
                     continue;
                 }
                 const auto [other, fresh] = taken.emplace(foldCase(text[amp + 1]), text);
@@ -137,25 +150,67 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu) {
     }
 }
 
-TEST(LanguageFiles, FitTimeDialogLabelsIntoTheirTenColumns) {
+// Labels end before the boxes at column 13; a button, drawn "[ text ]", ends
+// inside the dialog's right edge.
+TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
+{
+    const std::pair<MessageId, size_t> widths[] = {
+        {MShiftBy, 10},      {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10},
+        {MDurationTime, 10}, {MOriginal, 8},  {MCurrent, 8},
+    };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;
-        for (MessageId id : {MShiftBy, MChangeBy, MStartTime, MEndTime, MDurationTime}) {
+        for (const auto &[id, width] : widths) {
             const std::string &text = file.messages[id];
             const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
-            EXPECT_LE(shown, 10u) << name << ", message " << int(id) << ": \"" << text << '"';
+            EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
         }
     }
 }
 
+TEST(LanguageFiles, TitleTheErrorBoxInTheirOwnLanguage)
+{
+    const LanguageFile english = readLanguageFile("CuewrightEng.lng");
+    const LanguageFile russian = readLanguageFile("CuewrightRus.lng");
+    ASSERT_EQ(english.messages.size(), size_t(MessageCount));
+    ASSERT_EQ(russian.messages.size(), size_t(MessageCount));
+    EXPECT_EQ(english.messages[MErrorTitle], "Error");
+    for (MessageId id : {MOriginal, MCurrent, MErrorTitle})
+        EXPECT_NE(russian.messages[id], english.messages[id])
+            << "message " << int(id) << " is not translated";
+}
+
+// The notes fill their values in at each %s: every language has as many, and no other %.
+TEST(LanguageFiles, GiveTheFilledInMessagesTheSameSlotsInEveryLanguage)
+{
+    const LanguageFile english = readLanguageFile("CuewrightEng.lng");
+    const LanguageFile russian = readLanguageFile("CuewrightRus.lng");
+    if (english.messages.size() != size_t(MessageCount) ||
+        russian.messages.size() != size_t(MessageCount))
+        return;
+    auto slots = [](const std::string &text) {
+        int count = 0;
+        for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+            EXPECT_TRUE(at + 1 < text.size() && text[at + 1] == 's')
+                << "a % that is not %s in \"" << text << '"';
+            ++count;
+        }
+        return count;
+    };
+    for (int id = MSyncTwoLines; id < MessageCount; ++id)
+        EXPECT_EQ(slots(english.messages[id]), slots(russian.messages[id])) << "message " << id;
+    EXPECT_EQ(slots(english.messages[MSpeedShortest]), 2);
+}
+
 struct HelpFile {
-    std::vector<std::string> header;                       // the lines before the first topic
+    std::vector<std::string> header;                         // the lines before the first topic
     std::map<std::string, std::vector<std::string>> topics;  // by upper-case name
 };
 
 // A topic runs from a line "@Name" to the next such line; "@@" at a line's start is text.
-HelpFile readHelpFile(const std::string &name) {
+HelpFile readHelpFile(const std::string &name)
+{
     HelpFile file;
     std::vector<std::string> *body = &file.header;
     for (const std::string &line : splitLines(readFile(sourceDir / "res" / name))) {
@@ -168,11 +223,15 @@ HelpFile readHelpFile(const std::string &name) {
 }
 
 // Targets of the links ~text~@Topic@ in a line; "~~" and "@@" are literal characters.
-std::vector<std::string> linkTargets(const std::string &line) {
+std::vector<std::string> linkTargets(const std::string &line)
+{
     std::vector<std::string> targets;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] != '~') continue;
-        if (i + 1 < line.size() && line[i + 1] == '~') { ++i; continue; }
+        if (i + 1 < line.size() && line[i + 1] == '~') {
+            ++i;
+            continue;
+        }
         const auto close = line.find('~', i + 1);
         if (close == std::string::npos || close + 1 >= line.size() || line[close + 1] != '@') break;
         const auto end = line.find('@', close + 2);
@@ -188,7 +247,8 @@ const std::pair<const char *, std::string> helpFiles[] = {
     {"CuewrightRus.hlf", russianLanguage},
 };
 
-TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames) {
+TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames)
+{
     for (const auto &[name, language] : helpFiles) {
         const HelpFile file = readHelpFile(name);
         ASSERT_FALSE(file.header.empty()) << name;
@@ -203,7 +263,8 @@ TEST(HelpFiles, HoldTheirHeaderAndEveryTopicTheCodeNames) {
     }
 }
 
-TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents) {
+TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents)
+{
     for (const auto &[name, language] : helpFiles) {
         const HelpFile file = readHelpFile(name);
         for (const auto &[topic, lines] : file.topics)
@@ -217,17 +278,105 @@ TEST(HelpFiles, LinkOnlyToTheirOwnTopicsAndReachEachFromContents) {
         for (const std::string &line : contents->second)
             for (const std::string &target : linkTargets(line)) linked.insert(upper(target));
         for (const char *topic : help::all)
-            EXPECT_TRUE(linked.count(upper(topic))) << name << ": Contents does not link to " << topic;
+            EXPECT_TRUE(linked.count(upper(topic)))
+                << name << ": Contents does not link to " << topic;
     }
 }
 
-TEST(HelpTopics, EveryTopicTheCodeUsesIsListed) {
+// A help line as FAR draws it: without the highlight marks, the links' targets,
+// the title and centring marks, and with the doubled characters single.
+std::string shownText(const std::string &line)
+{
+    size_t i = !line.empty() && line[0] == '$' ? 1 : 0;
+    if (i < line.size() && line[i] == '^') ++i;
+    std::string shown;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if ((c == '#' || c == '~' || c == '@') && i + 1 < line.size() && line[i + 1] == c) {
+            shown += c;
+            ++i;
+        } else if (c == '#') {
+            continue;
+        } else if (c == '~') {
+            const auto close = line.find('~', i + 1);
+            const auto end = close == std::string::npos ? close : line.find('@', close + 2);
+            if (close == std::string::npos || close + 1 >= line.size() || line[close + 1] != '@' ||
+                end == std::string::npos) {
+                shown += c;
+                continue;
+            }
+            shown += line.substr(i + 1, close - i - 1);
+            i = end;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// FAR 1.75 shows 70 columns of help on an 80-column console and keeps a line
+// whole only when it is narrower; a wider one breaks with a word left alone.
+constexpr size_t kHelpWidth = 70;
+
+TEST(HelpFiles, FitEveryLineIntoFarsHelpWindow)
+{
+    for (const auto &[name, language] : helpFiles) {
+        const HelpFile file = readHelpFile(name);
+        for (const auto &[topic, lines] : file.topics)
+            for (const std::string &line : lines) {
+                const std::string shown = shownText(line);
+                EXPECT_LT(shown.size(), kHelpWidth)
+                    << name << ", @" << topic << ": \"" << shown << '"';
+            }
+    }
+}
+
+TEST(HelpFiles, ShownTextDropsMarksAndLinkTargets)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {" #Enter# writes", " Enter writes"},
+        {"   ~Main menu~@Reference@   ~Contents~@Contents@", "   Main menu   Contents"},
+        {"$ #Cuewright: seek#", " Cuewright: seek"},
+        {" a ## and ~~ and @@", " a # and ~ and @"},
+    };
+    for (const auto &[line, shown] : cases) EXPECT_EQ(shownText(line), shown) << line;
+}
+
+// The help names the time dialogs' buttons as the language file shows them.
+TEST(HelpFiles, NameTheTimeDialogButtonsInTheirOwnLanguage)
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"CuewrightEng.hlf", "CuewrightEng.lng"},
+        {"CuewrightRus.hlf", "CuewrightRus.lng"},
+    };
+    for (const auto &[helpName, languageName] : pairs) {
+        const HelpFile help = readHelpFile(helpName);
+        const LanguageFile language = readLanguageFile(languageName);
+        ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
+        for (MessageId id : {MOriginal, MCurrent}) {
+            std::string label = language.messages[id];
+            std::erase(label, '&');
+            label = "#" + trim(label) + "#";
+            for (const char *topic : {"SHIFT", "DURATION"}) {
+                const auto found = help.topics.find(topic);
+                ASSERT_NE(found, help.topics.end()) << helpName;
+                const bool named = std::any_of(
+                    found->second.begin(), found->second.end(),
+                    [&](const std::string &line) { return line.find(label) != std::string::npos; });
+                EXPECT_TRUE(named) << helpName << ", @" << topic << " does not name " << label;
+            }
+        }
+    }
+}
+
+TEST(HelpTopics, EveryTopicTheCodeUsesIsListed)
+{
     // The constants' values as help_topics.h spells them.
     std::map<std::string, std::string> values;
     const std::string header = readFile(sourceDir / "src" / "plugin" / "help_topics.h");
     const std::regex constant(R"re((\w+)\s*=\s*"([^"]*)")re");
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), constant); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
+         it != std::sregex_iterator(); ++it)
         values[(*it)[1]] = (*it)[2];
     const std::set<std::string> listed(std::begin(help::all), std::end(help::all));
 
@@ -235,8 +384,8 @@ TEST(HelpTopics, EveryTopicTheCodeUsesIsListed) {
     for (const auto &entry : fs::recursive_directory_iterator(sourceDir / "src")) {
         if (entry.path().extension() != ".cpp") continue;
         const std::string source = readFile(entry.path());
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), use);
+             it != std::sregex_iterator(); ++it) {
             const std::string constantName = (*it)[1];
             if (constantName == "all") continue;
             const auto value = values.find(constantName);

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr std::string_view hello = "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello";
+constexpr std::string_view hello =
+    "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello";
 
 EditorLine snapshot(const ExactText &text)
 {
@@ -26,10 +27,16 @@ EditorLine snapshot(const ExactText &text)
 
 TEST(DialogueLine, ReadsTheTimesAndStyleOfEachKindOfLine)
 {
-    const struct { std::string_view line; Timestamp start, end; const char *style; } cases[] = {
+    const struct {
+        std::string_view line;
+        Timestamp start, end;
+        const char *style;
+    } cases[] = {
         {hello, kSecond, 25 * kSecond / 10, "Default"},
-        {"Dialogue: 0, 0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello", kNoTime, 25 * kSecond / 10, "Default"},
-        {"Dialogue: 0,0:00:01.00 ,0:00:02.50, Top ,,0000,0000,0000,,", kNoTime, 25 * kSecond / 10, " Top "},
+        {"Dialogue: 0, 0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello", kNoTime,
+         25 * kSecond / 10, "Default"},
+        {"Dialogue: 0,0:00:01.00 ,0:00:02.50, Top ,,0000,0000,0000,,", kNoTime, 25 * kSecond / 10,
+         " Top "},
         {"dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello", kNoTime, kNoTime, ""},
         {" Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello", kNoTime, kNoTime, ""},
         {"Comment: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello", kNoTime, kNoTime, ""},
@@ -60,7 +67,8 @@ TEST(DialogueLine, TheDefaultLineHasNineCommasAndAnEmptyText)
 
 TEST(FindComma, StopsAtTheNinthCommaWhateverTheTextHolds)
 {
-    const ExactText line("Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello, world, again");
+    const ExactText line(
+        "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello, world, again");
     const std::size_t textStart = findComma(8, line.view());
     EXPECT_EQ(line.view().substr(textStart + 1), "Hello, world, again");
     EXPECT_EQ(findComma(9, line.view()), textStart + 6);

@@ -8,7 +8,8 @@
 
 class ExactText {
 public:
-    explicit ExactText(std::string_view text) : size_(text.size()), bytes_(new char[text.size() ? text.size() : 1])
+    explicit ExactText(std::string_view text)
+        : size_(text.size()), bytes_(new char[text.size() ? text.size() : 1])
     {
         if (size_) std::memcpy(bytes_.get(), text.data(), size_);
     }

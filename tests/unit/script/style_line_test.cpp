@@ -9,7 +9,10 @@
 
 TEST(StyleLine, ReadsTheNameUpToTheNextComma)
 {
-    const struct { std::string_view line; const char *name; } cases[] = {
+    const struct {
+        std::string_view line;
+        const char *name;
+    } cases[] = {
         {"Style: Default,Arial,20", "*Default"},
         {"Style: Top,Arial,20,&H00FFFFFF", "Top"},
         {"Style:Top,Arial,20", "Top"},
@@ -18,8 +21,8 @@ TEST(StyleLine, ReadsTheNameUpToTheNextComma)
         {"Style: Top  ,Arial", "Top  "},        // trailing blanks belong to the name
         {"Style: Default ,Arial", "Default "},  // not the whole name "Default"
         {"Style: default,Arial", "default"},
-        {"Style: \xa0Top,Arial", "\xa0Top"},     // not white space in the C locale
-        {"Style: ,Arial,20", ",Arial"},          // the comma is sought after the first character
+        {"Style: \xa0Top,Arial", "\xa0Top"},  // not white space in the C locale
+        {"Style: ,Arial,20", ",Arial"},       // the comma is sought after the first character
     };
     for (const auto &c : cases) {
         const ExactText line(c.line);
@@ -32,8 +35,16 @@ TEST(StyleLine, ReadsTheNameUpToTheNextComma)
 TEST(StyleLine, DefinesNoNameWithoutPrefixOrComma)
 {
     const std::string_view cases[] = {
-        "", "Style", "Style:", "Style:   \t", "Style: Top", "Style: T",
-        "style: Top,Arial", " Style: Top,Arial", "Styles: Top,Arial", "Dialogue: 0,Top,",
+        "",
+        "Style",
+        "Style:",
+        "Style:   \t",
+        "Style: Top",
+        "Style: T",
+        "style: Top,Arial",
+        " Style: Top,Arial",
+        "Styles: Top,Arial",
+        "Dialogue: 0,Top,",
     };
     for (std::string_view c : cases) {
         const ExactText line(c);

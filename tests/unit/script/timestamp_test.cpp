@@ -41,7 +41,10 @@ std::string thrownBy(Timestamp time, std::size_t length)
 
 TEST(ParseTime, ReadsTheWeightedSumOfTheTenPositions)
 {
-    const struct { const char *text; Timestamp expected; } cases[] = {
+    const struct {
+        const char *text;
+        Timestamp expected;
+    } cases[] = {
         {"0:00:00.00", 0},
         {"0:00:01.00", kSecond},
         {"0:00:00.01", kHundredth},
@@ -56,12 +59,24 @@ TEST(ParseTime, ReadsTheWeightedSumOfTheTenPositions)
 TEST(ParseTime, GivesNoTimeForAnythingButTheExactForm)
 {
     const std::string_view cases[] = {
-        " 0:00:00.0", "0:00:00.0 ", "0:00:00,00", "0.00:00.00", "0:00.00.00",
-        "0:0:00.00", "10:00:00.00", "", "0:00:00.0a", "a:00:00.00",
+        " 0:00:00.0",
+        "0:00:00.0 ",
+        "0:00:00,00",
+        "0.00:00.00",
+        "0:00.00.00",
+        "0:0:00.00",
+        "10:00:00.00",
+        "",
+        "0:00:00.0a",
+        "a:00:00.00",
         // once a digit fails, later digits must not add to the -1
-        "a:00:00.01", "0:00:0a.01",
+        "a:00:00.01",
+        "0:00:0a.01",
         {"0:00:00.0\0", 10},
-        "\x80:00:00.00", "0:00:00.0\xff", "0:\xb0" "0:00.00",
+        "\x80:00:00.00",
+        "0:00:00.0\xff",
+        "0:\xb0"
+        "0:00.00",
     };
     for (std::string_view c : cases) EXPECT_EQ(parse(c), kNoTime) << '"' << c << '"';
 }
@@ -87,7 +102,10 @@ TEST(AddDigit, StaysNegativeOnceFailed)
 TEST(FormatTime, RoundsHalfHundredthsUp)
 {
     constexpr Timestamp half = kHundredth / 2;
-    const struct { Timestamp time; const char *expected; } cases[] = {
+    const struct {
+        Timestamp time;
+        const char *expected;
+    } cases[] = {
         {0, "0:00:00.00"},
         {half - 1, "0:00:00.00"},
         {half, "0:00:00.01"},
@@ -112,7 +130,8 @@ TEST(FormatTime, HandlesTheLargestTimeWithoutOverflow)
 TEST(FormatTime, ThrowsForMisuseAndTestsTheLengthFirst)
 {
     EXPECT_EQ(thrownBy(-1, 10), "Negative time passed to formatTime");
-    EXPECT_EQ(thrownBy(std::numeric_limits<Timestamp>::min(), 10), "Negative time passed to formatTime");
+    EXPECT_EQ(thrownBy(std::numeric_limits<Timestamp>::min(), 10),
+              "Negative time passed to formatTime");
     EXPECT_EQ(thrownBy(kSecond, 9), "Invalid arguments to formatTime");
     EXPECT_EQ(thrownBy(kSecond, 11), "Invalid arguments to formatTime");
     EXPECT_EQ(thrownBy(-1, 9), "Invalid arguments to formatTime");
@@ -135,7 +154,8 @@ TEST(FormatTime, GivesBackEveryNormalTextItParses)
                 for (char s2 = '0'; s2 <= '9'; ++s2)
                     for (int cc = 0; cc < 100; ++cc) {
                         text[2] = m1, text[3] = m2, text[5] = s1, text[6] = s2;
-                        text[8] = static_cast<char>('0' + cc / 10), text[9] = static_cast<char>('0' + cc % 10);
+                        text[8] = static_cast<char>('0' + cc / 10),
+                        text[9] = static_cast<char>('0' + cc % 10);
                         const std::string_view original(text, kTimeTextLength);
                         const std::string back = format(parseTime(original));
                         if (back != original) FAIL() << original << " came back as " << back;

@@ -32,20 +32,25 @@ TEST_F(TimeInput, ShowsTheDefaultInABoxOfTenCharacters)
     EXPECT_EQ(box.title, "Title");
     EXPECT_EQ(box.prompt, "Prompt");
     EXPECT_EQ(box.history, "Cuewright.Seek");
-    EXPECT_EQ(box.helpTopic, "</plugins/Cuewright.dll>Topic");  // the box has no plugin number: the topic names the module
+    EXPECT_EQ(
+        box.helpTopic,
+        "</plugins/Cuewright.dll>Topic");  // the box has no plugin number: the topic names the module
     EXPECT_EQ(box.destLength, 11);
     EXPECT_EQ(box.flags, 0u);
 }
 
 TEST_F(TimeInput, GivesTheEntryOrTheDefault)
 {
-    const struct { std::optional<std::string> entry; Timestamp expected; } cases[] = {
+    const struct {
+        std::optional<std::string> entry;
+        Timestamp expected;
+    } cases[] = {
         {std::string("1:00:00.00"), kHour},
         {std::string("0:75:00.00"), 75 * kMinute},
         {std::string("1:00:00.00999"), kHour},  // the box keeps ten characters
         {std::string("1:00:00"), fallback},     // its terminator sits inside the ten
         {std::string("1:00:00,00"), fallback},
-        {std::string(""), fallback},            // confirmed empty: the host answers as for Esc
+        {std::string(""), fallback},  // confirmed empty: the host answers as for Esc
         {std::nullopt, fallback},
     };
     for (const auto &c : cases) {

@@ -1,7 +1,7 @@
 // Cutting a text field into the phrase editor's rows, and joining them again.
-#include "phrases.h"
+#include "phrase_rows.h"
 
-namespace phrases {
+#include "phrases.h"
 
 namespace {
 
@@ -9,14 +9,16 @@ constexpr std::size_t kMinRows = 3;
 
 }  // namespace
 
-std::vector<HostString> cutIntoRows(HostText text)
+std::vector<PhraseRow> cutIntoRows(HostText text, HostText oem)
 {
-    std::vector<HostString> rows;
+    std::vector<PhraseRow> rows;
     std::size_t p = 0;
     while (p != text.size() || rows.size() < kMinRows) {
-        const std::size_t q = findBreak(text, p);
-        rows.emplace_back(text.substr(p, q - p));
-        p = q == text.size() ? q : q + hostBreak.size();
+        const std::size_t q = phrases::findBreak(text, p);
+        const HostText shown = oem.substr(p, q - p);
+        rows.push_back(
+            {HostString(text.substr(p, q - p)), HostString(shown.substr(0, shown.find('\0')))});
+        p = q == text.size() ? q : q + phrases::hostBreak.size();
     }
     return rows;
 }
@@ -28,10 +30,8 @@ HostString joinRows(const std::vector<HostString> &rows)
     text = rows[0];
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].empty()) continue;
-        text += hostBreak;
+        text += phrases::hostBreak;
         text += rows[i];
     }
     return text;
 }
-
-}  // namespace phrases

@@ -1,0 +1,27 @@
+// Every command of the scenario language in one table: its name, what kind of
+// step it is, the block it reads, and the runner's handler. The parser knows
+// the names from it and the runner dispatches by it.
+#pragma once
+
+#include "scenario_parser.h"
+
+#include <string_view>
+
+class ScenarioRunner;
+
+struct CommandSpec {
+    enum class Kind {
+        Scene,        // sets up the editors, the players or the answers
+        Action,       // calls the plugin, with the records cleared first and checked after
+        Expectation,  // named "expect <what>"
+    };
+    enum class Block { None, Text, Steps };  // Text: lines up to `end`; Steps: dialog steps
+
+    std::string_view name;
+    Kind kind;
+    Block block;
+    void (ScenarioRunner::*run)(const ScenarioCommand &);
+};
+
+// The command of that name ("expect line" for an expectation), or null.
+const CommandSpec *findCommand(std::string_view name);

@@ -1,0 +1,37 @@
+// Next line too fast: the cursor goes to the next line below it that asks
+// for more characters per second than the limit.
+#include "timing_boxes.h"
+
+#include "../editor/current_editor.h"
+#include "../plugin/editor_context.h"
+#include "../plugin/help_topics.h"
+#include "../script/dialogue_line.h"
+#include "../script/reading_speed.h"
+
+namespace {
+
+struct OverLimit {
+    long long limit;
+
+    bool operator()(const EditorLine &line) const
+    {
+        const Timestamp start = readStartTime(line.view()), end = readEndTime(line.view());
+        if (start < 0 || end < 0) return false;  // passed over: not timed dialogue
+        return tooFast(readableLength(dialogueText(line.view())), end - start, limit);
+    }
+};
+
+}  // namespace
+
+void EditorContext::goToNextTooFast()
+{
+    // Asked once in the editor, so that the search goes on with one key;
+    // Reading speed changes it.
+    const long long limit =
+        speedLimit ? *speedLimit : askSpeedLimit(msg(MTooFastTitle), help::NextTooFast);
+    if (limit < 0) return;
+    const EditorState info = currentEditor.state();
+    if (!currentEditor.findLine(info.curLine + 1, -1, OverLimit{limit}))
+        showNote(Note::Info, msg(MTooFastTitle),
+                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})}, help::NextTooFast);
+}

@@ -1,0 +1,62 @@
+// Snap end to next line: the line's end becomes the next dialogue line's
+// start less a typed gap, closing the gap or the overlap between the two.
+#include "timing_boxes.h"
+
+#include "../editor/current_editor.h"
+#include "../plugin/editor_context.h"
+#include "../plugin/help_topics.h"
+#include "../script/dialogue_line.h"
+#include "../script/line_times.h"
+
+namespace {
+
+constexpr const char *kGapHistory = "Cuewright.Gap";
+
+// A dialogue line whose start reads; hands the start back.
+struct StartingLine {
+    Timestamp &start;
+    bool operator()(const EditorLine &line) const
+    {
+        start = readStartTime(line.view());  // -1 for any line that is not dialogue
+        return start >= 0;
+    }
+};
+
+}  // namespace
+
+void EditorContext::snapToNextLine()
+{
+    PositionGuard guard;
+    Timestamp start = kNoTime, end = kNoTime;
+    {
+        const EditorLine line = currentEditor.getLine();
+        start = readStartTime(line.view());
+        end = readEndTime(line.view());
+    }
+    if (start < 0 || end < 0) return;
+
+    Timestamp nextStart = kNoTime;
+    const bool found = currentEditor.findLine(guard.saved.curLine + 1, -1, StartingLine{nextStart});
+    guard.restore();  // the boxes open over the line the command works on
+    if (!found) {
+        showNote(Note::Warning, msg(MSnapTitle), {msg(MNoNextLine)}, help::SnapToNext);
+        return;
+    }
+
+    const long long gap =
+        askHundredths(snapGap, msg(MSnapTitle), msg(MSnapPrompt), kGapHistory, help::SnapToNext);
+    if (gap < 0) return;
+    snapGap = gap;
+    const Timestamp newEnd = nextStart - gap * kHundredth;
+    if (newEnd <= start) {  // a line with no time on screen is no fix
+        showNote(Note::Warning, msg(MSnapTitle), {msg(MSnapBeforeStart)}, help::SnapToNext);
+        return;
+    }
+
+    const EditorLine line = currentEditor.getLine();
+    const HostString updated = withTimes(line.view(), kNoTime, newEnd);
+    if (!updated.empty() && updated != line.view()) {
+        line.setText(updated);
+        currentEditor.redrawPending = true;
+    }
+}

@@ -1,0 +1,17 @@
+// A dialogue line with new start and end times, made in one piece so that a
+// command writes each changed line once. In any character type (script_text.h).
+#pragma once
+
+#include "timestamp.h"
+
+#include <string>
+#include <string_view>
+
+// line with its start and end fields set to start and end (a negative time
+// keeps its field as it is); empty unless line is a dialogue line with both fields.
+template <typename Char>
+std::basic_string<Char> withTimes(std::basic_string_view<Char> line, Timestamp start, Timestamp end);
+inline std::string withTimes(std::string_view line, Timestamp start, Timestamp end)
+{
+    return withTimes<char>(line, start, end);
+}
