@@ -71,6 +71,7 @@ if(WIN32)
   add_test(NAME dll.far3.release_form
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright_far3>
             ${PROJECT_VERSION} $<CONFIG>)
+  set_tests_properties(dll.far3.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
 
   # The scenarios under Wine against this DLL: the 32-bit runner loads either
   # generation's DLL; the 64-bit one runs in the 64-bit prefix.
