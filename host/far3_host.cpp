@@ -130,11 +130,15 @@ bool FarHost::checkPlugin(const char *service, const GUID *pluginId)
     return false;
 }
 
+// The plugin gives every menu, input box and dialog a GUID of its own (FAR keeps it
+// as the window's identity, and macros name the window by it); the emulator holds
+// it to that. Messages may go without.
 std::string FarHost::windowIdText(const char *service, const GUID *id, bool required)
 {
-    if (id) return guidText(*id);
+    static const GUID none{};
+    if (id && !sameGuid(*id, none)) return guidText(*id);
     if (required) fail(std::string(service) + " called without the window's GUID");
-    return {};
+    return id ? guidText(*id) : std::string();
 }
 
 void WINAPI FarHost::unused3Service()
@@ -170,7 +174,7 @@ std::intptr_t WINAPI FarHost::menu3Service(const GUID *pluginId, const GUID *id,
     host.checkPlugin("Menu", pluginId);
     if (breakCode) *breakCode = -1;  // no break key was pressed
     MenuRecord record;
-    record.windowId = host.windowIdText("Menu", id, false);
+    record.windowId = host.windowIdText("Menu", id, true);
     record.title = utf8Of(host, "Menu title", title);
     record.bottom = utf8Of(host, "Menu bottom", bottom);
     record.helpTopic = utf8Of(host, "Menu help", help);
@@ -238,7 +242,7 @@ std::intptr_t WINAPI FarHost::inputBox3Service(const GUID *pluginId, const GUID 
     FarHost &host = current();
     host.checkPlugin("InputBox", pluginId);
     InputRecord record;
-    record.windowId = host.windowIdText("InputBox", id, false);
+    record.windowId = host.windowIdText("InputBox", id, true);
     record.title = utf8Of(host, "InputBox title", title);
     record.prompt = utf8Of(host, "InputBox prompt", prompt);
     record.history = utf8Of(host, "InputBox history", historyName);

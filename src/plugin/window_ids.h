@@ -56,10 +56,27 @@ inline constexpr GUID DurationDialog = {
 inline constexpr GUID ErrorMessage = {
     0x159c23c5, 0xd173, 0x4400, {0x84, 0xdb, 0x2e, 0xf4, 0x73, 0x3f, 0xce, 0xcf}};
 
+// The input box of Sync by two lines: a line's right start.
+// {CC3087AA-73C3-4D78-8240-0C54F6FEC1C7}
+inline constexpr GUID SyncStartBox = {
+    0xcc3087aa, 0x73c3, 0x4d78, {0x82, 0x40, 0x0c, 0x54, 0xf6, 0xfe, 0xc1, 0xc7}};
+// The input box of Snap end to next line: the gap.
+// {C63EBA75-DA87-4CB7-B8BF-43211FE549A5}
+inline constexpr GUID SnapGapBox = {
+    0xc63eba75, 0xda87, 0x4cb7, {0xb8, 0xbf, 0x43, 0x21, 0x1f, 0xe5, 0x49, 0xa5}};
+// The input box of the reading-speed limit (Reading speed, Next line too fast).
+// {B177280B-5893-4635-A42D-9E84C402B7FC}
+inline constexpr GUID SpeedLimitBox = {
+    0xb177280b, 0x5893, 0x4635, {0xa4, 0x2d, 0x9e, 0x84, 0xc4, 0x02, 0xb7, 0xfc}};
+// The scope menu of Sync by two lines.
+// {78DB6FA2-93D8-45AA-A5D7-41D6396C4AE5}
+inline constexpr GUID SyncScopeMenu = {
+    0x78db6fa2, 0x93d8, 0x45aa, {0xa5, 0xd7, 0x41, 0xd6, 0x39, 0x6c, 0x4a, 0xe5}};
+
 inline constexpr const GUID *all[] = {
     &Plugin, &PluginMenuItem, &MainMenu, &AttachMenu, &SeekMenu, &SeekTimeBox, &PhraseMenu,
     &PhraseEditorDialog, &StyleMenu, &TimingMenu, &ShiftScopeMenu, &ShiftDialog,
-    &DurationDialog, &ErrorMessage,
+    &DurationDialog, &ErrorMessage, &SyncStartBox, &SnapGapBox, &SpeedLimitBox, &SyncScopeMenu,
 };
 
 }  // namespace window_id

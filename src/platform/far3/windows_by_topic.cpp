@@ -22,10 +22,15 @@ const GUID *windowFor(Window kind, const char *helpTopic)
         {Window::Menu, help::Style, &window_id::StyleMenu},
         {Window::Menu, help::Timing, &window_id::TimingMenu},
         {Window::Menu, help::Shift, &window_id::ShiftScopeMenu},
+        {Window::Menu, help::SyncTwoLines, &window_id::SyncScopeMenu},
         {Window::Dialog, help::EditPhrase, &window_id::PhraseEditorDialog},
         {Window::Dialog, help::Shift, &window_id::ShiftDialog},
         {Window::Dialog, help::Duration, &window_id::DurationDialog},
         {Window::InputBox, help::SeekCustom, &window_id::SeekTimeBox},
+        {Window::InputBox, help::SyncTwoLines, &window_id::SyncStartBox},
+        {Window::InputBox, help::SnapToNext, &window_id::SnapGapBox},
+        {Window::InputBox, help::ReadingSpeed, &window_id::SpeedLimitBox},
+        {Window::InputBox, help::NextTooFast, &window_id::SpeedLimitBox},
         {Window::Message, nullptr, &window_id::ErrorMessage},
     };
     for (const Entry &entry : table) {

@@ -39,6 +39,10 @@ const std::map<std::string, const GUID *> byName = {
     {"ShiftDialog", &window_id::ShiftDialog},
     {"DurationDialog", &window_id::DurationDialog},
     {"ErrorMessage", &window_id::ErrorMessage},
+    {"SyncStartBox", &window_id::SyncStartBox},
+    {"SnapGapBox", &window_id::SnapGapBox},
+    {"SpeedLimitBox", &window_id::SpeedLimitBox},
+    {"SyncScopeMenu", &window_id::SyncScopeMenu},
 };
 
 TEST(WindowIds, AreDistinctAndNotZero) {
