@@ -48,23 +48,6 @@ void replaceField(int n, HostText text)
     if (replacedField(line.view(), n, text, updated)) writeLine(line, updated);
 }
 
-void writeTimes(const EditorLine &line, Timestamp start, Timestamp end)
-{
-    // Built apart from the host's text, which the write ends.
-    HostString text(line.view()), updated;
-    bool changed = false;
-    const Timestamp times[] = {start, end};
-    for (int n = 0; n < 2; ++n) {
-        if (times[n] < 0) continue;
-        HostChar field[kTimeTextLength];
-        formatTime(times[n], field, field + kTimeTextLength);
-        if (!replacedField(text, n, HostText(field, kTimeTextLength), updated)) continue;
-        text.swap(updated);
-        changed = true;
-    }
-    if (changed) writeLine(line, text);
-}
-
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }
 
 void writeEndTime(Timestamp time) { writeTimeField(1, time); }

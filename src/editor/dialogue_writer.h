@@ -13,8 +13,3 @@ void writeStartTime(Timestamp time);  // nothing for a negative time
 void writeEndTime(Timestamp time);
 void replaceText(HostText text);
 
-class EditorLine;
-// Writes both times into the line a walk stands on, which need not be the
-// cursor line (FAR 3's walks read lines by number), in one host call; a
-// negative time leaves its field as it is.
-void writeTimes(const EditorLine &line, Timestamp start, Timestamp end);
