@@ -46,3 +46,20 @@ TEST(UnicodeText, RefusesLoneSurrogatesInUtf16) {
 }
 
 }  // namespace
+
+// A scenario's columns count characters: the same file means the same cursor on
+// FAR 1.7x (bytes) and FAR 3 (UTF-16 units).
+TEST(UnicodeText, TurnsCharacterColumnsIntoBytesAndBack)
+{
+    const std::string line = "a\xd0\x9f\xe6\x97\xa5\xf0\x9f\x98\x80z";  // a П 日 😀 z
+    const struct { int column, byte; } cases[] = {
+        {0, 0}, {1, 1}, {2, 3}, {3, 6}, {4, 10}, {5, 11}, {7, 13},  // past the end: a byte a column
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(byteColumn(line, c.column), c.byte) << c.column;
+        EXPECT_EQ(characterColumn(line, c.byte), c.column) << c.byte;
+    }
+    // A line that is not UTF-8 (a code page's bytes) counts bytes.
+    EXPECT_EQ(byteColumn("\xcf\xf0\xe8", 2), 2);
+    EXPECT_EQ(characterColumn("\xcf\xf0\xe8", 2), 2);
+}
