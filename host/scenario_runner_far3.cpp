@@ -66,7 +66,11 @@ int ScenarioRunner::sendEditorEvent3(int event, int editorId, void *param)
     info.Event = event;
     info.Param = param;
     info.EditorID = editorId;
-    return static_cast<int>(plugin_.far3.ProcessEditorEventW(&info));
+    const int result = static_cast<int>(plugin_.far3.ProcessEditorEventW(&info));
+    if (host_.trace)
+        host_.trace("ProcessEditorEventW " + std::to_string(event) + " editor " + std::to_string(editorId) +
+                    " -> " + std::to_string(result));
+    return result;
 }
 
 void ScenarioRunner::focusChanged(int before)
@@ -194,6 +198,7 @@ int ScenarioRunner::tickOnce()
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     // FAR, idle, delivers each request on its own thread.
+    if (host_.trace) host_.trace("ACTL_SYNCHRO requests: " + std::to_string(requests));
     for (int i = 0; i < requests; ++i) {
         far3::ProcessSynchroEventInfo info{};
         info.StructSize = sizeof info;
