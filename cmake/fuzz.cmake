@@ -23,7 +23,7 @@ foreach(source ${FUZZERS})
   target_include_directories(${name} PRIVATE ${FUZZ_DIR})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${FUZZ_SANITIZERS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${name} PRIVATE cuewright_host)
+  target_link_libraries(${name} PRIVATE cuewright_far1_runner)
 
   # The corpus is replayed as it stands: -runs=0 runs every file once and stops;
   # without the entropic schedule's bookkeeping, which a replay does not need.

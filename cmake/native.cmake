@@ -7,12 +7,17 @@ target_include_directories(cuewright PUBLIC ${PLUGIN_INCLUDES})
 file(GLOB HOST_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/native/*.cpp)
 add_library(cuewright_host STATIC ${HOST_SOURCES} ${HOST_NATIVE_SOURCES})
 target_include_directories(cuewright_host PUBLIC ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
-target_link_libraries(cuewright_host PUBLIC cuewright)
 # The plugin's platform calls are answered by the simulated desktop in host/native.
 target_link_libraries(cuewright PUBLIC cuewright_host)
 
+# Each native runner links one build of the plugin: this one FAR 1.7x's, and
+# cuewright-host-far3 (far3.cmake) FAR 3's. Whatever runs scenarios links one of these.
+add_library(cuewright_far1_runner INTERFACE)
+target_sources(cuewright_far1_runner INTERFACE ${CMAKE_SOURCE_DIR}/host/native/linked/far1.cpp)
+target_link_libraries(cuewright_far1_runner INTERFACE cuewright cuewright_host)
+
 add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp)
-target_link_libraries(cuewright-host PRIVATE cuewright_host)
+target_link_libraries(cuewright-host PRIVATE cuewright_far1_runner)
 target_compile_definitions(cuewright-host PRIVATE
   CUEWRIGHT_DEFAULT_LNG="${CMAKE_SOURCE_DIR}/res/CuewrightEng.lng")
 
@@ -22,7 +27,7 @@ find_package(GTest REQUIRED)
 file(GLOB_RECURSE UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 if(UNIT_TESTS)
   add_executable(unit_tests ${UNIT_TESTS})
-  target_link_libraries(unit_tests PRIVATE cuewright_host GTest::gtest GTest::gtest_main)
+  target_link_libraries(unit_tests PRIVATE cuewright_far1_runner GTest::gtest GTest::gtest_main)
   target_compile_definitions(unit_tests PRIVATE
     CUEWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)

@@ -40,6 +40,12 @@ endif()
 
 include(cmake/wine_tests.cmake OPTIONAL)
 
+# What FAR 1.7x sees of the DLL: an x86 image, its six exports, system imports.
+add_test(NAME dll.far1.exports
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_dll ${CMAKE_OBJDUMP}
+          $<TARGET_FILE:Cuewright> i386
+          SetStartupInfo GetPluginInfo OpenPlugin ProcessEditorEvent ProcessEditorInput ExitFAR)
+
 # The language files beside the DLL, where FAR and the Windows runner look for them.
 file(GLOB LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.lng)
 if(LANGUAGE_FILES)

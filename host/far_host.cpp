@@ -228,6 +228,8 @@ bool FarHost::loadLanguage(const std::string &path, std::string *error)
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // FAR 3's files begin with a UTF-8 byte-order mark, which names their encoding.
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (line.size() > 1000)
             return failWith("line " + std::to_string(number) + " is longer than 1000 characters");
         const std::string text = trimmed(line);
@@ -243,6 +245,7 @@ bool FarHost::loadLanguage(const std::string &path, std::string *error)
         loaded.push_back(unescapeMessage(body));
     }
     messages_ = std::move(loaded);
+    messages16_.clear();
     return true;
 }
 
@@ -251,6 +254,7 @@ EditorModel &FarHost::openEditor(int id)
     if (id < 0) id = editors_.empty() ? 1 : editors_.rbegin()->first + 1;
     auto [it, inserted] = editors_.try_emplace(id, id);
     if (!inserted) it->second = EditorModel(id);
+    far3Editors_.erase(id);
     switchTo(id);
     return it->second;
 }
@@ -271,6 +275,7 @@ EditorModel *FarHost::currentEditor()
 void FarHost::closeEditor(int id)
 {
     std::erase(activation_, id);
+    far3Editors_.erase(id);
     editors_.erase(id);
 }
 

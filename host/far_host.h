@@ -3,8 +3,13 @@
 #pragma once
 
 #include "editor_model.h"
+#include "far3_editor.h"
 
+#include "../src/platform/far3.h"
+
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +19,7 @@
 
 struct MenuRecord {
     std::string title, bottom, helpTopic;
+    std::string windowId;  // FAR 3: the window's GUID as text; empty on FAR 1.7x
     int x = 0, y = 0, maxHeight = 0;
     DWORD flags = 0;
     struct Item {
@@ -39,12 +45,14 @@ struct DialogRecord {
 
 struct InputRecord {
     std::string title, prompt, history, source, helpTopic;
+    std::string windowId;
     int destLength = 0;
     DWORD flags = 0;
     int result = 0;
 };
 
 struct MessageRecord {
+    std::string windowId;
     DWORD flags = 0;
     std::string helpTopic;
     std::vector<std::string> items;  // items[0] is the title
@@ -59,6 +67,33 @@ struct DialogStep {
     int sourceLine = 0;  // for failure reports
 };
 
+// One dialog of the emulated FAR 3, from DialogInit to DialogFree: FAR's own copy
+// of the items (it never writes into the plugin's), their texts in UTF-16.
+struct Far3Dialog {
+    struct Item {
+        far3::FarDialogItem source{};  // as given, Data and History not to be read again
+        std::u16string text;
+        std::u16string history;
+        std::vector<far3::FarChar> constText;  // what DM_GETCONSTTEXTPTR hands out, terminated
+        bool constTextValid = false;
+    };
+    std::vector<Item> items;
+    far3::FARWINDOWPROC proc = nullptr;
+    void *param = nullptr;
+    GUID id{};
+    std::size_t recordIndex = 0;  // in the host's dialogs
+    int focus = 0;
+    bool ran = false;
+    bool open = false;        // between DN_INITDIALOG's return and the close
+    bool initialising = false;
+    int result = -1;
+    int notifyDepth = 0;
+    std::vector<int> editing;  // items whose DN_EDITCHANGE is running: their own hook is off
+    std::vector<DialogStep> steps;  // the scenario's answer, taken at DialogInit
+    bool answered = false;
+};
+
+// The text of a dialog item, bounded by its field.
 // An edit item with DIF_VAREDIT: its text is in the plugin's buffer Ptr.PtrData.
 bool isVarEdit(const FarDialogItem &item);
 // The bytes of text an item holds, as in FAR: 511 in Data (a longer text is
@@ -85,6 +120,13 @@ public:
     PluginStartupInfo startupInfo(const std::string &moduleName);
     const std::string &modulePath() const { return modulePath_; }
     static constexpr int moduleNumber = 7;  // not 0, so a plugin that forgets it shows
+
+    // The service table of FAR 3, for a plugin whose GetGlobalInfoW gave pluginGuid.
+    far3::PluginStartupInfo startupInfo3(const std::string &moduleName, const GUID &pluginGuid);
+    // FAR 3's view of an editor, made when first asked for; it lives as long as the editor.
+    Far3Editor &far3Editor(EditorModel &editor);
+    // ACTL_SYNCHRO requests not yet delivered (they may come from the plugin's own thread).
+    int takeSynchroRequests();
 
     // The language file as FAR 1.7x reads it; the default is loaded when the host is made.
     bool loadLanguage(const std::string &path, std::string *error = nullptr);
@@ -121,12 +163,48 @@ public:
 
     void fail(const std::string &text, int line = 0);
     void clearRecords();
+    // FAR 3 dialogs made and never freed (checked after each action).
+    std::size_t far3DialogsOpen() const { return far3Dialogs_.size(); }
 
     // Input box history, newest first.
     std::map<std::string, std::vector<std::string>> history;
 
 private:
     struct DialogRun;
+
+    // FAR 3's services.
+    static std::intptr_t WINAPI menu3Service(const GUID *, const GUID *, std::intptr_t, std::intptr_t,
+                                             std::intptr_t, far3::FARMENUFLAGS, const far3::FarChar *,
+                                             const far3::FarChar *, const far3::FarChar *,
+                                             const far3::FarKey *, std::intptr_t *,
+                                             const far3::FarMenuItem *, std::size_t);
+    static std::intptr_t WINAPI message3Service(const GUID *, const GUID *, far3::FARMESSAGEFLAGS,
+                                                const far3::FarChar *, const far3::FarChar *const *,
+                                                std::size_t, std::intptr_t);
+    static const far3::FarChar *WINAPI getMsg3Service(const GUID *, std::intptr_t);
+    static std::intptr_t WINAPI inputBox3Service(const GUID *, const GUID *, const far3::FarChar *,
+                                                 const far3::FarChar *, const far3::FarChar *,
+                                                 const far3::FarChar *, far3::FarChar *, std::size_t,
+                                                 const far3::FarChar *, far3::INPUTBOXFLAGS);
+    static std::intptr_t WINAPI editorControl3Service(std::intptr_t, far3::EDITOR_CONTROL_COMMANDS,
+                                                      std::intptr_t, void *);
+    static std::intptr_t WINAPI advControl3Service(const GUID *, far3::ADVANCED_CONTROL_COMMANDS,
+                                                   std::intptr_t, void *);
+    static HANDLE WINAPI dialogInit3Service(const GUID *, const GUID *, std::intptr_t, std::intptr_t,
+                                            std::intptr_t, std::intptr_t, const far3::FarChar *,
+                                            const far3::FarDialogItem *, std::size_t, std::intptr_t,
+                                            far3::FARDIALOGFLAGS, far3::FARWINDOWPROC, void *);
+    static std::intptr_t WINAPI dialogRun3Service(HANDLE);
+    static void WINAPI dialogFree3Service(HANDLE);
+    static std::intptr_t WINAPI sendDlgMessage3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
+    static std::intptr_t WINAPI defDlgProc3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
+    static void WINAPI unused3Service();
+    Far3Dialog *far3Dialog(const char *service, HANDLE handle);
+    std::intptr_t notify3(Far3Dialog &dialog, std::intptr_t msg, std::intptr_t item, void *param2);
+    void runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &steps);
+    std::intptr_t setFar3Text(Far3Dialog &dialog, int item, std::u16string text);
+    bool checkPlugin(const char *service, const GUID *pluginId);
+    std::string windowIdText(const char *service, const GUID *id, bool required);
 
     // The services, in the host's calling convention.
     static int WINAPI menuService(int, int, int, int, DWORD, const char *, const char *,
@@ -149,6 +227,11 @@ private:
     void runDialog(DialogRun &run, const std::vector<DialogStep> &steps);
     long sendDlgMessage(HANDLE dialog, int msg, int param1, long param2);
     int message(DWORD flags, const char *help, const char *const *items, int count, int buttons);
+    // The parts both generations share: the record kept, the scenario's answer taken.
+    int answerMenu(MenuRecord record);
+    void recordMessage(MessageRecord record);
+    std::optional<std::string> takeInputAnswer(const InputRecord &record);  // nullopt: Esc
+    void finishInput(InputRecord record, int result);
     const char *getMsg(int id);
     int inputBox(const char *title, const char *prompt, const char *historyName, const char *source,
                  char *dest, int destLength, const char *help, DWORD flags);
@@ -157,6 +240,13 @@ private:
     void traceLine(const std::string &text);
 
     std::map<int, EditorModel> editors_;
+    std::map<int, std::unique_ptr<Far3Editor>> far3Editors_;
+    std::vector<std::unique_ptr<Far3Dialog>> far3Dialogs_;  // made by DialogInit, not yet freed
+    GUID pluginGuid_{};
+    std::u16string modulePath16_;
+    far3::FarStandardFunctions far3Functions_{};
+    std::vector<std::u16string> messages16_;  // the language file for FAR 3, made on first use
+    std::atomic<int> synchroRequests_{0};
     std::vector<int> activation_;  // editors in the order they were made current, current last
     std::vector<std::string> messages_;
     std::string modulePath_;

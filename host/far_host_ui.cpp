@@ -68,8 +68,14 @@ int FarHost::menu(DWORD flags, const char *title, const char *bottom, const char
                                    ? extendedItem(reinterpret_cast<const FarMenuItemEx *>(items)[i])
                                    : plainItem(items[i]));
     }
+    return answerMenu(std::move(record));
+}
+
+int FarHost::answerMenu(MenuRecord record)
+{
     traceLine("Menu " + quoteText(record.title) + " help " + quoteText(record.helpTopic) +
-              " flags " + std::to_string(flags));
+              " flags " + std::to_string(record.flags) +
+              (record.windowId.empty() ? "" : " id " + record.windowId));
     for (std::size_t i = 0; i < record.items.size(); ++i)
         traceLine("  " + std::to_string(i) + " " + quoteText(record.items[i].text) +
                   itemMarks(record.items[i]));
@@ -106,15 +112,21 @@ int FarHost::message(DWORD flags, const char *help, const char *const *items, in
     record.helpTopic = textOf(help);
     record.buttons = buttons;
     for (int i = 0; items && i < count; ++i) record.items.push_back(textOf(items[i]));
-    std::string line = "Message flags " + std::to_string(flags);
+    recordMessage(std::move(record));
+    // Enter on the first button; a box without buttons only shows itself.
+    return buttons > 0 || (flags & buttonSetMask) ? 0 : -1;
+}
+
+void FarHost::recordMessage(MessageRecord record)
+{
+    std::string line = "Message flags " + std::to_string(record.flags);
+    if (!record.windowId.empty()) line += " id " + record.windowId;
     for (const std::string &item : record.items) {
         line += ' ';
         line += quoteText(item);
     }
     traceLine(line);
     messageBoxes.push_back(std::move(record));
-    // Enter on the first button; a box without buttons only shows itself.
-    return buttons > 0 || (flags & buttonSetMask) ? 0 : -1;
 }
 
 int FarHost::inputBox(const char *title, const char *prompt, const char *historyName,
@@ -128,18 +140,10 @@ int FarHost::inputBox(const char *title, const char *prompt, const char *history
     record.helpTopic = textOf(help);
     record.destLength = destLength;
     record.flags = flags;
-    traceLine("InputBox " + quoteText(record.title) + " " + quoteText(record.prompt) + " history " +
-              quoteText(record.history) + " text " + quoteText(record.source) + " help " +
-              quoteText(record.helpTopic) + " length " + std::to_string(destLength));
-
     int result = 0;
-    if (inputAnswers.empty()) {
-        fail("unexpected input box " + quoteText(record.title));
-    } else {
-        std::optional<std::string> answer = std::move(inputAnswers.front());
-        inputAnswers.pop_front();
+    if (const std::optional<std::string> answer = takeInputAnswer(record)) {
         // As in FAR, an empty entry confirmed counts as Esc unless the caller allows it.
-        const bool accepted = answer && (!answer->empty() || (flags & FIB_ENABLEEMPTY));
+        const bool accepted = !answer->empty() || (flags & FIB_ENABLEEMPTY);
         if (accepted && dest && destLength > 0) {
             const std::size_t n =
                 std::min(answer->size(), static_cast<std::size_t>(destLength - 1));
@@ -154,10 +158,30 @@ int FarHost::inputBox(const char *title, const char *prompt, const char *history
             result = 1;
         }
     }
+    finishInput(std::move(record), result);
+    return result;
+}
+
+std::optional<std::string> FarHost::takeInputAnswer(const InputRecord &record)
+{
+    traceLine("InputBox " + quoteText(record.title) + " " + quoteText(record.prompt) + " history " +
+              quoteText(record.history) + " text " + quoteText(record.source) + " help " +
+              quoteText(record.helpTopic) + " length " + std::to_string(record.destLength) +
+              (record.windowId.empty() ? "" : " id " + record.windowId));
+    if (inputAnswers.empty()) {
+        fail("unexpected input box " + quoteText(record.title));
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(inputAnswers.front());
+    inputAnswers.pop_front();
+    return answer;
+}
+
+void FarHost::finishInput(InputRecord record, int result)
+{
     record.result = result;
     traceLine("  -> " + std::to_string(result));
     inputs.push_back(std::move(record));
-    return result;
 }
 
 int WINAPI FarHost::menuService(int number, int x, int y, int maxHeight, DWORD flags,

@@ -3,9 +3,26 @@
 #pragma once
 
 #include "../src/platform/far.h"
+#include "../src/platform/far3.h"
 
 #include <functional>
 #include <string>
+
+// Which interface a plugin speaks: a DLL that exports GetGlobalInfoW is FAR 3's.
+enum class FarGeneration { Far1, Far3 };
+
+struct Far3EntryPoints {
+    void (WINAPI *GetGlobalInfoW)(far3::GlobalInfo *) = nullptr;
+    void (WINAPI *SetStartupInfoW)(const far3::PluginStartupInfo *) = nullptr;
+    void (WINAPI *GetPluginInfoW)(far3::PluginInfo *) = nullptr;
+    HANDLE (WINAPI *OpenW)(const far3::OpenInfo *) = nullptr;
+    std::intptr_t (WINAPI *ProcessEditorInputW)(const far3::ProcessEditorInputInfo *) = nullptr;
+    std::intptr_t (WINAPI *ProcessEditorEventW)(const far3::ProcessEditorEventInfo *) = nullptr;
+    std::intptr_t (WINAPI *ProcessSynchroEventW)(const far3::ProcessSynchroEventInfo *) = nullptr;
+    void (WINAPI *ExitFARW)(const far3::ExitInfo *) = nullptr;
+    // Natively the plugin has no clock thread: the runner calls its period step.
+    void (*synchroPeriod)() = nullptr;
+};
 
 struct PluginEntryPoints {
     void(WINAPI *SetStartupInfo)(const PluginStartupInfo *) = nullptr;
@@ -15,6 +32,8 @@ struct PluginEntryPoints {
     int(WINAPI *ProcessEditorInput)(const INPUT_RECORD *) = nullptr;
     void(WINAPI *ExitFAR)() = nullptr;
     std::string modulePath;  // ModuleName handed to the plugin
+    FarGeneration generation = FarGeneration::Far1;
+    Far3EntryPoints far3;  // set for FAR 3; the six above for FAR 1.7x
 };
 
 // What one scenario file came to.
@@ -26,6 +45,11 @@ struct Verdict {
 
 // True in the build that links the plugin; `only native` files run only there.
 bool nativeBuild();
+
+#if !defined(_WIN32)
+// The entry points linked into this runner: each native runner links one plugin build.
+PluginEntryPoints linkedPlugin();
+#endif
 
 // Where the plugin is found when --plugin is not given: under Windows
 // Cuewright.dll beside the runner, else in ..\Cuewright\ (the package beside

@@ -37,6 +37,7 @@ const CommandSpec *findCommand(std::string_view name)
         {"event", K::Action, B::None, &R::actionEvent},
         {"close", K::Action, B::None, &R::actionClose},
         {"exit", K::Action, B::None, &R::actionExit},
+        {"tick", K::Action, B::None, &R::actionTick},
         // answers
         {"menu", K::Scene, B::None, &R::answerMenu},
         {"input", K::Scene, B::None, &R::answerInput},
@@ -55,6 +56,7 @@ const CommandSpec *findCommand(std::string_view name)
         {"expect file", K::Expectation, B::None, &R::expectFile},
         {"expect writes", K::Expectation, B::None, &R::expectWrites},
         {"expect redraws", K::Expectation, B::None, &R::expectRedraws},
+        {"expect undo", K::Expectation, B::None, &R::expectUndo},
         {"expect calls", K::Expectation, B::None, &R::expectCalls},
         {"expect result", K::Expectation, B::None, &R::expectResult},
         {"expect error", K::Expectation, B::None, &R::expectError},

@@ -3,6 +3,7 @@
 #include "scenario_runner.h"
 
 #include "scenario_values.h"
+#include "unicode_text.h"
 
 #include "messages.h"
 
@@ -220,9 +221,21 @@ void ScenarioRunner::expectCursor(const ScenarioCommand &c)
     EditorModel &ed = editor();
     wantArgs(c, 2, 2);
     const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
-    if (line != ed.curLine || pos != ed.curPos)
+    // In the line's characters, as the scenario counts them.
+    const int seenPos = ed.curLine >= 0 && ed.curLine < static_cast<int>(ed.lines.size())
+                            ? characterColumn(ed.lines[ed.curLine].text, ed.curPos)
+                            : ed.curPos;
+    if (line != ed.curLine || pos != seenPos)
         expected("cursor " + std::to_string(line) + " " + std::to_string(pos),
-                 std::to_string(ed.curLine) + " " + std::to_string(ed.curPos));
+                 std::to_string(ed.curLine) + " " + std::to_string(seenPos));
+}
+
+void ScenarioRunner::expectUndo(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    if (!far3()) throw ScenarioError("`expect undo` counts FAR 3's undo steps: mark the file `only far3`");
+    same("undo steps", intValue(c.args[0]),
+         static_cast<long long>(host_.far3Editor(editor()).undoSteps()));
 }
 
 void ScenarioRunner::expectOvertype(const ScenarioCommand &c)
@@ -396,6 +409,11 @@ void ScenarioRunner::expectInput(const ScenarioCommand &c)
             sameText("text", stringValue(t), input.source);
         else if (t.key == "help") {
             std::string wanted = stringValue(t);
+            // FAR 3 finds a bare topic in the help of the plugin whose GUID the box
+            // carries: "<{module}>Topic" and "Topic" name the same topic there.
+            if (far3() && wanted.rfind("<{module}>", 0) == 0 &&
+                input.helpTopic.find('<') == std::string::npos)
+                wanted.erase(0, 10);
             for (std::size_t at; (at = wanted.find("{module}")) != std::string::npos;)
                 wanted.replace(at, 8, host_.modulePath());
             sameText("help", wanted, input.helpTopic);

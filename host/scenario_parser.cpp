@@ -166,7 +166,8 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
             }
             const bool textBlock = spec->block == CommandSpec::Block::Text;
             if (spec->block != CommandSpec::Block::None) {
-                if (!command.args.empty())
+                // `text times=N` repeats its block; the runner reads the option.
+                if (!command.args.empty() && command.name != "text")
                     throw ScenarioError("`" + command.name + "` takes no arguments");
                 std::size_t end = n + 1;
                 for (; end < lines.size(); ++end) {
@@ -189,9 +190,18 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
                 n = end;
             }
             if (command.name == "only") {
-                if (command.args.size() != 1 || command.args[0].text != "native")
-                    throw ScenarioError("only `only native` is known");
-                scenario.onlyNative = true;
+                const std::string what = command.args.empty() ? "" : command.args[0].text;
+                if (command.args.size() == 1 && what == "native" && !command.args[0].quoted) {
+                    scenario.onlyNative = true;
+                } else if (command.args.size() == 2 && (what == "far1" || what == "far3") &&
+                           command.args[1].quoted && !command.args[1].text.empty()) {
+                    if (scenario.onlyGeneration) throw ScenarioError("the file already names its FAR");
+                    scenario.onlyGeneration = what == "far3" ? FarGeneration::Far3 : FarGeneration::Far1;
+                    scenario.onlyReason = command.args[1].text;
+                } else {
+                    throw ScenarioError(
+                        "expected `only native`, or `only far1 \"why\"` or `only far3 \"why\"`");
+                }
             }
             scenario.commands.push_back(std::move(command));
         } catch (const ScenarioError &e) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "far_host.h"
+#include "plugin_binding.h"
+
+#include <optional>
 
 #include <stdexcept>
 #include <string>
@@ -38,6 +41,9 @@ struct Scenario {
     std::string path;
     std::vector<ScenarioCommand> commands;
     bool onlyNative = false;
+    // `only far1 "why"`, `only far3 "why"`: the file is about one generation's interface.
+    std::optional<FarGeneration> onlyGeneration;
+    std::string onlyReason;
 };
 
 // Splits one line into tokens; throws ScenarioError (without a line).

@@ -2,6 +2,7 @@
 #include "scenario_runner.h"
 
 #include "scenario_values.h"
+#include "unicode_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,13 @@ Verdict ScenarioRunner::run()
     Verdict verdict;
     if (scenario_.onlyNative && !nativeBuild()) {
         verdict.kind = Verdict::Skipped;
+        verdict.text = "only native";
+        return verdict;
+    }
+    if (scenario_.onlyGeneration && *scenario_.onlyGeneration != plugin_.generation) {
+        verdict.kind = Verdict::Skipped;
+        verdict.text = std::string(*scenario_.onlyGeneration == FarGeneration::Far3 ? "FAR 3" : "FAR 1.7x") +
+                       " only: " + scenario_.onlyReason;
         return verdict;
     }
     try {
@@ -126,7 +134,9 @@ void ScenarioRunner::sceneEditor(const ScenarioCommand &c)
     const int id = c.args.empty() ? -1 : intValue(c.args[0]);
     if (id != -1 && host_.editors().count(id))
         throw ScenarioError("editor " + std::to_string(id) + " is already open");
+    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
     host_.openEditor(id);
+    focusChanged(before);
 }
 
 void ScenarioRunner::sceneSwitch(const ScenarioCommand &c)
@@ -134,10 +144,26 @@ void ScenarioRunner::sceneSwitch(const ScenarioCommand &c)
     wantArgs(c, 1, 1);
     const int id = intValue(c.args[0]);
     if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
     host_.switchTo(id);
+    focusChanged(before);
 }
 
-void ScenarioRunner::sceneText(const ScenarioCommand &c) { editor().setLines(c.block, eol_); }
+void ScenarioRunner::sceneText(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 1);
+    // `text times=N`: the block N times over, for a long script without a long file.
+    std::size_t times = 1;
+    if (!c.args.empty()) {
+        if (!c.args[0].hasKey || c.args[0].key != "times" || intValue(c.args[0]) < 1)
+            throw ScenarioError("`text` takes only times=N, N at least 1");
+        times = static_cast<std::size_t>(intValue(c.args[0]));
+    }
+    std::vector<std::string> lines;
+    lines.reserve(c.block.size() * times);
+    for (std::size_t i = 0; i < times; ++i) lines.insert(lines.end(), c.block.begin(), c.block.end());
+    editor().setLines(lines, eol_);
+}
 
 void ScenarioRunner::sceneFile(const ScenarioCommand &c)
 {
@@ -184,7 +210,8 @@ void ScenarioRunner::sceneCursor(const ScenarioCommand &c)
     if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
         throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) +
                             " lines");
-    ed.setCursor(line, pos);
+    // Columns count the line's characters, so that a file means the same on every build.
+    ed.setCursor(line, byteColumn(ed.lines[line].text, pos));
 }
 
 void ScenarioRunner::sceneTopOrLeft(const ScenarioCommand &c)
@@ -214,7 +241,8 @@ void ScenarioRunner::sceneSelect(const ScenarioCommand &c)
     const int l2 = intValue(c.args[3]), p2 = intValue(c.args[4]);
     if (l1 < 0 || l1 > l2 || l2 >= static_cast<int>(ed.lines.size()) || p1 < 0 || p2 < 0)
         throw ScenarioError("the block runs down over lines of the editor");
-    kind == "stream" ? ed.selectStream(l1, p1, l2, p2) : ed.selectColumn(l1, p1, l2, p2);
+    const int b1 = byteColumn(ed.lines[l1].text, p1), b2 = byteColumn(ed.lines[l2].text, p2);
+    kind == "stream" ? ed.selectStream(l1, b1, l2, b2) : ed.selectColumn(l1, b1, l2, b2);
 }
 
 void ScenarioRunner::sceneHost(const ScenarioCommand &c)
@@ -273,6 +301,7 @@ void ScenarioRunner::startup()
 {
     if (started_) return;
     started_ = true;
+    if (far3()) return startup3();
     // FAR hands over a copy on its own stack.
     const PluginStartupInfo info = host_.startupInfo(plugin_.modulePath);
     plugin_.SetStartupInfo(&info);
@@ -293,7 +322,11 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
-    (this->*run)(c);
+    if (far3())
+        action3(c);
+    else
+        (this->*run)(c);
+    if (far3()) checkFar3Leftovers();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);
@@ -354,7 +387,10 @@ void ScenarioRunner::finish()
         // FAR's own exit: every reference the plugin holds goes before the players do.
         exited_ = true;
         host_.trace = nullptr;
-        plugin_.ExitFAR();
+        if (far3())
+            exit3();
+        else
+            plugin_.ExitFAR();
     }
     if (players_) {
         try {

@@ -61,6 +61,7 @@ private:
     void actionEvent(const ScenarioCommand &command);
     void actionClose(const ScenarioCommand &command);
     void actionExit(const ScenarioCommand &command);
+    void actionTick(const ScenarioCommand &command);  // FAR 3 only
     void expectText(const ScenarioCommand &command);
     void expectLine(const ScenarioCommand &command);
     void expectEol(const ScenarioCommand &command);
@@ -70,6 +71,7 @@ private:
     void expectFile(const ScenarioCommand &command);
     void expectWrites(const ScenarioCommand &command);
     void expectRedraws(const ScenarioCommand &command);
+    void expectUndo(const ScenarioCommand &command);  // FAR 3 only
     void expectCalls(const ScenarioCommand &command);
     void expectResult(const ScenarioCommand &command);
     void expectError(const ScenarioCommand &command);  // error and noerror
@@ -91,6 +93,19 @@ private:
                    void (ScenarioRunner::*run)(const ScenarioCommand &));
     void startup();
     void finish();
+    // FAR 3's side of the actions (scenario_runner_far3.cpp).
+    bool far3() const { return plugin_.generation == FarGeneration::Far3; }
+    void startup3();
+    void action3(const ScenarioCommand &command);
+    void exit3();
+    // The focus events FAR 3 sends when the current editor changes (after startup).
+    void focusChanged(int before);
+    int sendEditorEvent3(int event, int editorId, void *param);
+    void tick(const ScenarioCommand &command);
+    // One period of the plugin's clock, then FAR delivers what it asked; how many.
+    int tickOnce();
+    // FAR 3 checks after each action: no undo group left open, no dialog left unfreed.
+    void checkFar3Leftovers();
     // The answers the last action left unused fail the file at their line.
     void checkAnswers(int actionLine);
     EditorModel &editor();
@@ -105,6 +120,7 @@ private:
     std::unique_ptr<Players> players_;
     bool started_ = false, exited_ = false;
     std::string eol_ = "\r\n";
+    GUID pluginGuid_{};
     std::optional<long long> result_;  // the last action's value, if it had one
     // Scenario lines of the answers still queued, oldest first.
     std::deque<int> menuLines_, inputLines_, dialogLines_;

@@ -2,6 +2,8 @@
 // a window's process and class, window messages, error codes and texts.
 #include "desktop.h"
 
+#include "../unicode_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -100,6 +102,21 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND: recordCommand(*w, wParam, "SendMessage"); return 0;
     default: return 0;
     }
+}
+
+LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const sim::Window *w = liveWindow(window);
+    if (!w || message != WM_GETTEXT) return SendMessageA(window, message, wParam, lParam);
+    if (w->player) here().note(*w->player, "WM_GETTEXT " + std::to_string(wParam));
+    // The title is the scenario's UTF-8, given as UTF-16 and cut to fit.
+    auto *buffer = reinterpret_cast<char16_t *>(lParam);
+    if (!buffer || wParam == 0) return 0;
+    const std::u16string title = utf8ToUtf16(w->title).value_or(u"?");
+    const std::size_t n = std::min<std::size_t>(title.size(), wParam - 1);
+    std::copy_n(title.data(), n, buffer);
+    buffer[n] = 0;
+    return static_cast<LRESULT>(n);
 }
 
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM /*lParam*/)

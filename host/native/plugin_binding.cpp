@@ -3,8 +3,6 @@
 // plugin is as it is at load. The verdict comes back through a pipe.
 #include "../plugin_binding.h"
 
-#include "platform/far1/exports.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,13 +49,7 @@ std::string encode(const Verdict &v)
 [[noreturn]] void runChild(const std::string &modulePath,
                            const std::function<Verdict(const PluginEntryPoints &)> &run)
 {
-    PluginEntryPoints plugin;
-    plugin.SetStartupInfo = SetStartupInfo;
-    plugin.GetPluginInfo = GetPluginInfo;
-    plugin.OpenPlugin = OpenPlugin;
-    plugin.ProcessEditorEvent = ProcessEditorEvent;
-    plugin.ProcessEditorInput = ProcessEditorInput;
-    plugin.ExitFAR = ExitFAR;
+    PluginEntryPoints plugin = linkedPlugin();
     plugin.modulePath = modulePath;
     Verdict verdict;
     try {

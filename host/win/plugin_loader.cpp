@@ -1,5 +1,6 @@
 // The Windows way to the plugin: Cuewright.dll loaded with LoadLibrary and its
-// six undecorated exports looked up as FAR looks them up; unloaded after each
+// undecorated exports (FAR 1.7x's six, or FAR 3's eight when it has
+// GetGlobalInfoW) looked up as FAR looks them up; unloaded after each
 // scenario so that the next one finds every global fresh.
 #include "../plugin_binding.h"
 
@@ -35,12 +36,14 @@ bool lookUp(HMODULE module, const char *name, Function &slot)
 bool nativeBuild() { return false; }
 
 // Beside the runner, as in the build folder; else in the package folder next to
-// the runner's, as scripts/build lays out dist/bin and dist/Cuewright.
+// the runner's, as scripts/build lays out dist/bin with dist/Cuewright-far1-x86
+// and dist/bin64 with dist/Cuewright-far3-x64.
 std::string defaultPluginPath()
 {
     const std::string beside = runnerDir() + "Cuewright.dll";
     if (GetFileAttributesA(beside.c_str()) != INVALID_FILE_ATTRIBUTES) return beside;
-    const std::string inPackage = runnerDir() + "..\\Cuewright\\Cuewright.dll";
+    const char *package = sizeof(void *) == 8 ? "Cuewright-far3-x64" : "Cuewright-far1-x86";
+    const std::string inPackage = runnerDir() + "..\\" + package + "\\Cuewright.dll";
     if (GetFileAttributesA(inPackage.c_str()) != INVALID_FILE_ATTRIBUTES) return inPackage;
     return beside;
 }
@@ -60,12 +63,26 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
     auto need = [&](const char *name, auto &slot) {
         if (!lookUp(module, name, slot)) missing.push_back(name);
     };
-    need("SetStartupInfo", plugin.SetStartupInfo);
-    need("GetPluginInfo", plugin.GetPluginInfo);
-    need("OpenPlugin", plugin.OpenPlugin);
-    need("ProcessEditorEvent", plugin.ProcessEditorEvent);
-    need("ProcessEditorInput", plugin.ProcessEditorInput);
-    need("ExitFAR", plugin.ExitFAR);
+    // GetGlobalInfoW marks a Unicode plugin, as it does for FAR 3 itself.
+    if (GetProcAddress(module, "GetGlobalInfoW")) {
+        plugin.generation = FarGeneration::Far3;
+        Far3EntryPoints &w = plugin.far3;
+        need("GetGlobalInfoW", w.GetGlobalInfoW);
+        need("SetStartupInfoW", w.SetStartupInfoW);
+        need("GetPluginInfoW", w.GetPluginInfoW);
+        need("OpenW", w.OpenW);
+        need("ProcessEditorInputW", w.ProcessEditorInputW);
+        need("ProcessEditorEventW", w.ProcessEditorEventW);
+        need("ProcessSynchroEventW", w.ProcessSynchroEventW);
+        need("ExitFARW", w.ExitFARW);
+    } else {
+        need("SetStartupInfo", plugin.SetStartupInfo);
+        need("GetPluginInfo", plugin.GetPluginInfo);
+        need("OpenPlugin", plugin.OpenPlugin);
+        need("ProcessEditorEvent", plugin.ProcessEditorEvent);
+        need("ProcessEditorInput", plugin.ProcessEditorInput);
+        need("ExitFAR", plugin.ExitFAR);
+    }
     if (!missing.empty()) {
         std::string names;
         for (const std::string &name : missing) names += (names.empty() ? "" : ", ") + name;

@@ -14,8 +14,8 @@ void EditorContext::joinNextLine()
     // On the last line the host would leave the cursor where it is, and the
     // line would be joined with itself.
     if (guard.saved.curLine + 1 >= guard.saved.totalLines) return;
-    std::string joined(first.view());  // the host's text goes when the cursor moves
-    const std::string mark(first.eol ? first.eol : "");
+    HostString joined(first.view());  // the host's text goes when the cursor moves
+    const HostString mark(first.eol ? HostText(first.eol) : HostText());
     // A line cut short before its end field would have the end written over
     // the joined text's own commas instead.
     const bool hasEndField = findComma(2, first.view()) < first.view().size();
@@ -27,14 +27,14 @@ void EditorContext::joinNextLine()
     if (!isDialogueLine(second.view())) return;
     const Timestamp end = readEndTime(second.view());
     if (!phrases::hasTextField(second.view())) return;
-    joined += phraseBreak;
+    joined += phrases::hostBreak;
     joined += second.view().substr(phrases::textStart(second.view()));
     if (hasEndField && end >= 0) {
         // The end field lies in the first line's part of the joined text.
         const std::size_t open = findComma(1, joined) + 1;
-        char text[kTimeTextLength];
+        HostChar text[kTimeTextLength];
         formatTime(end, text, text + kTimeTextLength);
-        joined.replace(open, joined.find(',', open) - open, text, sizeof text);
+        joined.replace(open, joined.find(',', open) - open, text, kTimeTextLength);
     }
 
     currentEditor.deleteLine();

@@ -9,7 +9,7 @@ namespace {
 // Writes line number's bytes, NUL bytes included, and its mark (null: the
 // file's usual one). INSERTTEXT would not do: FAR feeds it key by key, which
 // changes every byte 0x80 and above and stops at a NUL.
-void writeLine(int number, std::string_view text, const char *eol)
+void writeLine(int number, HostText text, const HostChar *eol)
 {
     EditorLine line;
     line.number = number;
@@ -18,7 +18,7 @@ void writeLine(int number, std::string_view text, const char *eol)
 }
 
 // Puts text as a line of its own at line target, above the line standing there.
-void insertLineAt(int target, std::string_view text, const char *eol)
+void insertLineAt(int target, HostText text, const HostChar *eol)
 {
     EditorPosition at;
     at.curLine = target;
@@ -30,16 +30,17 @@ void insertLineAt(int target, std::string_view text, const char *eol)
 
 // Puts text as a new last line below lastLine. The host gives both halves of a
 // broken last line the last line's empty mark, so the line above gets eol.
-void appendLine(int lastLine, std::string_view text, const char *eol)
+void appendLine(int lastLine, HostText text, const HostChar *eol)
 {
     EditorPosition at;
     at.curLine = lastLine;
     currentEditor.setPosition(at);
-    const std::string above(currentEditor.getLine().view());
+    const HostString above(currentEditor.getLine().view());
     at.curPos = static_cast<int>(above.size());
     currentEditor.setPosition(at);
     currentEditor.breakLine();
-    writeLine(lastLine + 1, text, "");
+    static const HostChar noMark[] = {0};  // the last line's: it keeps none
+    writeLine(lastLine + 1, text, noMark);
     writeLine(lastLine, above, eol);
 }
 
@@ -48,10 +49,10 @@ void moveLine(bool down)
     const EditorState saved = currentEditor.state();
     if (down ? saved.curLine + 1 >= saved.totalLines : saved.curLine <= 0) return;
     const EditorLine line = currentEditor.getLine();
-    const std::string text(line.view());
-    const std::string eol(line.eol ? line.eol : "");
+    const HostString text(line.view());
+    const HostString eol(line.eol ? HostText(line.eol) : HostText());
     // The last line has no mark; moved up, it is no longer last and takes the file's usual one.
-    const char *ownMark = eol.empty() ? nullptr : eol.c_str();
+    const HostChar *ownMark = eol.empty() ? nullptr : eol.c_str();
 
     const int target = down ? saved.curLine + 1 : saved.curLine - 1;
     currentEditor.deleteLine();

@@ -33,5 +33,5 @@ void EditorContext::goToNextTooFast()
     const EditorState info = currentEditor.state();
     if (!currentEditor.findLine(info.curLine + 1, -1, OverLimit{limit}))
         showNote(Note::Info, msg(MTooFastTitle),
-                 {fillIn(msg(MNoFastLine), {formatHundredths(limit)})}, help::NextTooFast);
+                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})}, help::NextTooFast);
 }

@@ -66,10 +66,10 @@ void EditorContext::editPhrases()
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view()) || !phrases::hasTextField(line.view())) return;
     const std::size_t textStart = phrases::textStart(line.view());
-    const std::string prefix(line.view().substr(0, textStart));
-    const std::string eol(line.eol ? line.eol : "");
-    const std::string text(line.view().substr(textStart));
-    std::string oem = text;
+    const HostString prefix(line.view().substr(0, textStart));
+    const HostString eol(line.eol ? HostText(line.eol) : HostText());
+    const HostString text(line.view().substr(textStart));
+    HostString oem = text;
     currentEditor.editorToOem(oem);
 
     const std::vector<PhraseRow> rows = cutIntoRows(text, oem);
@@ -80,11 +80,11 @@ void EditorContext::editPhrases()
     dialog.helpTopic = help::EditPhrase;
     if (ui::runDialog(dialog, items) < 0) return;
 
-    std::vector<std::string> edited;
+    std::vector<HostString> edited;
     for (std::size_t i = 0; i < rows.size(); ++i)
         edited.push_back(rowAsEdited(rows[i], items[i].text,
-                                     [](std::string &part) { currentEditor.oemToEditor(part); }));
-    const std::string joined = joinRows(edited);
+                                     [](HostString &part) { currentEditor.oemToEditor(part); }));
+    const HostString joined = joinRows(edited);
     if (joined == text) return;  // nothing changed: the line is not written at all
     EditorLine target;           // the cursor line, with its own mark
     target.eol = line.eol ? eol.c_str() : nullptr;

@@ -9,28 +9,28 @@ constexpr std::size_t kMinRows = 3;
 
 }  // namespace
 
-std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem)
+std::vector<PhraseRow> cutIntoRows(HostText text, HostText oem)
 {
     std::vector<PhraseRow> rows;
     std::size_t p = 0;
     while (p != text.size() || rows.size() < kMinRows) {
         const std::size_t q = phrases::findBreak(text, p);
-        const std::string_view shown = oem.substr(p, q - p);
+        const HostText shown = oem.substr(p, q - p);
         rows.push_back(
-            {std::string(text.substr(p, q - p)), std::string(shown.substr(0, shown.find('\0')))});
-        p = q == text.size() ? q : q + phraseBreak.size();
+            {HostString(text.substr(p, q - p)), HostString(shown.substr(0, shown.find('\0')))});
+        p = q == text.size() ? q : q + phrases::hostBreak.size();
     }
     return rows;
 }
 
-std::string joinRows(const std::vector<std::string> &rows)
+HostString joinRows(const std::vector<HostString> &rows)
 {
-    std::string text;
+    HostString text;
     if (rows.empty()) return text;
     text = rows[0];
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].empty()) continue;
-        text += phraseBreak;
+        text += phrases::hostBreak;
         text += rows[i];
     }
     return text;

@@ -3,22 +3,24 @@
 // work, beside the phrases' own search in phrases.h.
 #pragma once
 
+#include "../platform/host_text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct PhraseRow {
-    std::string original;  // the phrase's bytes in the editor's table
-    std::string shown;     // as the dialog shows it: in OEM, up to its first NUL
+    HostString original;  // the phrase's bytes in the editor's table
+    HostString shown;     // as the dialog shows it: in OEM, up to its first NUL
 };
 
 // One row per phrase, at least three; a break at the very end opens no row of
 // its own once there are three. The phrases are cut where the line's own
 // bytes break; oem, the same text converted byte for byte, is cut at the same places.
-std::vector<PhraseRow> cutIntoRows(std::string_view text, std::string_view oem);
+std::vector<PhraseRow> cutIntoRows(HostText text, HostText oem);
 
 // The rows joined with breaks: row 0 always, then every later row that is not empty.
-std::string joinRows(const std::vector<std::string> &rows);
+HostString joinRows(const std::vector<HostString> &rows);
 
 // What the row holds after the dialog. A row left as it was shown keeps its
 // original bytes, whatever its table, and an emptied row is empty. In a row
@@ -28,9 +30,9 @@ std::string joinRows(const std::vector<std::string> &rows);
 // sound because the conversions map byte to byte. Bytes hidden behind a NUL
 // stay behind the edited text.
 template <typename Convert>
-std::string rowAsEdited(const PhraseRow &row, std::string_view edited, Convert toEditor)
+HostString rowAsEdited(const PhraseRow &row, HostText edited, Convert toEditor)
 {
-    const std::string_view shown = row.shown;
+    const HostText shown = row.shown;
     if (edited == shown) return row.original;
     if (edited.empty()) return {};
     std::size_t prefix = 0;
@@ -40,7 +42,7 @@ std::string rowAsEdited(const PhraseRow &row, std::string_view edited, Convert t
     while (suffix < shown.size() - prefix && suffix < edited.size() - prefix &&
            shown[shown.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
         ++suffix;
-    std::string changed(edited.substr(prefix, edited.size() - prefix - suffix));
+    HostString changed(edited.substr(prefix, edited.size() - prefix - suffix));
     if (!changed.empty()) toEditor(changed);
     return row.original.substr(0, prefix) + changed + row.original.substr(shown.size() - suffix);
 }

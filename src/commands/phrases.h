@@ -12,25 +12,28 @@
 
 namespace phrases {
 
+// The break between phrases as host text.
+inline const HostString hostBreak = hostText(phraseBreak);
+
 // Offset of the first break at or after from, or text.size() when there is none.
-inline std::size_t findBreak(std::string_view text, std::size_t from)
+inline std::size_t findBreak(HostText text, std::size_t from)
 {
-    const std::size_t at = text.find(phraseBreak, from);
-    return at == std::string_view::npos ? text.size() : at;
+    const std::size_t at = text.find(hostBreak, from);
+    return at == HostText::npos ? text.size() : at;
 }
 
 // A phrase ends where a break begins and at the end of the text.
-inline bool isPhraseEnd(std::string_view text, std::size_t pos)
+inline bool isPhraseEnd(HostText text, std::size_t pos)
 {
-    return pos == text.size() || text.substr(pos, phraseBreak.size()) == phraseBreak;
+    return pos == text.size() || text.substr(pos, hostBreak.size()) == hostBreak;
 }
 
 // Offset just past the ninth comma, or one past the end when the line has
 // fewer: a cursor before it stands in the fields, not in the text.
-inline std::size_t textStart(std::string_view line) { return findComma(8, line) + 1; }
+inline std::size_t textStart(HostText line) { return findComma(8, line) + 1; }
 
 // True when the line has a ninth comma, the start of its text field.
-inline bool hasTextField(std::string_view line) { return findComma(8, line) < line.size(); }
+inline bool hasTextField(HostText line) { return findComma(8, line) < line.size(); }
 
 // A run of whole phrases of one text field, [first, last), found as a run of
 // whole phrases of another text field at second.
@@ -40,17 +43,17 @@ struct SharedRun {
 
 // The first shared run: runs that begin at an earlier phrase of t1 first, the
 // longer before the shorter, each at its leftmost place in t2.
-std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2);
+std::optional<SharedRun> findSharedRun(HostText t1, HostText t2);
 
 // The text with the run [u, v) and one break beside it taken out; nullopt when
 // the run is the whole text, whose line then goes.
-std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v);
+std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v);
 
 // Inserts text at the cursor. In overtype mode the host would overwrite what
 // follows the cursor, so the mode is switched off first; the caller puts the
 // user's mode back. Only for plain ASCII that the plugin writes itself (see
 // CurrentEditor::insertText); a line's own bytes go in with EditorLine::setText.
-inline void insertText(std::string_view text)
+inline void insertText(HostText text)
 {
     EditorPosition insertMode;
     insertMode.overtype = 0;

@@ -17,7 +17,7 @@ constexpr const char *kLimitHistory = "Cuewright.ReadingSpeed";
 
 }  // namespace
 
-long long EditorContext::askSpeedLimit(const char *title, const char *topic)
+long long EditorContext::askSpeedLimit(const HostChar *title, const char *topic)
 {
     const long long limit = askHundredths(speedLimit.value_or(kDefaultSpeedLimit), title,
                                           msg(MSpeedPrompt), kLimitHistory, topic);
@@ -44,18 +44,18 @@ void EditorContext::showReadingSpeed()
 
     // A line with no time on screen has no speed; it shows that in their place.
     const Timestamp duration = end - start;
-    std::string length = msg(MSpeedNoTime), speed;
+    HostString length = msg(MSpeedNoTime), speed;
     if (duration > 0) {
-        length = fillIn(msg(MSpeedDuration), {formatHundredths(duration / kHundredth)});
-        speed = fillIn(msg(MSpeedRate), {formatTenths(speedTenths(characters, duration))});
+        length = fillIn(msg(MSpeedDuration), {hostText(formatHundredths(duration / kHundredth))});
+        speed = fillIn(msg(MSpeedRate), {hostText(formatTenths(speedTenths(characters, duration)))});
     }
-    const std::string counted = fillIn(msg(MSpeedCharacters), {std::to_string(characters)});
-    const std::string shortest = fillIn(
-        msg(MSpeedShortest), {formatHundredths(limit),
-                              formatHundredths(shortestDuration(characters, limit) / kHundredth)});
+    const HostString counted = fillIn(msg(MSpeedCharacters), {hostText(std::to_string(characters))});
+    const HostString shortest = fillIn(
+        msg(MSpeedShortest), {hostText(formatHundredths(limit)),
+                              hostText(formatHundredths(shortestDuration(characters, limit) / kHundredth))});
 
     const bool over = tooFast(characters, duration, limit);
-    std::vector<std::string_view> lines{counted, length};
+    std::vector<HostText> lines{counted, length};
     if (!speed.empty()) lines.push_back(speed);
     lines.push_back(shortest);
     if (over) lines.push_back(msg(MSpeedOverLimit));

@@ -14,36 +14,36 @@ namespace {
 
 // The beginning of a text that is not empty, and every position just after a
 // break that is not the end of the text.
-std::vector<std::size_t> phraseStarts(std::string_view text)
+std::vector<std::size_t> phraseStarts(HostText text)
 {
     std::vector<std::size_t> starts;
     if (text.empty()) return starts;
     starts.push_back(0);
     for (std::size_t at = findBreak(text, 0); at < text.size();
-         at = findBreak(text, at + phraseBreak.size())) {
-        const std::size_t after = at + phraseBreak.size();
+         at = findBreak(text, at + hostBreak.size())) {
+        const std::size_t after = at + hostBreak.size();
         if (after != text.size()) starts.push_back(after);
     }
     return starts;
 }
 
 // Start of the last break lying wholly inside (a, b), or npos.
-std::size_t lastBreakWithin(std::string_view text, std::size_t a, std::size_t b)
+std::size_t lastBreakWithin(HostText text, std::size_t a, std::size_t b)
 {
-    if (b < a + 1 + phraseBreak.size()) return std::string_view::npos;
-    const std::size_t at = text.rfind(phraseBreak, b - phraseBreak.size());
-    return at != std::string_view::npos && at > a ? at : std::string_view::npos;
+    if (b < a + 1 + hostBreak.size()) return HostText::npos;
+    const std::size_t at = text.rfind(hostBreak, b - hostBreak.size());
+    return at != HostText::npos && at > a ? at : HostText::npos;
 }
 
 }  // namespace
 
-std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2)
+std::optional<SharedRun> findSharedRun(HostText t1, HostText t2)
 {
     const std::vector<std::size_t> starts2 = phraseStarts(t2);
     for (const std::size_t a : phraseStarts(t1)) {
         std::size_t b = t1.size();
-        while (b != std::string_view::npos) {
-            const std::string_view run = t1.substr(a, b - a);
+        while (b != HostText::npos) {
+            const HostText run = t1.substr(a, b - a);
             for (const std::size_t c : starts2) {
                 if (c + run.size() <= t2.size() && t2.substr(c, run.size()) == run &&
                     isPhraseEnd(t2, c + run.size()))
@@ -55,14 +55,14 @@ std::optional<SharedRun> findSharedRun(std::string_view t1, std::string_view t2)
     return std::nullopt;
 }
 
-std::optional<std::string> removeRun(std::string_view text, std::size_t u, std::size_t v)
+std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v)
 {
     if (u == 0 && v == text.size()) return std::nullopt;
-    std::string rest(text);
+    HostString rest(text);
     if (v != text.size())
-        rest.erase(u, v + phraseBreak.size() - u);  // with the break after it
+        rest.erase(u, v + hostBreak.size() - u);  // with the break after it
     else
-        rest.erase(u - phraseBreak.size());  // with the break before it
+        rest.erase(u - hostBreak.size());  // with the break before it
     return rest;
 }
 
@@ -72,14 +72,14 @@ namespace {
 
 // Writes line number (-1: the cursor line) as fields followed by text, with
 // the given mark, or removes the cursor line.
-void rewriteLine(std::string_view fields, const std::optional<std::string> &text,
-                 const std::string &mark)
+void rewriteLine(HostText fields, const std::optional<HostString> &text,
+                 const HostString &mark)
 {
     if (!text) {
         currentEditor.deleteLine();
         return;
     }
-    std::string line;
+    HostString line;
     line.reserve(fields.size() + text->size());
     line.append(fields).append(*text);
     EditorLine target;
@@ -96,11 +96,11 @@ void EditorContext::extractSharedPhrases()
     PositionGuard guard;  // also puts the user's overtype mode back
     const EditorState &saved = guard.saved;
     EditorLine first = currentEditor.getLine();
-    const std::string line1(first.view());
-    const std::string mark1(first.eol ? first.eol : "");
+    const HostString line1(first.view());
+    const HostString mark1(first.eol ? HostText(first.eol) : HostText());
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
-    const std::string style = readStyle(line1);
+    const HostString style = readStyle(line1);
     if (!phrases::hasTextField(line1)) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
@@ -113,17 +113,17 @@ void EditorContext::extractSharedPhrases()
     below.curTabPos = 0;
     currentEditor.setPosition(below);
     const EditorLine second = currentEditor.getLine();
-    const std::string line2(second.view());
-    const std::string mark2(second.eol ? second.eol : "");
+    const HostString line2(second.view());
+    const HostString mark2(second.eol ? HostText(second.eol) : HostText());
     if (!isDialogueLine(line2) || !phrases::hasTextField(line2)) return;
     const Timestamp start2 = readStartTime(line2);
     const Timestamp end2 = readEndTime(line2);
     if (start2 != end1) return;
 
-    const std::string_view fields1 = std::string_view(line1).substr(0, phrases::textStart(line1));
-    const std::string_view fields2 = std::string_view(line2).substr(0, phrases::textStart(line2));
-    const std::string_view text1 = std::string_view(line1).substr(fields1.size());
-    const std::string_view text2 = std::string_view(line2).substr(fields2.size());
+    const HostText fields1 = HostText(line1).substr(0, phrases::textStart(line1));
+    const HostText fields2 = HostText(line2).substr(0, phrases::textStart(line2));
+    const HostText text1 = HostText(line1).substr(fields1.size());
+    const HostText text2 = HostText(line2).substr(fields2.size());
     const std::optional<phrases::SharedRun> run = phrases::findSharedRun(text1, text2);
     if (!run) return;
     const std::size_t length = run->last - run->first;
@@ -138,7 +138,7 @@ void EditorContext::extractSharedPhrases()
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();
-    const std::optional<std::string> rest1 = phrases::removeRun(text1, run->first, run->last);
+    const std::optional<HostString> rest1 = phrases::removeRun(text1, run->first, run->last);
     rewriteLine(fields1, rest1, mark1);
     guard.dontRestore = rest1.has_value();  // a write leaves the cursor where the restore put it
     currentEditor.redrawPending = true;

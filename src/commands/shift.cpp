@@ -22,12 +22,12 @@ enum Scope { CurrentLine, Block, FromCursor, WholeFile, ScopeCount };
 struct ShiftLine {
     Timestamp shift;
     bool blockOnly;
-    std::string text;
+    HostString text;
 
     bool operator()(const EditorLine &line)
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        const std::string_view old = line.view();
+        const HostText old = line.view();
         if (!isDialogueLine(old)) return false;
         const Timestamp start = readStartTime(old);
         const Timestamp end = readEndTime(old);
@@ -46,7 +46,7 @@ struct ShiftLine {
     // Overwrites time field n of text, which holds a valid time there.
     void writeTime(int n, Timestamp time)
     {
-        char *field = text.data() + findComma(n, text) + 1;
+        HostChar *field = text.data() + findComma(n, text) + 1;
         formatTime(time, field, field + kTimeTextLength);
     }
 

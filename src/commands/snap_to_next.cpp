@@ -54,7 +54,7 @@ void EditorContext::snapToNextLine()
     }
 
     const EditorLine line = currentEditor.getLine();
-    const std::string updated = withTimes(line.view(), kNoTime, newEnd);
+    const HostString updated = withTimes(line.view(), kNoTime, newEnd);
     if (!updated.empty() && updated != line.view()) {
         line.setText(updated);
         currentEditor.redrawPending = true;

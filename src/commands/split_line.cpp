@@ -28,14 +28,14 @@ void moveCursorTo(std::size_t at, const PositionGuard &guard)
 }
 
 // The text the break leaves on the lower line: nothing when it breaks at or past the end.
-std::string_view lowerPart(std::string_view text, std::size_t at)
+HostText lowerPart(HostText text, std::size_t at)
 {
-    return at < text.size() ? text.substr(at) : std::string_view();
+    return at < text.size() ? text.substr(at) : HostText();
 }
 
 // Writes the cursor line, which the break made the lower one and gave the
 // upper line's mark.
-void writeLowerLine(const std::string &text, const std::string &mark)
+void writeLowerLine(const HostString &text, const HostString &mark)
 {
     EditorLine lower;
     lower.eol = mark.c_str();
@@ -51,12 +51,12 @@ void EditorContext::splitLine()
     if (!isDialogueLine(line.view())) return;
     const Timestamp start = readStartTime(line.view());
     const Timestamp end = readEndTime(line.view());
-    const std::string style = readStyle(line.view());
-    const std::string mark(line.eol ? line.eol : "");
+    const HostString style = readStyle(line.view());
+    const HostString mark(line.eol ? HostText(line.eol) : HostText());
 
     PositionGuard guard;
     const std::size_t at = breakPosition(phrases::textStart(line.view()), guard);
-    const std::string lower = composeDialogueLine(start, end, style, lowerPart(line.view(), at));
+    const HostString lower = composeDialogueLine(start, end, style, lowerPart(line.view(), at));
     moveCursorTo(at, guard);
     currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
     writeLowerLine(lower, mark);
@@ -66,28 +66,28 @@ void EditorContext::splitLineTimed()
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
-    std::string text(line.view());  // the host's text goes when the line changes
-    const std::string mark(line.eol ? line.eol : "");
+    HostString text(line.view());  // the host's text goes when the line changes
+    const HostString mark(line.eol ? HostText(line.eol) : HostText());
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
     const Timestamp position = playerPosition();
-    const std::string style = readStyle(text);
+    const HostString style = readStyle(text);
 
     PositionGuard guard;
     const std::size_t at = breakPosition(phrases::textStart(text), guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        const std::string lower = composeDialogueLine(start, end, style, lowerPart(text, at));
+        const HostString lower = composeDialogueLine(start, end, style, lowerPart(text, at));
         moveCursorTo(at, guard);
         currentEditor.breakLine();
         writeLowerLine(lower, mark);
         return;
     }
     const Timestamp divide = start <= position && position < end ? position : (start + end) / 2;
-    const std::string lower = composeDialogueLine(divide, end, style, lowerPart(text, at));
+    const HostString lower = composeDialogueLine(divide, end, style, lowerPart(text, at));
     // The upper line gets its new end and loses its lower part in one write;
     // the break then stands at its end and adds an empty line for the lower one.
-    char *endField = text.data() + findComma(1, text) + 1;  // both times read: ten characters each
+    HostChar *endField = text.data() + findComma(1, text) + 1;  // both times read: ten characters each
     formatTime(divide, endField, endField + kTimeTextLength);
     text.resize(std::min(at, text.size()));
     EditorLine upper = line;

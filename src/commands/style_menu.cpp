@@ -16,11 +16,11 @@ namespace {
 
 // Collects the name of every named style line, in file order.
 struct StyleCollector {
-    std::vector<std::string> names;
+    std::vector<HostString> names;
 
     void operator()(const EditorLine &line)
     {
-        std::string name;
+        HostString name;
         if (readStyleName(line.view(), name)) names.push_back(std::move(name));
     }
 };
@@ -30,15 +30,15 @@ struct StyleCollector {
 bool EditorContext::showStyleMenu()
 {
     StyleCollector collector;
-    const std::string currentStyle = readStyle(currentEditor.getLine().view());
+    const HostString currentStyle = readStyle(currentEditor.getLine().view());
     // By reference: the walk takes its action by value.
     currentEditor.forEachLine(0, -1, std::ref(collector));
-    const std::vector<std::string> &names = collector.names;
-    std::vector<std::string> texts;  // texts[i] shows names[i]
+    const std::vector<HostString> &names = collector.names;
+    std::vector<HostString> texts;  // texts[i] shows names[i]
     texts.reserve(names.size());
     std::vector<ui::MenuItem> items(names.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i].text = texts.emplace_back(styleItemText(i + 1, names[i]));
+        items[i].text = texts.emplace_back(styleItemText<HostChar>(i + 1, names[i]));
         items[i].current = names[i] == currentStyle;
     }
     ui::MenuSetup menu;

@@ -40,12 +40,12 @@ struct RetimeLine {
     bool operator()(const EditorLine &line) const
     {
         if (blockOnly && !line.selected()) return true;  // the block has ended
-        const std::string_view old = line.view();
+        const HostText old = line.view();
         if (!isDialogueLine(old)) return false;
         // Each time on its own, as Shift does: a field that does not read stays.
         const Timestamp start = readStartTime(old), end = readEndTime(old);
         if (start < 0 && end < 0) return false;
-        const std::string updated =
+        const HostString updated =
             withTimes(old, start < 0 ? kNoTime : sync(start), end < 0 ? kNoTime : sync(end));
         if (!updated.empty() && updated != old) {
             line.setText(updated);

@@ -9,11 +9,11 @@ namespace {
 
 const char shiftMask[] = "#9:99:99.99";
 const char timeMask[] = "9:99:99.99";
-constexpr std::string_view zeroShift = " 0:00:00.00";
+const HostString zeroShift = hostText(" 0:00:00.00");
 
 // A box text: a sign and ten characters of time at most.
 struct BoxText {
-    std::array<char, 11> chars{};
+    std::array<HostChar, 11> chars{};
     std::size_t size = 0;
     operator HostText() const { return {chars.data(), size}; }
 };
@@ -31,7 +31,7 @@ BoxText shownTime(Timestamp value)
 BoxText shiftText(Timestamp shift)
 {
     BoxText text;
-    text.chars[0] = shift < 0 ? '-' : ' ';
+    text.chars[0] = static_cast<HostChar>(shift < 0 ? '-' : ' ');
     formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1,
                text.chars.data() + 1 + kTimeTextLength);
     text.size = kTimeTextLength + 1;
@@ -46,7 +46,7 @@ Timestamp timeAt(HostText text, std::size_t pos)
     return parseTime(text.data() + pos, text.data() + pos + kTimeTextLength);
 }
 
-ui::DialogItem makeItem(ui::DialogItem::Type type, int x1, int y1, int x2, std::string_view text)
+ui::DialogItem makeItem(ui::DialogItem::Type type, int x1, int y1, int x2, HostText text)
 {
     ui::DialogItem item;
     item.type = type;
@@ -59,9 +59,9 @@ ui::DialogItem makeItem(ui::DialogItem::Type type, int x1, int y1, int x2, std::
 
 ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
-    char text[kTimeTextLength];
+    HostChar text[kTimeTextLength];
     formatTime(time, text, text + kTimeTextLength);  // throws for a negative time
-    ui::DialogItem item = makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, {text, sizeof text});
+    ui::DialogItem item = makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, HostText(text, kTimeTextLength));
     item.mask = timeMask;
     return item;
 }
@@ -72,14 +72,14 @@ bool TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
     std::array<ui::DialogItem, ItemCount> items;
-    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, "Shift &by");
+    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, hostText("Shift &by"));
     items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
     items[ShiftBox].focus = true;
     items[ShiftBox].mask = shiftMask;
     items[ShiftBox].defaultButton = true;  // the host's own accept closes the dialog
-    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, "&Start time");
+    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, hostText("&Start time"));
     items[FirstBox] = makeTimeBox(2, setup.firstTime);
-    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, "&End time");
+    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, hostText("&End time"));
     items[SecondBox] = makeTimeBox(3, setup.secondTime);
     items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
     items[Original].staysOpen = true;

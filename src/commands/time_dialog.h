@@ -8,10 +8,10 @@
 // What a time dialog shows. The labels must outlive the dialog (language-file
 // messages do).
 struct TimeDialogSetup {
-    const char *shiftLabel = nullptr;
-    const char *firstLabel = nullptr;
+    const HostChar *shiftLabel = nullptr;
+    const HostChar *firstLabel = nullptr;
     Timestamp firstTime = 0;  // first box at a shift of zero
-    const char *secondLabel = nullptr;
+    const HostChar *secondLabel = nullptr;
     Timestamp secondTime = 0;        // second box at a shift of zero
     Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;

@@ -13,8 +13,8 @@ namespace {
 constexpr int kFigureBoxLength = 15;  // any limit or gap, with room to spare
 
 // Shows the box pre-filled; the entry, or nothing on Esc.
-std::optional<std::string> askText(std::string_view prefill, int maxLength, const char *title,
-                                   const char *prompt, const char *history, const char *topic)
+std::optional<HostString> askText(HostText prefill, int maxLength, const HostChar *title,
+                                   const HostChar *prompt, const char *history, const char *topic)
 {
     ui::InputBoxSetup box;
     box.title = title;
@@ -28,44 +28,44 @@ std::optional<std::string> askText(std::string_view prefill, int maxLength, cons
 
 }  // namespace
 
-Timestamp askTime(Timestamp prefill, const char *title, const char *prompt, const char *history,
+Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt, const char *history,
                   const char *topic)
 {
-    char text[kTimeTextLength];
+    HostChar text[kTimeTextLength];
     formatTime(prefill, text, text + kTimeTextLength);
-    const std::optional<std::string> entry =
-        askText({text, sizeof text}, kTimeTextLength, title, prompt, history, topic);
+    const std::optional<HostString> entry =
+        askText(HostText(text, kTimeTextLength), kTimeTextLength, title, prompt, history, topic);
     if (!entry) return kNoTime;
-    const Timestamp time = parseTime(*entry);
+    const Timestamp time = parseTime(HostText(*entry));
     if (time == kNoTime) showNote(Note::Warning, title, {msg(MNotATime)}, topic);
     return time;
 }
 
-long long askHundredths(long long prefill, const char *title, const char *prompt,
+long long askHundredths(long long prefill, const HostChar *title, const HostChar *prompt,
                         const char *history, const char *topic)
 {
-    const std::optional<std::string> entry =
-        askText(formatHundredths(prefill), kFigureBoxLength, title, prompt, history, topic);
+    const std::optional<HostString> entry =
+        askText(hostText(formatHundredths(prefill)), kFigureBoxLength, title, prompt, history, topic);
     if (!entry) return -1;
-    const long long value = parseHundredths(*entry);
+    const long long value = parseHundredths(HostText(*entry));
     if (value < 0) showNote(Note::Warning, title, {msg(MNotANumber)}, topic);
     return value;
 }
 
-void showNote(Note kind, const char *title, std::span<const std::string_view> lines,
+void showNote(Note kind, const HostChar *title, std::span<const HostText> lines,
               const char *topic)
 {
-    std::vector<std::string_view> items{title};
+    std::vector<HostText> items{title};
     items.insert(items.end(), lines.begin(), lines.end());
     ui::showMessage(kind == Note::Warning ? ui::MessageKind::Warning : ui::MessageKind::Info, topic,
                     items);
 }
 
-std::string fillIn(const char *format, std::initializer_list<std::string_view> values)
+HostString fillIn(const HostChar *format, std::initializer_list<HostText> values)
 {
-    constexpr std::string_view slot = "%s";
-    const std::string_view text = format;
-    std::string out;
+    const HostString slot = hostText("%s");
+    const HostText text = format;
+    HostString out;
     auto next = values.begin();
     for (std::size_t i = 0; i < text.size();) {
         if (text.substr(i, slot.size()) == slot && next != values.end()) {

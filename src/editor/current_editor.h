@@ -36,8 +36,8 @@ public:
 
     // The editor's code page to the OEM one the host's dialogs show, and back,
     // in place and byte for byte. Nothing to do on a host without code pages.
-    void editorToOem(std::string &text);
-    void oemToEditor(std::string &text);
+    void editorToOem(HostString &text);
+    void oemToEditor(HostString &text);
 
     // Visits lines first..last-1 (first -1: the cursor line; last -1: the end of
     // the file) until predicate(line) is true. On a match the cursor stays on

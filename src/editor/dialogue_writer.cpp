@@ -10,51 +10,57 @@
 
 namespace {
 
-void writeLine(const EditorLine &line, const std::string &text)
+void writeLine(const EditorLine &line, const HostString &text)
 {
     line.setText(text);
     currentEditor.redrawPending = true;
 }
 
+// The line with field n replaced by text; false when the line is not a
+// dialogue line or lacks the field's closing comma.
+bool replacedField(HostText old, int n, HostText text, HostString &updated)
+{
+    if (old.empty() || !isDialogueLine(old)) return false;
+    const std::size_t open = findComma(n, old);
+    if (open == old.size()) return false;
+    const std::size_t close = old.find(',', open + 1);
+    if (close == HostText::npos) return false;
+    updated.clear();
+    updated.reserve(old.size() - (close - open - 1) + text.size());
+    updated.append(old.substr(0, open + 1)).append(text).append(old.substr(close));
+    return true;
+}
+
 void writeTimeField(int n, Timestamp time)
 {
     if (time < 0) return;  // no time: the field stays as it is
-    char text[kTimeTextLength];
+    HostChar text[kTimeTextLength];
     formatTime(time, text, text + kTimeTextLength);
-    replaceField(n, {text, sizeof text});
+    replaceField(n, HostText(text, kTimeTextLength));
 }
 
 }  // namespace
 
-void replaceField(int n, std::string_view text)
+void replaceField(int n, HostText text)
 {
     const EditorLine line = currentEditor.getLine();
-    const std::string_view old = line.view();
-    if (old.empty() || !isDialogueLine(old)) return;
-    const std::size_t open = findComma(n, old);
-    if (open == old.size()) return;
-    const std::size_t close = old.find(',', open + 1);
-    if (close == std::string_view::npos) return;
-
-    std::string updated;
-    updated.reserve(old.size() - (close - open - 1) + text.size());
-    updated.append(old.substr(0, open + 1)).append(text).append(old.substr(close));
-    writeLine(line, updated);
+    HostString updated;
+    if (replacedField(line.view(), n, text, updated)) writeLine(line, updated);
 }
 
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }
 
 void writeEndTime(Timestamp time) { writeTimeField(1, time); }
 
-void replaceText(std::string_view text)
+void replaceText(HostText text)
 {
     const EditorLine line = currentEditor.getLine();
-    const std::string_view old = line.view();
+    const HostText old = line.view();
     if (old.empty() || !isDialogueLine(old)) return;
     const std::size_t textStart = findComma(8, old);
     if (textStart == old.size()) return;
 
-    std::string updated;
+    HostString updated;
     updated.reserve(textStart + 1 + text.size());
     updated.append(old.substr(0, textStart + 1)).append(text);
     writeLine(line, updated);

@@ -3,11 +3,13 @@
 // currentEditor.redrawPending only when it writes.
 #pragma once
 
+#include "../platform/host_text.h"
 #include "../script/timestamp.h"
 
 #include <string_view>
 
-void replaceField(int n, std::string_view text);
+void replaceField(int n, HostText text);
 void writeStartTime(Timestamp time);  // nothing for a negative time
 void writeEndTime(Timestamp time);
-void replaceText(std::string_view text);
+void replaceText(HostText text);
+

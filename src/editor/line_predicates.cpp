@@ -5,7 +5,7 @@
 
 bool coversTime::operator()(const EditorLine &line) const
 {
-    const std::string_view text = line.view();
+    const HostText text = line.view();
     if (!isDialogueLine(text)) return false;
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
@@ -15,7 +15,7 @@ bool coversTime::operator()(const EditorLine &line) const
 
 bool startsAfter::operator()(const EditorLine &line) const
 {
-    const std::string_view text = line.view();
+    const HostText text = line.view();
     if (!isDialogueLine(text)) return false;
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);

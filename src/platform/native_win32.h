@@ -81,6 +81,9 @@ inline bool operator==(const GUID &a, const GUID &b)
 struct COORD {
     short X, Y;
 };
+struct RECT {
+    LONG left, top, right, bottom;
+};
 
 struct KEY_EVENT_RECORD {
     BOOL bKeyDown;
@@ -189,6 +192,8 @@ BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM param);
 DWORD WINAPI GetWindowThreadProcessId(HWND window, DWORD *processId);
 UINT WINAPI RealGetWindowClassA(HWND window, char *className, UINT size);
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_GETTEXT in UTF-16 (char16_t here, where wchar_t is wider).
+LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 void WINAPI SetLastError(DWORD code);

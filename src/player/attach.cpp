@@ -29,7 +29,7 @@ struct PlayerCandidate {
     HWND window = nullptr;
     player::Kind kind = player::Kind::MediaPlayerClassic;
     ComRef<IUnknown> object;  // may be null: GetObject gave nothing
-    std::string title;        // its window's, as the menu shows it
+    HostString title;         // its window's, as the menu shows it
 };
 
 bool hasPlayerTag(std::wstring_view name)
@@ -82,9 +82,14 @@ bool EditorContext::attachPlayer()
 
         PlayerCandidate candidate;
         // The title as the menu shows it: an item's text holds 127 bytes.
-        char title[kTitleBuffer] = {};
-        SendMessageA(search.window, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
-        title[sizeof title - 1] = 0;
+        HostChar title[kTitleBuffer] = {};
+        // In the host's own characters: FAR 3's menus show the title as the player has it.
+#if defined(CUEWRIGHT_HOST_FAR3)
+        SendMessageW(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
+#else
+        SendMessageA(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
+#endif
+        title[kTitleBuffer - 1] = 0;
         candidate.title = title;
         candidate.processId = *processId;
         candidate.window = search.window;

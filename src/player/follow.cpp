@@ -37,7 +37,7 @@ struct CoveringLine {
 
     bool operator()(const EditorLine &line) const
     {
-        const std::string_view text = line.view();
+        const HostText text = line.view();
         Timestamp start = kNoTime, end = kNoTime;
         if (isDialogueLine(text)) {
             start = readStartTime(text);

@@ -16,7 +16,7 @@ namespace {
 constexpr const char *kSeekHistory = "Cuewright.Seek";
 
 // A line without the time gives -1, and the player is sent there as it is.
-bool seekToLine(EditorContext &context, Timestamp (*readTime)(std::string_view))
+bool seekToLine(EditorContext &context, Timestamp (*readTime)(HostText))
 {
     const Timestamp t = readTime(currentEditor.getLine().view());
     if (context.attached()) player::seekTo(*context.mediaSeeking, t);

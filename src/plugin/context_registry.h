@@ -12,6 +12,13 @@ public:
     EditorContext &lookup(int id) { return contexts_.try_emplace(id).first->second; }
     void erase(int id) { contexts_.erase(id); }
     void clear() { contexts_.clear(); }
+    // How many editors are attached to a player (the synchro tick asks only then).
+    int attachedCount() const
+    {
+        int n = 0;
+        for (const auto &entry : contexts_) n += entry.second.attached();
+        return n;
+    }
 
 private:
     std::map<int, EditorContext> contexts_;

@@ -4,6 +4,7 @@
 
 #include "../platform/com_ref.h"
 #include "../player/player_kind.h"
+#include "../platform/host_text.h"
 #include "../script/timestamp.h"
 
 #include <optional>
@@ -64,7 +65,7 @@ public:
     void goToNextTooFast();
     bool repeatLastShift();
     // The reading limit, asked with the limit so far; kept when typed. -1 on Esc or a bad entry.
-    long long askSpeedLimit(const char *title, const char *topic);
+    long long askSpeedLimit(const HostChar *title, const char *topic);
 
     struct SyncPoint {
         int line = 0;

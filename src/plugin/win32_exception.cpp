@@ -34,5 +34,7 @@ const char *Win32Exception::what() const noexcept
 
 void reportException(const std::exception &e)
 {
-    ui::showMessage(ui::MessageKind::Warning, nullptr, {msg(MErrorTitle), e.what()});
+    // The text is ASCII, or the system's message in its own code page.
+    const HostString text = hostText(e.what());
+    ui::showMessage(ui::MessageKind::Warning, nullptr, {msg(MErrorTitle), text});
 }

@@ -2,6 +2,8 @@
 // line's length: host text carries no terminator.
 #include "dialogue_line.h"
 
+#include "script_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,49 +12,73 @@ constexpr std::string_view kDialoguePrefix = "Dialogue:";
 
 // Field n (0: the start time) strictly between commas n+1 and n+2, or nothing
 // when either comma is missing.
-bool findField(int n, std::string_view line, std::string_view &field)
+template <typename Char>
+bool findField(int n, TextView<Char> line, TextView<Char> &field)
 {
     if (!isDialogueLine(line)) return false;
     const std::size_t open = findComma(n, line);
     if (open == line.size()) return false;
-    const std::size_t close = line.find(',', open + 1);
-    if (close == std::string_view::npos) return false;
+    const std::size_t close = line.find(static_cast<Char>(','), open + 1);
+    if (close == TextView<Char>::npos) return false;
     field = line.substr(open + 1, close - open - 1);
     return true;
 }
 
-Timestamp readTimeField(int n, std::string_view line)
+template <typename Char>
+Timestamp readTimeField(int n, TextView<Char> line)
 {
-    std::string_view field;
+    TextView<Char> field;
     return findField(n, line, field) ? parseTime(field) : kNoTime;
 }
 
 }  // namespace
 
-bool isDialogueLine(std::string_view line)
+template <typename Char>
+bool isDialogueLine(std::basic_string_view<Char> line)
 {
-    return line.substr(0, kDialoguePrefix.size()) == kDialoguePrefix;
+    return startsWithAscii(line, kDialoguePrefix);
 }
 
-const char *findComma(int n, const char *first, const char *last)
+template <typename Char>
+const Char *findComma(int n, const Char *first, const Char *last)
 {
-    const char *position = std::find(first, last, ',');
-    for (int i = 0; i < n && position != last; ++i) position = std::find(position + 1, last, ',');
+    const Char comma = static_cast<Char>(',');
+    const Char *position = std::find(first, last, comma);
+    for (int i = 0; i < n && position != last; ++i) position = std::find(position + 1, last, comma);
     return position;
 }
 
-std::size_t findComma(int n, std::string_view line)
+template <typename Char>
+std::size_t findComma(int n, std::basic_string_view<Char> line)
 {
-    const char *first = line.data();
+    const Char *first = line.data();
     return static_cast<std::size_t>(findComma(n, first, first + line.size()) - first);
 }
 
-Timestamp readStartTime(std::string_view line) { return readTimeField(0, line); }
-
-Timestamp readEndTime(std::string_view line) { return readTimeField(1, line); }
-
-std::string readStyle(std::string_view line)
+template <typename Char>
+Timestamp readStartTime(std::basic_string_view<Char> line)
 {
-    std::string_view field;
-    return findField(2, line, field) ? std::string(field) : std::string();
+    return readTimeField(0, line);
 }
+
+template <typename Char>
+Timestamp readEndTime(std::basic_string_view<Char> line)
+{
+    return readTimeField(1, line);
+}
+
+template <typename Char>
+std::basic_string<Char> readStyle(std::basic_string_view<Char> line)
+{
+    TextView<Char> field;
+    return findField(2, line, field) ? Text<Char>(field) : Text<Char>();
+}
+
+#define INSTANTIATE(Char)                                                       \
+    template bool isDialogueLine<Char>(TextView<Char>);                         \
+    template const Char *findComma<Char>(int, const Char *, const Char *);      \
+    template std::size_t findComma<Char>(int, TextView<Char>);                  \
+    template Timestamp readStartTime<Char>(TextView<Char>);                     \
+    template Timestamp readEndTime<Char>(TextView<Char>);                       \
+    template Text<Char> readStyle<Char>(TextView<Char>);
+SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

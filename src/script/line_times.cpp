@@ -2,23 +2,26 @@
 #include "line_times.h"
 
 #include "dialogue_line.h"
+#include "script_text.h"
 
 namespace {
 
-void appendTime(std::string &out, std::string_view old, Timestamp time)
+template <typename Char>
+void appendTime(Text<Char> &out, TextView<Char> old, Timestamp time)
 {
     if (time < 0) {
         out.append(old);
         return;
     }
-    char text[kTimeTextLength];
+    Char text[kTimeTextLength];
     formatTime(time, text, text + kTimeTextLength);
-    out.append(text, sizeof text);
+    out.append(text, kTimeTextLength);
 }
 
 }  // namespace
 
-std::string withTimes(std::string_view line, Timestamp start, Timestamp end)
+template <typename Char>
+std::basic_string<Char> withTimes(TextView<Char> line, Timestamp start, Timestamp end)
 {
     if (!isDialogueLine(line)) return {};
     const std::size_t first = findComma(0, line), second = findComma(1, line),
@@ -28,13 +31,16 @@ std::string withTimes(std::string_view line, Timestamp start, Timestamp end)
     // start alone can still be written, as the field writers do.
     if (third == line.size() && end >= 0) return {};
 
-    std::string out;
+    Text<Char> out;
     out.reserve(line.size() + 2 * kTimeTextLength);
     out.append(line.substr(0, first + 1));
-    appendTime(out, line.substr(first + 1, second - first - 1), start);
-    out += ',';
+    appendTime<Char>(out, line.substr(first + 1, second - first - 1), start);
+    out += static_cast<Char>(',');
     if (third == line.size()) return out.append(line.substr(second + 1));
-    appendTime(out, line.substr(second + 1, third - second - 1), end);
+    appendTime<Char>(out, line.substr(second + 1, third - second - 1), end);
     out.append(line.substr(third));
     return out;
 }
+
+#define INSTANTIATE(Char) template Text<Char> withTimes<Char>(TextView<Char>, Timestamp, Timestamp);
+SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -1,5 +1,5 @@
 // A dialogue line with new start and end times, made in one piece so that a
-// command writes each changed line once.
+// command writes each changed line once. In any character type (script_text.h).
 #pragma once
 
 #include "timestamp.h"
@@ -9,4 +9,9 @@
 
 // line with its start and end fields set to start and end (a negative time
 // keeps its field as it is); empty unless line is a dialogue line with both fields.
-std::string withTimes(std::string_view line, Timestamp start, Timestamp end);
+template <typename Char>
+std::basic_string<Char> withTimes(std::basic_string_view<Char> line, Timestamp start, Timestamp end);
+inline std::string withTimes(std::string_view line, Timestamp start, Timestamp end)
+{
+    return withTimes<char>(line, start, end);
+}

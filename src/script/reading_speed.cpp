@@ -2,6 +2,7 @@
 #include "reading_speed.h"
 
 #include "dialogue_line.h"
+#include "script_text.h"
 
 namespace {
 
@@ -12,26 +13,33 @@ constexpr int kMaxDigits = 4;
 
 }  // namespace
 
-std::string_view dialogueText(std::string_view line)
+template <typename Char>
+std::basic_string_view<Char> dialogueText(std::basic_string_view<Char> line)
 {
     if (!isDialogueLine(line)) return {};
     const std::size_t comma = findComma(8, line);
-    return comma == line.size() ? std::string_view{} : line.substr(comma + 1);
+    return comma == line.size() ? TextView<Char>{} : line.substr(comma + 1);
 }
 
-int readableLength(std::string_view text)
+template <typename Char>
+int readableLength(std::basic_string_view<Char> text)
 {
     int count = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '{') {
-            const std::size_t close = text.find('}', i + 1);
-            if (close != std::string_view::npos) {
+        if (text[i] == static_cast<Char>('{')) {
+            const std::size_t close = text.find(static_cast<Char>('}'), i + 1);
+            if (close != TextView<Char>::npos) {
                 i = close + 1;
                 continue;
             }
         }
+        // The second unit of a surrogate pair belongs to the character before it.
+        if (characterBoundary(text, i) != i) {
+            ++i;
+            continue;
+        }
         // A break reads as the blank between two words: one character for two.
-        i += text.substr(i, phraseBreak.size()) == phraseBreak ? phraseBreak.size() : 1;
+        i += startsWithAscii(text.substr(i), phraseBreak) ? phraseBreak.size() : 1;
         ++count;
     }
     return count;
@@ -59,7 +67,8 @@ long long speedTenths(int characters, Timestamp duration)
     return (2 * characters * tenths * kSecond + duration) / (2 * duration);
 }
 
-long long parseHundredths(std::string_view text)
+template <typename Char>
+long long parseHundredths(std::basic_string_view<Char> text)
 {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -99,3 +108,9 @@ std::string formatTenths(long long value)
 {
     return std::to_string(value / 10) + '.' + static_cast<char>('0' + value % 10);
 }
+
+#define INSTANTIATE(Char)                                                   \
+    template TextView<Char> dialogueText<Char>(TextView<Char>);             \
+    template int readableLength<Char>(TextView<Char>);                      \
+    template long long parseHundredths<Char>(TextView<Char>);
+SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

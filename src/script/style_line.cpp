@@ -1,6 +1,8 @@
 // Reading the name of a "Style:" line and building its menu text.
 #include "style_line.h"
 
+#include "script_text.h"
+
 namespace {
 
 constexpr std::string_view kStylePrefix = "Style:";
@@ -8,39 +10,52 @@ constexpr std::size_t kItemTextSize = 128;  // the host's item text, terminator 
 constexpr std::size_t kHotKeyItems = 9;
 
 // White space as the C locale has it, whatever locale the host set.
-bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+template <typename Char>
+bool isSpace(Char c)
+{
+    return c == static_cast<Char>(' ') || (c >= static_cast<Char>('\t') && c <= static_cast<Char>('\r'));
+}
 
 }  // namespace
 
-bool isStyleLine(std::string_view line)
+template <typename Char>
+bool isStyleLine(std::basic_string_view<Char> line)
 {
-    return line.substr(0, kStylePrefix.size()) == kStylePrefix;
+    return startsWithAscii(line, kStylePrefix);
 }
 
-bool readStyleName(std::string_view line, std::string &name)
+template <typename Char>
+bool readStyleName(std::basic_string_view<Char> line, std::basic_string<Char> &name)
 {
     if (!isStyleLine(line)) return false;
     std::size_t first = kStylePrefix.size();
-    while (first < line.size() && isSpace(static_cast<unsigned char>(line[first]))) ++first;
+    while (first < line.size() && isSpace(line[first])) ++first;
     if (first == line.size()) return false;
     // The comma is looked for after the name's first character.
-    const std::size_t comma = line.find(',', first + 1);
-    if (comma == std::string_view::npos) return false;
-    const std::string_view found = line.substr(first, comma - first);
-    name = found == "Default" ? std::string(defaultStyleName) : std::string(found);
+    const std::size_t comma = line.find(static_cast<Char>(','), first + 1);
+    if (comma == TextView<Char>::npos) return false;
+    const TextView<Char> found = line.substr(first, comma - first);
+    name = equalsAscii(found, "Default") ? ascii<Char>(defaultStyleName) : Text<Char>(found);
     return true;
 }
 
-std::string styleItemText(std::size_t position, std::string_view name)
+template <typename Char>
+std::basic_string<Char> styleItemText(std::size_t position, std::basic_string_view<Char> name)
 {
-    std::string text;
+    Text<Char> text;
     if (position >= 1 && position <= kHotKeyItems) {
-        text = "&";
-        text += static_cast<char>('0' + position);
-        text += ' ';
+        text = ascii<Char>("&");
+        text += static_cast<Char>('0' + position);
+        text += static_cast<Char>(' ');
     } else {
-        text = " ";
+        text = ascii<Char>(" ");
     }
-    text.append(name.substr(0, kItemTextSize - 1 - text.size()));
+    text.append(name.substr(0, characterBoundary(name, kItemTextSize - 1 - text.size())));
     return text;
 }
+
+#define INSTANTIATE(Char)                                                \
+    template bool isStyleLine<Char>(TextView<Char>);                     \
+    template bool readStyleName<Char>(TextView<Char>, Text<Char> &);     \
+    template Text<Char> styleItemText<Char>(std::size_t, TextView<Char>);
+SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -2,6 +2,8 @@
 // 64-bit integer arithmetic.
 #include "timestamp.h"
 
+#include "script_text.h"
+
 #include <stdexcept>
 
 namespace {
@@ -14,14 +16,19 @@ constexpr Timestamp kWeights[kTimeTextLength] = {
 };
 constexpr char kSeparators[kTimeTextLength] = {0, ':', 0, 0, ':', 0, 0, '.', 0, 0};
 
-char digit(Timestamp value) { return static_cast<char>('0' + value); }
+template <typename Char>
+Char digit(Timestamp value)
+{
+    return static_cast<Char>('0' + value);
+}
 
 }  // namespace
 
-void addDigit(Timestamp &accumulator, char c, Timestamp weight)
+template <typename Char>
+void addDigit(Timestamp &accumulator, Char c, Timestamp weight)
 {
     if (accumulator < 0) return;
-    // A plain char comparison: bytes from 128 up are never digits.
+    // A plain comparison: bytes from 128 up (a negative char) are never digits.
     if (c < '0' || c > '9') {
         accumulator = kNoTime;
         return;
@@ -29,13 +36,14 @@ void addDigit(Timestamp &accumulator, char c, Timestamp weight)
     accumulator += (c - '0') * weight;
 }
 
-Timestamp parseTime(const char *first, const char *last)
+template <typename Char>
+Timestamp parseTime(const Char *first, const Char *last)
 {
     if (last - first != kTimeTextLength) return kNoTime;
     Timestamp accumulator = 0;
     for (int i = 0; i < kTimeTextLength; ++i) {
         if (kSeparators[i] != 0) {
-            if (first[i] != kSeparators[i]) return kNoTime;
+            if (first[i] != static_cast<Char>(kSeparators[i])) return kNoTime;
         } else {
             addDigit(accumulator, first[i], kWeights[i]);
         }
@@ -43,7 +51,8 @@ Timestamp parseTime(const char *first, const char *last)
     return accumulator;
 }
 
-void formatTime(Timestamp time, char *first, char *last)
+template <typename Char>
+void formatTime(Timestamp time, Char *first, Char *last)
 {
     if (last - first != kTimeTextLength)
         throw std::runtime_error("Invalid arguments to formatTime");
@@ -51,21 +60,27 @@ void formatTime(Timestamp time, char *first, char *last)
 
     // Whole half-hundredths, then halved rounding up: an exact half goes up.
     Timestamp value = (time / kHalfHundredth + 1) / 2;
-    first[9] = digit(value % 10);
+    first[9] = digit<Char>(value % 10);
     value /= 10;
-    first[8] = digit(value % 10);
+    first[8] = digit<Char>(value % 10);
     value /= 10;
-    first[7] = '.';
-    first[6] = digit(value % 10);
+    first[7] = static_cast<Char>('.');
+    first[6] = digit<Char>(value % 10);
     value /= 10;
-    first[5] = digit(value % 6);
+    first[5] = digit<Char>(value % 6);
     value /= 6;
-    first[4] = ':';
-    first[3] = digit(value % 10);
+    first[4] = static_cast<Char>(':');
+    first[3] = digit<Char>(value % 10);
     value /= 10;
-    first[2] = digit(value % 6);
+    first[2] = digit<Char>(value % 6);
     value /= 6;
-    first[1] = ':';
+    first[1] = static_cast<Char>(':');
     // One hour digit: ten hours and more show only the last one.
-    first[0] = digit(value % 10);
+    first[0] = digit<Char>(value % 10);
 }
+
+#define INSTANTIATE(Char)                                                   \
+    template void addDigit<Char>(Timestamp &, Char, Timestamp);             \
+    template Timestamp parseTime<Char>(const Char *, const Char *);         \
+    template void formatTime<Char>(Timestamp, Char *, Char *);
+SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

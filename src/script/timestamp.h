@@ -1,5 +1,6 @@
 // Times as the player counts them (100 ns units) and as scripts write them
-// (the ten characters H:MM:SS.CC). Exact integer arithmetic throughout.
+// (the ten characters H:MM:SS.CC). Exact integer arithmetic throughout. The
+// texts are in any character type (script_text.h).
 #pragma once
 
 #include <cstdint>
@@ -15,16 +16,21 @@ constexpr Timestamp kHour = 60 * kMinute;
 constexpr int kTimeTextLength = 10;
 
 // Adds (digit - '0') * weight to accumulator; a non-digit makes it -1 for good.
-void addDigit(Timestamp &accumulator, char c, Timestamp weight);
+template <typename Char>
+void addDigit(Timestamp &accumulator, Char c, Timestamp weight);
 
 // The time in [first, last), or -1 unless it is exactly ten characters of H:MM:SS.CC.
 // Bounded by the range; never reads a terminator.
-Timestamp parseTime(const char *first, const char *last);
-inline Timestamp parseTime(std::string_view text)
+template <typename Char>
+Timestamp parseTime(const Char *first, const Char *last);
+template <typename Char>
+Timestamp parseTime(std::basic_string_view<Char> text)
 {
     return parseTime(text.data(), text.data() + text.size());
 }
+inline Timestamp parseTime(std::string_view text) { return parseTime<char>(text); }
 
 // Writes exactly ten characters into [first, last), rounded to the nearest
 // hundredth; throws runtime_error for a range of another length or a negative time.
-void formatTime(Timestamp time, char *first, char *last);
+template <typename Char>
+void formatTime(Timestamp time, Char *first, Char *last);

@@ -3,17 +3,17 @@
 
 #include "ui.h"
 
-Timestamp inputTime(Timestamp defaultTime, const char *title, const char *prompt,
+Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar *prompt,
                     const char *historyName, const char *helpTopic)
 {
-    char text[kTimeTextLength];
+    HostChar text[kTimeTextLength];
     formatTime(defaultTime, text, text + kTimeTextLength);  // throws before any box
     ui::InputBoxSetup box;
     box.title = title;
     box.prompt = prompt;
     box.history = historyName;
     box.helpTopic = helpTopic;
-    box.prefill = {text, sizeof text};
+    box.prefill = HostText(text, kTimeTextLength);
     box.maxLength = kTimeTextLength;  // the box takes at most ten
     const std::optional<HostString> entry = ui::inputBox(box);
     if (!entry) return defaultTime;

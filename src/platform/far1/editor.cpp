@@ -94,9 +94,9 @@ void CurrentEditor::redraw() { editorControl(ECTL_REDRAW, nullptr); }
 
 void CurrentEditor::save() { editorControl(ECTL_SAVEFILE, nullptr); }
 
-void CurrentEditor::editorToOem(std::string &text) { convert(ECTL_EDITORTOOEM, text); }
+void CurrentEditor::editorToOem(HostString &text) { convert(ECTL_EDITORTOOEM, text); }
 
-void CurrentEditor::oemToEditor(std::string &text) { convert(ECTL_OEMTOEDITOR, text); }
+void CurrentEditor::oemToEditor(HostString &text) { convert(ECTL_OEMTOEDITOR, text); }
 
 void CurrentEditor::centreOn(int line, const EditorState &origin)
 {

@@ -1,0 +1,152 @@
+# What every build makes for FAR 3 so far: the interface's layout check, and the
+# language and help files FAR 3 reads, made from the FAR 1.7x ones at build time
+# so that the two sets can never drift apart.
+
+# The FAR 3 declarations compiled on their own; on the Windows builds their
+# static_asserts check every record against FAR's x86 or x64 layout.
+add_library(far3_layout_check OBJECT ${CMAKE_SOURCE_DIR}/tests/platform/far3_layout_check.cpp)
+target_include_directories(far3_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
+# FAR 3's own pieces, apart from the sources the FAR 1.7x DLL takes (they are one
+# folder deeper than the shared sources' pattern reaches).
+file(GLOB FAR3_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/far3/*.cpp)
+# The DLL: the sources every DLL shares, compiled for FAR 3's character type,
+# and FAR 3's side of the facades.
+file(GLOB FAR3_SHARED_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
+set(FAR3_PLUGIN_SOURCES ${FAR3_SHARED_SOURCES} ${FAR3_PLATFORM_SOURCES})
+set(FAR3_VERSION ${PROJECT_VERSION})
+if(NOT FAR3_VERSION)
+  set(FAR3_VERSION 1.0.0)
+endif()
+string(REPLACE "." ";" FAR3_VERSION_PARTS ${FAR3_VERSION})
+list(GET FAR3_VERSION_PARTS 0 FAR3_VERSION_MAJOR)
+list(GET FAR3_VERSION_PARTS 1 FAR3_VERSION_MINOR)
+list(GET FAR3_VERSION_PARTS 2 FAR3_VERSION_PATCH)
+set(FAR3_DEFINITIONS CUEWRIGHT_HOST_FAR3 CUEWRIGHT_VERSION_MAJOR=${FAR3_VERSION_MAJOR}
+  CUEWRIGHT_VERSION_MINOR=${FAR3_VERSION_MINOR} CUEWRIGHT_VERSION_PATCH=${FAR3_VERSION_PATCH})
+
+# Where FAR 3's DLL is made, beside its language and help files.
+set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
+
+# The whole suite runs against every build; the files about one generation say
+# so (`only far1 "why"`, `only far3 "why"`) and are skipped on the other.
+set(FAR3_SCENARIOS ${SCENARIOS})
+
+if(WIN32)
+  # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's name.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x64.def)
+  else()
+    set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
+  endif()
+  # The version resource, as the FAR 1.7x DLL has it.
+  enable_language(RC)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
+  else()
+    set(CUEWRIGHT_FILE_FLAGS 0)
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${FAR3_TEXT_DIR}/Cuewright.rc @ONLY)
+  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${FAR3_TEXT_DIR}/Cuewright.rc)
+  target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
+  target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
+  set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
+    RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
+  target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static
+                      $<$<CONFIG:Release,MinSizeRel>:-s>)
+  target_link_libraries(Cuewright_far3 PRIVATE ole32 uuid strmiids)
+
+  enable_testing()
+  # What FAR 3 sees of the DLL: its machine type, the eight W exports, system imports.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(FAR3_MACHINE x86-64)
+  else()
+    set(FAR3_MACHINE i386)
+  endif()
+  add_test(NAME dll.far3.exports
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_dll ${CMAKE_OBJDUMP}
+            $<TARGET_FILE:Cuewright_far3> ${FAR3_MACHINE}
+            GetGlobalInfoW SetStartupInfoW GetPluginInfoW OpenW ProcessEditorInputW
+            ProcessEditorEventW ProcessSynchroEventW ExitFARW)
+  add_test(NAME dll.far3.release_form
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright_far3>
+            ${PROJECT_VERSION} $<CONFIG>)
+  set_tests_properties(dll.far3.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
+
+  # The scenarios under Wine against this DLL: the 32-bit runner loads either
+  # generation's DLL; the 64-bit one runs in the 64-bit prefix.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND TARGET cuewright-host AND FAR3_SCENARIOS)
+    set(WINE_ENV "${CMAKE_SOURCE_DIR}/scripts/wine-env")
+    set(WINE_TEST_ENV "CUEWRIGHT_ROOT=${CMAKE_SOURCE_DIR}")
+    add_test(NAME wine64.prefix
+      COMMAND bash -c "source \"$0\" && wine64_available && wine64_prepare" ${WINE_ENV})
+    set_tests_properties(wine64.prefix PROPERTIES
+      FIXTURES_SETUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 300)
+    add_test(NAME wine64.stop COMMAND bash -c "source \"$0\" && wine64_stop" ${WINE_ENV})
+    set_tests_properties(wine64.stop PROPERTIES
+      FIXTURES_CLEANUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}")
+    add_test(NAME scenarios.wine64.far3
+      COMMAND bash -c "source \"$0\" && wine64 \"$1\" --plugin \"$2\" \"\${@:3}\""
+              ${WINE_ENV} $<TARGET_FILE:cuewright-host> $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
+    set_tests_properties(scenarios.wine64.far3 PROPERTIES
+      FIXTURES_REQUIRED wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 900)
+  elseif(COMMAND add_wine_scenario_test AND FAR3_SCENARIOS)
+    add_wine_scenario_test(scenarios.wine.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
+  endif()
+else()
+  add_library(cuewright_far3 STATIC ${FAR3_PLUGIN_SOURCES})
+  target_include_directories(cuewright_far3 PUBLIC ${PLUGIN_INCLUDES})
+  target_compile_definitions(cuewright_far3 PUBLIC ${FAR3_DEFINITIONS})
+  target_link_libraries(cuewright_far3 PUBLIC cuewright_host)
+
+  add_library(cuewright_far3_runner INTERFACE)
+  target_sources(cuewright_far3_runner INTERFACE ${CMAKE_SOURCE_DIR}/host/native/linked/far3.cpp)
+  target_link_libraries(cuewright_far3_runner INTERFACE cuewright_far3 cuewright_host)
+
+  add_executable(cuewright-host-far3 ${CMAKE_SOURCE_DIR}/host/main.cpp)
+  target_link_libraries(cuewright-host-far3 PRIVATE cuewright_far3_runner)
+  target_compile_definitions(cuewright-host-far3 PRIVATE
+    CUEWRIGHT_DEFAULT_LNG="${FAR3_TEXT_DIR}/CuewrightEng.lng")
+  add_dependencies(cuewright-host-far3 far3_texts)
+  if(FAR3_SCENARIOS)
+    add_test(NAME scenarios.native.far3 COMMAND cuewright-host-far3 ${FAR3_SCENARIOS})
+  endif()
+endif()
+
+# The FAR 1.7x files are in the code page of their language; FAR 3's are UTF-8
+# with a byte-order mark, which FAR 3 takes as the encoding.
+set(FAR3_TO_UTF8 ${CMAKE_SOURCE_DIR}/tools/far3_text/to_utf8)
+
+function(far3_code_page_of file result)
+  if(file MATCHES "Eng\\.(lng|hlf)$")
+    set(${result} CP1252 PARENT_SCOPE)
+  elseif(file MATCHES "Rus\\.(lng|hlf)$")
+    set(${result} CP866 PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "${file}: no code page is known for its language")
+  endif()
+endfunction()
+
+file(GLOB FAR3_TEXT_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/res/*.lng ${CMAKE_SOURCE_DIR}/res/*.hlf)
+set(FAR3_TEXTS)
+foreach(source ${FAR3_TEXT_SOURCES})
+  get_filename_component(name ${source} NAME)
+  far3_code_page_of(${name} code_page)
+  add_custom_command(OUTPUT ${FAR3_TEXT_DIR}/${name}
+    COMMAND bash ${FAR3_TO_UTF8} ${code_page} ${source} ${FAR3_TEXT_DIR}/${name}
+    DEPENDS ${source} ${FAR3_TO_UTF8}
+    COMMENT "FAR 3 text ${name} (${code_page} to UTF-8)"
+    VERBATIM)
+  list(APPEND FAR3_TEXTS ${FAR3_TEXT_DIR}/${name})
+endforeach()
+add_custom_target(far3_texts ALL DEPENDS ${FAR3_TEXTS})
+if(TARGET Cuewright_far3)
+  add_dependencies(Cuewright_far3 far3_texts)
+endif()
+
+# The unit tests read the made files back against their sources.
+if(TARGET unit_tests)
+  add_dependencies(unit_tests far3_texts)
+  target_compile_definitions(unit_tests PRIVATE CUEWRIGHT_FAR3_TEXT_DIR="${FAR3_TEXT_DIR}")
+endif()

@@ -1,0 +1,77 @@
+// The FAR 3 view of one emulated editor: FAR 3's EditorControl over the same
+// model of bytes the FAR 1.7x side uses. The model holds the scenario's UTF-8;
+// this side hands it out as UTF-16 and counts columns in UTF-16 units, and keeps
+// FAR 3's undo, where EUR_BEGIN/EUR_END make one step of many edits.
+#pragma once
+
+#include "editor_model.h"
+
+#include "../src/platform/far3.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Far3Editor {
+public:
+    explicit Far3Editor(EditorModel &model) : model_(model) {}
+
+    // EditorControl with FAR 3's answers; 0 for a command it does not know.
+    std::intptr_t control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t param1, void *param2);
+
+    // Undo steps recorded, and whether a group is open (for the scenario's checks).
+    std::size_t undoSteps() const { return steps_.size(); }
+    int groupDepth() const { return depth_; }
+
+    // Text the plugin wrote that is not UTF-16 (a lone surrogate), or lines that are
+    // not UTF-8 and so cannot be shown to FAR 3 at all.
+    std::vector<std::string> failures;
+
+private:
+    // One change: lines [first, first + count) replaced what `old` held.
+    struct Change {
+        int first;
+        int count;
+        std::vector<EditorModelLine> old;
+    };
+    using Step = std::vector<Change>;
+
+    std::intptr_t getString(far3::EditorGetString &request);
+    std::intptr_t setString(const far3::EditorSetString &request);
+    std::intptr_t insertText(const far3::FarChar *text);
+    std::intptr_t getInfo(far3::EditorInfo &info);
+    std::intptr_t setPosition(const far3::EditorSetPosition &position);
+    std::intptr_t undoRedo(far3::EDITOR_UNDOREDO_COMMANDS command);
+    std::intptr_t saveFile(const far3::EditorSaveFile *request);
+
+    // Records that line `first` (one line) is about to change into `count` lines.
+    void record(int first, const std::vector<EditorModelLine> &old, int count);
+    void undo();
+    // Runs change, recording the cursor line as replaced by what it became.
+    template <typename Change_>
+    std::intptr_t changeAtCursor(Change_ change);
+
+    // The line as UTF-16, from a copy made once per line until the line changes;
+    // nullptr (with a failure) when the line is not UTF-8.
+    const std::u16string *line16(int number);
+    int unitsToBytes(int line, std::intptr_t units);
+    std::intptr_t bytesToUnits(int line, int bytes);
+    std::intptr_t unitsToTab(int line, std::intptr_t units);
+    std::intptr_t tabToUnits(int line, std::intptr_t tab);
+    int validLine(std::intptr_t number) const;
+
+    EditorModel &model_;
+    std::vector<Step> steps_;
+    int depth_ = 0;
+
+    // Exact-size, unterminated copies handed out by GETSTRING, each with the bytes it
+    // was made from: a reader that relies on a terminator, or keeps a text past its
+    // line's change, fails under the sanitizers, as it would fail in FAR.
+    struct HandedOut {
+        std::string source;
+        std::u16string text;
+        std::unique_ptr<far3::FarChar[]> copy;
+    };
+    std::unordered_map<int, HandedOut> handedOut_;
+};

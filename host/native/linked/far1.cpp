@@ -1,0 +1,17 @@
+// The native runner of the FAR 1.7x build: the plugin's six entry points, linked in.
+#include "../../plugin_binding.h"
+
+#include "platform/far1/exports.h"
+
+PluginEntryPoints linkedPlugin()
+{
+    PluginEntryPoints plugin;
+    plugin.generation = FarGeneration::Far1;
+    plugin.SetStartupInfo = SetStartupInfo;
+    plugin.GetPluginInfo = GetPluginInfo;
+    plugin.OpenPlugin = OpenPlugin;
+    plugin.ProcessEditorEvent = ProcessEditorEvent;
+    plugin.ProcessEditorInput = ProcessEditorInput;
+    plugin.ExitFAR = ExitFAR;
+    return plugin;
+}

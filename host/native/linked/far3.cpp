@@ -1,0 +1,22 @@
+// The native runner of the FAR 3 build: the plugin's eight W entry points, linked in,
+// and the period step of its synchro tick, which the runner's clock calls.
+#include "../../plugin_binding.h"
+
+#include "platform/far3/exports.h"
+
+PluginEntryPoints linkedPlugin()
+{
+    PluginEntryPoints plugin;
+    plugin.generation = FarGeneration::Far3;
+    Far3EntryPoints &w = plugin.far3;
+    w.GetGlobalInfoW = GetGlobalInfoW;
+    w.SetStartupInfoW = SetStartupInfoW;
+    w.GetPluginInfoW = GetPluginInfoW;
+    w.OpenW = OpenW;
+    w.ProcessEditorInputW = ProcessEditorInputW;
+    w.ProcessEditorEventW = ProcessEditorEventW;
+    w.ProcessSynchroEventW = ProcessSynchroEventW;
+    w.ExitFARW = ExitFARW;
+    w.synchroPeriod = far3SynchroPeriod;
+    return plugin;
+}

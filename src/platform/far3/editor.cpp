@@ -1,0 +1,155 @@
+// The editor facade on FAR 3: ECTL commands on the current editor, in UTF-16 as
+// FAR keeps it. FAR 3 reads a line by its number without walking from the cursor
+// (about 0.03 µs a line against 0.21 µs for a position and a read), so a walk
+// reads lines by number and moves the cursor once, onto the line it found.
+#include "far3_host.h"
+
+#include "../../editor/current_editor.h"
+#include "../../editor/editor_input.h"
+
+namespace {
+
+template <typename Record>
+Record sized()
+{
+    Record record{};
+    record.StructSize = sizeof record;
+    return record;
+}
+
+BlockType blockTypeOf(std::intptr_t type)
+{
+    if (type == far3::BTYPE_STREAM) return BlockType::Stream;
+    if (type == far3::BTYPE_COLUMN) return BlockType::Column;
+    return BlockType::None;
+}
+
+EditorLine lineOf(const far3::EditorGetString &request)
+{
+    EditorLine line;
+    line.number = static_cast<int>(request.StringNumber);
+    line.text = request.StringText;
+    line.eol = request.StringEOL;
+    line.length = static_cast<int>(request.StringLength);
+    line.selStart = static_cast<int>(request.SelStart);
+    line.selEnd = static_cast<int>(request.SelEnd);
+    return line;
+}
+
+EditorLine readLine(int number)
+{
+    auto request = sized<far3::EditorGetString>();
+    request.StringNumber = number;
+    if (!far3host::editorControl(far3::ECTL_GETSTRING, &request)) return EditorLine{};
+    EditorLine line = lineOf(request);
+    // FAR 3 answers a negative number with the cursor line's text; the number
+    // the facade gives back stays the request's, as on FAR 1.7x.
+    line.number = number;
+    return line;
+}
+
+}  // namespace
+
+EditorState CurrentEditor::state()
+{
+    auto info = sized<far3::EditorInfo>();
+    far3host::editorControl(far3::ECTL_GETINFO, &info);
+    EditorState state;
+    state.editorId = static_cast<int>(info.EditorID);
+    state.totalLines = static_cast<int>(info.TotalLines);
+    state.curLine = static_cast<int>(info.CurLine);
+    state.curPos = static_cast<int>(info.CurPos);
+    state.curTabPos = static_cast<int>(info.CurTabPos);
+    state.topScreenLine = static_cast<int>(info.TopScreenLine);
+    state.leftPos = static_cast<int>(info.LeftPos);
+    state.overtype = static_cast<int>(info.Overtype);
+    state.windowSizeY = static_cast<int>(info.WindowSizeY);
+    state.blockType = blockTypeOf(info.BlockType);
+    state.blockStartLine = static_cast<int>(info.BlockStartLine);
+    return state;
+}
+
+EditorLine CurrentEditor::getLine() { return readLine(-1); }
+
+int EditorLine::setText(const HostChar *newText, int newLength) const
+{
+    auto request = sized<far3::EditorSetString>();
+    request.StringNumber = number;
+    request.StringText = newText;
+    // The mark as read: the last line's "" stays "", where a null mark would
+    // give it the editor's default one.
+    request.StringEOL = eol;
+    request.StringLength = newLength;
+    return static_cast<int>(far3host::editorControl(far3::ECTL_SETSTRING, &request));
+}
+
+void CurrentEditor::setPosition(const EditorPosition &p)
+{
+    auto request = sized<far3::EditorSetPosition>();
+    request.CurLine = p.curLine;
+    request.CurPos = p.curPos;
+    request.CurTabPos = p.curTabPos;
+    request.TopScreenLine = p.topScreenLine;
+    request.LeftPos = p.leftPos;
+    request.Overtype = p.overtype;
+    far3host::editorControl(far3::ECTL_SETPOSITION, &request);
+}
+
+void CurrentEditor::insertText(HostText text)
+{
+    HostString terminated(text);
+    far3host::editorControl(far3::ECTL_INSERTTEXT, terminated.data());
+}
+
+// A null parameter: no auto-indent, the line breaks where the cursor is.
+void CurrentEditor::breakLine() { far3host::editorControl(far3::ECTL_INSERTSTRING, nullptr); }
+
+void CurrentEditor::deleteLine() { far3host::editorControl(far3::ECTL_DELETESTRING, nullptr); }
+
+void CurrentEditor::redraw() { far3host::editorControl(far3::ECTL_REDRAW, nullptr); }
+
+void CurrentEditor::save() { far3host::editorControl(far3::ECTL_SAVEFILE, nullptr); }
+
+// FAR 3's editor and dialogs are both UTF-16: nothing to convert.
+void CurrentEditor::editorToOem(HostString &) {}
+void CurrentEditor::oemToEditor(HostString &) {}
+
+void CurrentEditor::centreOn(int line, const EditorState &origin)
+{
+    EditorPosition position;
+    position.curLine = line;
+    position.curTabPos = origin.curTabPos;
+    const int top = line - (origin.windowSizeY - 1) / 2;
+    position.topScreenLine = top > 0 ? top : 0;
+    position.leftPos = origin.leftPos;
+    setPosition(position);
+}
+
+EditorLine CurrentEditor::walkTo(int line, const EditorState &) { return readLine(line); }
+
+void CurrentEditor::keepFound(int line, const EditorState &origin) { centreOn(line, origin); }
+
+bool isKeyEvent(const INPUT_RECORD &rec) { return rec.EventType == KEY_EVENT; }
+
+namespace {
+
+bool undoRedo(std::intptr_t editorId, far3::EDITOR_UNDOREDO_COMMANDS command)
+{
+    auto request = sized<far3::EditorUndoRedo>();
+    request.Command = command;
+    return far3host::editorControl(far3::ECTL_UNDOREDO, &request, editorId) != 0;
+}
+
+}  // namespace
+
+// EUR_BEGIN for the current editor now, EUR_END for the same editor on every way
+// out: an unmatched BEGIN would fold the user's next edits into the command's step.
+UndoGroup::UndoGroup() : editorId_(static_cast<int>(far3host::currentEditorId()))
+{
+    if (editorId_ != -1 && !undoRedo(editorId_, far3::EUR_BEGIN)) editorId_ = -1;
+}
+
+UndoGroup::~UndoGroup()
+{
+    if (editorId_ != -1) undoRedo(editorId_, far3::EUR_END);
+}

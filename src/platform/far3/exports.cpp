@@ -1,0 +1,173 @@
+// The eight entry points FAR 3 calls. As on FAR 1.7x they only find the editor's
+// context, call the operation and catch at the edge. Following playback runs on
+// the synchro tick, since FAR 3 sends editor plugins no idle event, and every
+// command's writes are one undo step.
+#include "exports.h"
+
+#include "far3_host.h"
+#include "synchro_clock.h"
+#include "synchro_tick.h"
+
+#include "../../editor/current_editor.h"
+#include "../../plugin/context_registry.h"
+#include "../../plugin/guarded.h"
+#include "../../player/player_services.h"
+
+#include <cstring>
+
+#ifndef CUEWRIGHT_VERSION_MAJOR
+#define CUEWRIGHT_VERSION_MAJOR 1
+#define CUEWRIGHT_VERSION_MINOR 0
+#define CUEWRIGHT_VERSION_PATCH 0
+#endif
+
+extern bool scrollLockOn;  // player/follow.cpp: as last seen in an input event
+
+namespace {
+
+void requestSynchro(void *)
+{
+    far3host::info.AdvControl(&window_id::Plugin, far3::ACTL_SYNCHRO, 0, nullptr);
+}
+
+SynchroTick synchroTick(requestSynchro, nullptr);
+#if defined(_WIN32)
+SynchroClock synchroClock;
+#endif
+
+// The editor the user is in: the last EE_GOTFOCUS not followed by its EE_KILLFOCUS.
+std::intptr_t focusedEditor = -1;
+
+const GUID pluginMenuGuids[] = {window_id::PluginMenuItem};
+const far3::FarChar *const pluginMenuStrings[] = {FAR3_TEXT("Cuewright")};
+
+EditorContext &currentContext()
+{
+    return contextRegistry.lookup(currentEditor.state().editorId);
+}
+
+// What the clock reads from its own thread, brought up to date on FAR's.
+void updateTick()
+{
+    synchroTick.setAttachedEditors(contextRegistry.attachedCount());
+    synchroTick.setScrollLock(scrollLockOn);
+}
+
+bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+#if !defined(_WIN32)
+void far3SynchroPeriod() { synchroTick.onPeriod(); }
+#endif
+
+extern "C" {
+
+void WINAPI GetGlobalInfoW(far3::GlobalInfo *info)
+{
+    info->StructSize = sizeof *info;
+    info->MinFarVersion = far3::kInterfaceVersion;
+    info->Version = {CUEWRIGHT_VERSION_MAJOR, CUEWRIGHT_VERSION_MINOR, CUEWRIGHT_VERSION_PATCH, 0,
+                     far3::VS_RELEASE};
+    info->Guid = window_id::Plugin;
+    info->Title = FAR3_TEXT("Cuewright");
+    info->Description = FAR3_TEXT("Times subtitle scripts against a running player");
+    info->Author = FAR3_TEXT("The Cuewright authors");
+}
+
+void WINAPI SetStartupInfoW(const far3::PluginStartupInfo *info)
+{
+    // Both records are FAR's copies on its own stack.
+    far3host::info = *info;
+    if (info->FSF) far3host::standardFunctions = *info->FSF;
+    far3host::info.FSF = &far3host::standardFunctions;
+    CoInitialize(nullptr);
+#if defined(_WIN32)
+    synchroClock.start(synchroTick);  // without its thread following stays off
+#endif
+}
+
+void WINAPI GetPluginInfoW(far3::PluginInfo *info)
+{
+    *info = far3::PluginInfo{};
+    info->StructSize = sizeof *info;
+    info->Flags = far3::PF_EDITOR | far3::PF_DISABLEPANELS;
+    info->PluginMenu.Guids = pluginMenuGuids;
+    info->PluginMenu.Strings = pluginMenuStrings;
+    info->PluginMenu.Count = 1;
+}
+
+HANDLE WINAPI OpenW(const far3::OpenInfo *info)
+{
+    // A macro's call or an unknown item opens nothing.
+    if (info->OpenFrom != far3::OPEN_EDITOR || !info->Guid ||
+        !sameGuid(*info->Guid, window_id::PluginMenuItem))
+        return nullptr;
+    guarded(false, [] {
+        // One command runs per call: everything it writes is one Ctrl+Z.
+        UndoGroup group;
+        return currentContext().showMainMenu();
+    });
+    updateTick();
+    return nullptr;
+}
+
+std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
+{
+    const std::intptr_t result = guarded(0, [&] { return currentContext().processInput(&info->Rec); });
+    updateTick();
+    return result;
+}
+
+std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *info)
+{
+    guarded(0, [&] {
+        switch (info->Event) {
+        case far3::EE_GOTFOCUS:
+            focusedEditor = info->EditorID;
+            break;
+        case far3::EE_KILLFOCUS:
+            if (focusedEditor == info->EditorID) focusedEditor = -1;
+            break;
+        case far3::EE_CLOSE:
+            // FAR 3 names the closing editor by the record's EditorID.
+            if (focusedEditor == info->EditorID) focusedEditor = -1;
+            contextRegistry.erase(static_cast<int>(info->EditorID));
+            break;
+        default:
+            break;
+        }
+        return 0;
+    });
+    updateTick();
+    return 0;
+}
+
+std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *info)
+{
+    if (info->Event != far3::SE_COMMONSYNCHRO) return 0;
+    guarded(0, [] {
+        if (!synchroTick.onSynchroEvent() || focusedEditor == -1) return 0;
+        // The editor the user is in, when FAR's current editor is that one (not a
+        // viewer or the panels above it).
+        if (currentEditor.state().editorId != focusedEditor) return 0;
+        EditorContext &context = currentContext();
+        if (context.attached() && player::isRunning(*context.mediaControl)) context.followPlayback();
+        return 0;
+    });
+    updateTick();
+    return 0;
+}
+
+void WINAPI ExitFARW(const far3::ExitInfo *)
+{
+#if defined(_WIN32)
+    synchroClock.stop();  // the thread ends before anything it could reach goes
+#else
+    synchroTick.stop();
+#endif
+    contextRegistry.clear();  // every player reference goes before COM does
+    CoUninitialize();
+}
+
+}  // extern "C"

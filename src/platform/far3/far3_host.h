@@ -1,0 +1,34 @@
+// The FAR 3 plugin's copy of FAR's service table, kept for the plugin's whole life,
+// and the few calls every FAR 3 piece makes through it.
+#pragma once
+
+#include "../far3.h"
+#include "../../plugin/window_ids.h"
+
+#include "messages.h"
+
+// A wide literal in FAR 3's character type (wchar_t on Windows, char16_t natively).
+#if defined(_WIN32)
+#define FAR3_TEXT(text) L##text
+#else
+#define FAR3_TEXT(text) u##text
+#endif
+
+namespace far3host {
+
+// Both are copies: FAR hands over records on its own stack.
+extern far3::PluginStartupInfo info;
+extern far3::FarStandardFunctions standardFunctions;
+
+inline const far3::FarChar *msg(MessageId id) { return info.GetMsg(&window_id::Plugin, id); }
+
+inline std::intptr_t editorControl(far3::EDITOR_CONTROL_COMMANDS command, void *param,
+                                   std::intptr_t editorId = far3::CURRENT_EDITOR)
+{
+    return info.EditorControl(editorId, command, 0, param);
+}
+
+// The current editor's id, or -1 when no editor answers.
+std::intptr_t currentEditorId();
+
+}  // namespace far3host
