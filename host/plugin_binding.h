@@ -20,7 +20,9 @@ struct Far3EntryPoints {
     std::intptr_t (WINAPI *ProcessEditorEventW)(const far3::ProcessEditorEventInfo *) = nullptr;
     std::intptr_t (WINAPI *ProcessSynchroEventW)(const far3::ProcessSynchroEventInfo *) = nullptr;
     void (WINAPI *ExitFARW)(const far3::ExitInfo *) = nullptr;
-    // Natively the plugin has no clock thread: the runner calls its period step.
+    // One period of the plugin's synchro clock, its step over when this returns:
+    // natively the plugin's period step itself (it has no clock thread), under
+    // Windows the runner letting the plugin's clock thread through one period.
     void (*synchroPeriod)() = nullptr;
 };
 

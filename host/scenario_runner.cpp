@@ -405,10 +405,12 @@ void ScenarioRunner::finish()
 void ScenarioRunner::playerFault(const ScenarioCommand &c)
 {
     if (!players_) players_ = makePlayers();
-    wantArgs(c, 2, 2);
+    wantArgs(c, 2, 3);
     if (word(c.args[0]) != "enumwindows")
         throw ScenarioError("unknown fault `" + c.args[0].text + "`");
-    if (!players_->failNextEnumWindows(static_cast<std::uint32_t>(intValue(c.args[1]))))
+    std::optional<std::string> systemText;
+    if (c.args.size() == 3) systemText = stringValue(c.args[2]);
+    if (!players_->failNextEnumWindows(static_cast<std::uint32_t>(intValue(c.args[1])), systemText))
         throw ScenarioError(
             "`fault enumwindows` works in the native build only (mark the file `only native`)");
 }

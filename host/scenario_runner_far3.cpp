@@ -4,9 +4,7 @@
 
 #include "scenario_values.h"
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -32,9 +30,6 @@ bool isCtrlZ(const INPUT_RECORD &record)
            (key.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) &&
            !(key.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED | SHIFT_PRESSED));
 }
-
-// Under Windows the plugin's own thread asks; this long at most is waited for it.
-constexpr auto kTickWait = std::chrono::milliseconds(3000);
 
 }  // namespace
 
@@ -186,17 +181,10 @@ void ScenarioRunner::tick(const ScenarioCommand &c)
 int ScenarioRunner::tickOnce()
 {
     const Far3EntryPoints &w = plugin_.far3;
-    int requests = 0;
-    if (w.synchroPeriod) {
-        // Natively the runner is the plugin's clock: one period passes.
-        w.synchroPeriod();
-        requests = host_.takeSynchroRequests();
-    } else {
-        // Under Windows the plugin's thread asks on its own: wait for it a while.
-        const auto until = std::chrono::steady_clock::now() + kTickWait;
-        while ((requests = host_.takeSynchroRequests()) == 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // The runner is the plugin's clock: one period passes, and whatever the
+    // plugin asked for in it (natively its step; under Windows its own thread).
+    w.synchroPeriod();
+    const int requests = host_.takeSynchroRequests();
     // FAR, idle, delivers each request on its own thread.
     if (host_.trace) host_.trace("ACTL_SYNCHRO requests: " + std::to_string(requests));
     for (int i = 0; i < requests; ++i) {

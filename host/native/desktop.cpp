@@ -37,6 +37,7 @@ void Desktop::reset()
     nextRegistration_ = 1;
     lastError = ERROR_SUCCESS;
     enumWindowsFault.reset();
+    systemTexts.clear();
     // Windows of other processes come first, so that a search that trusts the
     // class alone picks the wrong one.
     addWindow(kShellProcessId, "Progman", "Program Manager", nullptr);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ public:
     std::vector<HWND> windowOrder() const;
     DWORD lastError = ERROR_SUCCESS;
     std::optional<DWORD> enumWindowsFault;
+    // The system's text for a code in the scenario's words (UTF-8), as a Windows
+    // in another language has it; FormatMessage gives them before its own table.
+    std::map<DWORD, std::string> systemTexts;
     int comInitCount = 0;  // CoInitialize calls not yet undone
     int generation = 0;    // one more at each reset, so an old owner leaves a new desktop alone
     const std::function<void(const std::string &)> *trace = nullptr;  // the owner's, when set

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,60 @@ constexpr SystemText systemTexts[] = {
     {87, "The parameter is incorrect.\r\n"},
     {1400, "Invalid window handle.\r\n"},
 };
+
+// The system's text for code in UTF-8: the scenario's words, else the table's.
+std::optional<std::string> systemText(DWORD code)
+{
+    if (auto said = here().systemTexts.find(code); said != here().systemTexts.end()) return said->second;
+    for (const SystemText &s : systemTexts)
+        if (s.code == code) return std::string(s.text);
+    return std::nullopt;
+}
+
+// FormatMessage's checks and copy, in either character type. Nothing usable is
+// written when the text and its terminator do not fit.
+template <typename Char>
+DWORD formatMessage(DWORD flags, DWORD messageId, Char *buffer, DWORD size,
+                    std::basic_string<Char> (*convert)(const std::string &))
+{
+    if (!(flags & FORMAT_MESSAGE_FROM_SYSTEM) || !buffer) {
+        here().lastError = sim::kErrorInvalidParameter;
+        return 0;
+    }
+    const std::optional<std::string> text = systemText(messageId);
+    if (!text) {
+        here().lastError = sim::kErrorMessageNotFound;
+        return 0;
+    }
+    const std::basic_string<Char> converted = convert(*text);
+    if (converted.size() + 1 > size) {
+        here().lastError = sim::kErrorInsufficientBuffer;
+        return 0;
+    }
+    std::copy(converted.begin(), converted.end(), buffer);
+    buffer[converted.size()] = 0;
+    return static_cast<DWORD>(converted.size());
+}
+
+// The ANSI code page's form: the emulator has no table from Unicode to
+// Windows-1251, so what is outside ASCII comes out as '?', as it does from
+// Windows for a character its code page lacks.
+std::string toAnsi(const std::string &utf8)
+{
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::optional<char32_t> c = decodeUtf8(utf8, pos);
+        if (!c) {
+            out += '?';
+            ++pos;
+        } else {
+            out += *c < 0x80 ? static_cast<char>(*c) : '?';
+        }
+    }
+    return out;
+}
+
+std::u16string toUtf16(const std::string &utf8) { return utf8ToUtf16(utf8).value_or(u"?"); }
 
 }  // namespace
 
@@ -134,21 +189,11 @@ DWORD WINAPI GetLastError() { return here().lastError; }
 DWORD WINAPI FormatMessageA(DWORD flags, const void * /*source*/, DWORD messageId,
                             DWORD /*languageId*/, char *buffer, DWORD size, va_list * /*arguments*/)
 {
-    if (!(flags & FORMAT_MESSAGE_FROM_SYSTEM) || !buffer) {
-        here().lastError = sim::kErrorInvalidParameter;
-        return 0;
-    }
-    for (const SystemText &s : systemTexts) {
-        if (s.code != messageId) continue;
-        // Nothing usable is written when the text and its terminator do not fit.
-        if (s.text.size() + 1 > size) {
-            here().lastError = sim::kErrorInsufficientBuffer;
-            return 0;
-        }
-        std::memcpy(buffer, s.text.data(), s.text.size());
-        buffer[s.text.size()] = 0;
-        return static_cast<DWORD>(s.text.size());
-    }
-    here().lastError = sim::kErrorMessageNotFound;
-    return 0;
+    return formatMessage(flags, messageId, buffer, size, toAnsi);
+}
+
+DWORD WINAPI FormatMessageW(DWORD flags, const void * /*source*/, DWORD messageId,
+                            DWORD /*languageId*/, char16_t *buffer, DWORD size, va_list * /*arguments*/)
+{
+    return formatMessage(flags, messageId, buffer, size, toUtf16);
 }

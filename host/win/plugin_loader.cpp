@@ -1,8 +1,11 @@
 // The Windows way to the plugin: Cuewright.dll loaded with LoadLibrary and its
 // undecorated exports (FAR 1.7x's six, or FAR 3's eight when it has
 // GetGlobalInfoW) looked up as FAR looks them up; unloaded after each
-// scenario so that the next one finds every global fresh.
+// scenario so that the next one finds every global fresh. A FAR 3 plugin's
+// synchro clock is the runner's to drive (clock_hook.cpp).
 #include "../plugin_binding.h"
+
+#include "clock_hook.h"
 
 #include <windows.h>
 
@@ -75,6 +78,14 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
         need("ProcessEditorEventW", w.ProcessEditorEventW);
         need("ProcessSynchroEventW", w.ProcessSynchroEventW);
         need("ExitFARW", w.ExitFARW);
+        if (missing.empty()) {
+            const std::string refused = takeOverSynchroClock(module);
+            if (!refused.empty()) {
+                FreeLibrary(module);
+                return {Verdict::Failed, 0, refused};
+            }
+            w.synchroPeriod = runSynchroPeriod;
+        }
     } else {
         need("SetStartupInfo", plugin.SetStartupInfo);
         need("GetPluginInfo", plugin.GetPluginInfo);

@@ -41,7 +41,9 @@ public:
 
     // Visits lines first..last-1 (first -1: the cursor line; last -1: the end of
     // the file) until predicate(line) is true. On a match the cursor stays on
-    // that line, centred; otherwise the position is restored.
+    // that line, centred; otherwise the position is as it was: put back where
+    // the walk moved the cursor, untouched where it did not (a visit that moves
+    // the cursor itself is put back only on the former).
     template <typename Predicate>
     bool findLine(int first, int last, Predicate predicate);
 
@@ -51,7 +53,8 @@ public:
     template <typename Predicate, typename Fallback>
     bool findLineOr(int first, int last, Predicate predicate, Fallback fallback);
 
-    // Visits the same range, calling action(line) on every line, then restores.
+    // Visits the same range, calling action(line) on every line; the position
+    // is then as findLine leaves it when nothing matches.
     template <typename Action>
     void forEachLine(int first, int last, Action action);
 
@@ -65,6 +68,9 @@ private:
     EditorLine walkTo(int line, const EditorState &origin);
     void keepFound(int line, const EditorState &origin);
     void centreOn(int line, const EditorState &origin);
+    // True where walkTo leaves the cursor alone: a walk that finds nothing then
+    // has no position to put back, and saves the host that call.
+    bool walkKeepsCursor() const;
 
     // Goes through the range; visit returns true to stop there.
     template <typename Visit>
@@ -106,7 +112,7 @@ bool CurrentEditor::findLine(int first, int last, Predicate predicate)
     PositionGuard guard;
     const bool found = walk(guard.saved, first, last, predicate);
     redrawPending = true;
-    guard.dontRestore = found;
+    guard.dontRestore = found || walkKeepsCursor();
     return found;
 }
 
@@ -123,7 +129,7 @@ bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallbac
         }
     }
     redrawPending = true;
-    guard.dontRestore = found;
+    guard.dontRestore = found || walkKeepsCursor();
     return found;
 }
 
@@ -137,4 +143,5 @@ void CurrentEditor::forEachLine(int first, int last, Action action)
     };
     walk(guard.saved, first, last, visit);
     redrawPending = true;
+    guard.dontRestore = walkKeepsCursor();
 }

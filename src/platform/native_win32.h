@@ -47,6 +47,7 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 
 #define ERROR_SUCCESS 0
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
 
 #define WM_GETTEXT 0x000D
 #define WM_COMMAND 0x0111
@@ -200,3 +201,6 @@ void WINAPI SetLastError(DWORD code);
 DWORD WINAPI GetLastError();
 DWORD WINAPI FormatMessageA(DWORD flags, const void *source, DWORD messageId, DWORD languageId,
                             char *buffer, DWORD size, va_list *arguments);
+// The same text in UTF-16 (char16_t here, where wchar_t is wider); size counts characters.
+DWORD WINAPI FormatMessageW(DWORD flags, const void *source, DWORD messageId, DWORD languageId,
+                            char16_t *buffer, DWORD size, va_list *arguments);

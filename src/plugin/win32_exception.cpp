@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 char whatBuffer[4096];
@@ -32,9 +33,29 @@ const char *Win32Exception::what() const noexcept
     return whatBuffer;
 }
 
+HostString Win32Exception::hostWhat() const
+{
+#if defined(CUEWRIGHT_HOST_FAR3)
+    HostString text = hostText(std::runtime_error::what());  // the plugin's own ASCII
+    text += hostText(": ");
+    HostChar system[2048];
+    // No inserts are given: a text with %1 in it stays as it is.
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                   errorCode, 0, system, sizeof system / sizeof *system, nullptr);
+    if (n > 0 && n < sizeof system / sizeof *system)
+        text.append(system, n);
+    else
+        text += hostText("Error code " + std::to_string(static_cast<int>(errorCode)));
+    return text;
+#else
+    return hostText(what());
+#endif
+}
+
 void reportException(const std::exception &e)
 {
-    // The text is ASCII, or the system's message in its own code page.
-    const HostString text = hostText(e.what());
+    // A failed Windows call's text in the host's characters; anything else is ASCII.
+    const auto *win32 = dynamic_cast<const Win32Exception *>(&e);
+    const HostString text = win32 ? win32->hostWhat() : hostText(e.what());
     ui::showMessage(ui::MessageKind::Warning, nullptr, {msg(MErrorTitle), text});
 }

@@ -117,6 +117,8 @@ EditorLine CurrentEditor::walkTo(int line, const EditorState &origin)
 
 void CurrentEditor::keepFound(int, const EditorState &) {}  // walkTo left the cursor there
 
+bool CurrentEditor::walkKeepsCursor() const { return false; }
+
 // FAR 1.7x keeps one undo record per change and has no way to group them.
 UndoGroup::UndoGroup() { (void)editorId_; }
 UndoGroup::~UndoGroup() = default;

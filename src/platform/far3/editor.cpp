@@ -129,6 +129,8 @@ EditorLine CurrentEditor::walkTo(int line, const EditorState &) { return readLin
 
 void CurrentEditor::keepFound(int line, const EditorState &origin) { centreOn(line, origin); }
 
+bool CurrentEditor::walkKeepsCursor() const { return true; }
+
 bool isKeyEvent(const INPUT_RECORD &rec) { return rec.EventType == KEY_EVENT; }
 
 namespace {

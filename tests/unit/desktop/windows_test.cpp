@@ -3,6 +3,7 @@
 #include "desktop_fixture.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(DesktopTest, EnumWindowsWalksInOrderAndStopsWhenTheCallbackSays)
         EXPECT_EQ(part.seen.size(), stop + 1);
     }
 
-    ASSERT_TRUE(players->failNextEnumWindows(5));
+    ASSERT_TRUE(players->failNextEnumWindows(5, std::nullopt));
     Walk failed;
     EXPECT_EQ(EnumWindows(visit, reinterpret_cast<LPARAM>(&failed)), FALSE);
     EXPECT_EQ(GetLastError(), 5u);
@@ -189,6 +190,23 @@ TEST(DesktopFormatMessage, GivesTheSystemTextOnlyWhenItFits)
         EXPECT_EQ(n, std::strlen(c.text));
         EXPECT_STREQ(buffer, c.text);
     }
+}
+
+TEST(DesktopFormatMessage, GivesAScenariosTextInUtf16OrAsTheAnsiCodePageHasIt)
+{
+    sim::desktop().reset();
+    sim::desktop().systemTexts[5] = "\xe6\x8b\x92\xe5\x90\xa6 denied";  // "拒否 denied"
+    char16_t wide[64];
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 5, 0, wide, 64, nullptr), 9u);
+    EXPECT_EQ(std::u16string(wide), u"\u62d2\u5426 denied");
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 5, 0, wide, 9, nullptr), 0u);
+    char narrow[64];
+    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 5, 0, narrow, 64, nullptr), 9u);
+    EXPECT_STREQ(narrow, "?? denied");
+    // The table's texts in UTF-16 alike.
+    EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 1400, 0, wide, 64, nullptr), 24u);
+    EXPECT_EQ(std::u16string(wide), u"Invalid window handle.\r\n");
+    sim::desktop().reset();
 }
 
 }  // namespace

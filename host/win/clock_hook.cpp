@@ -1,0 +1,117 @@
+// Under Windows the FAR 3 plugin's synchro clock is a thread of its own that
+// waits out each period in WaitForSingleObject, then asks for a synchro event
+// or not. Waiting for a request with a timeout cannot tell "no request" from
+// "not yet", so the runner takes the clock's wait over in the loaded DLL's
+// import table: the thread the DLL creates waits until the runner lets one
+// period pass, and the runner knows the period has run when the thread waits
+// again. The plugin's own thread still makes every request, and its stop event
+// still ends the wait at once; only the length of the period is the runner's.
+#include "clock_hook.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// The thread the plugin made last: its clock.
+std::atomic<DWORD> clockThread{0};
+// Set by the clock as it begins to wait; reset by the runner as it lets a period pass.
+HANDLE clockWaiting = nullptr;
+HANDLE periodOver = nullptr;  // auto-reset: one period
+
+// Long enough for a loaded machine; a clock that has not come back by then is stuck.
+constexpr DWORD kClockTimeoutMs = 20000;
+
+HANDLE WINAPI createThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack, LPTHREAD_START_ROUTINE start,
+                           LPVOID parameter, DWORD flags, LPDWORD id)
+{
+    // Suspended until its id is known, so that its first wait is already the runner's.
+    DWORD threadId = 0;
+    const HANDLE thread = CreateThread(security, stack, start, parameter, flags | CREATE_SUSPENDED, &threadId);
+    if (thread) {
+        clockThread.store(threadId);
+        if (!(flags & CREATE_SUSPENDED)) ResumeThread(thread);
+    }
+    if (id) *id = threadId;
+    return thread;
+}
+
+DWORD WINAPI waitForSingleObject(HANDLE handle, DWORD milliseconds)
+{
+    // Every other wait of the plugin's (its stop waiting for the thread, for one) is as it was.
+    if (GetCurrentThreadId() != clockThread.load() || milliseconds == 0 || milliseconds == INFINITE)
+        return WaitForSingleObject(handle, milliseconds);
+    SetEvent(clockWaiting);
+    const HANDLE either[] = {handle, periodOver};  // the handle first: a stop wins
+    const DWORD result = WaitForMultipleObjects(2, either, FALSE, INFINITE);
+    return result == WAIT_OBJECT_0 + 1 ? WAIT_TIMEOUT : result;
+}
+
+// Points the DLL's import of dll!function at replacement; false when it has none.
+bool patchImport(HMODULE module, const char *dll, const char *function, const void *replacement)
+{
+    auto *base = reinterpret_cast<BYTE *>(module);
+    const auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(base);
+    if (dos->e_magic != IMAGE_DOS_SIGNATURE) return false;
+    const auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
+    if (nt->Signature != IMAGE_NT_SIGNATURE) return false;
+    const IMAGE_DATA_DIRECTORY &imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!imports.VirtualAddress) return false;
+    for (auto *entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
+         entry->Name; ++entry) {
+        if (_stricmp(reinterpret_cast<const char *>(base + entry->Name), dll) != 0 || !entry->OriginalFirstThunk)
+            continue;
+        const auto *names = reinterpret_cast<const IMAGE_THUNK_DATA *>(base + entry->OriginalFirstThunk);
+        auto *slots = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
+        for (; names->u1.AddressOfData; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const auto *byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME *>(base + names->u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<const char *>(byName->Name), function) != 0) continue;
+            DWORD protection = 0;
+            if (!VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection))
+                return false;
+            slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool waitForClock()
+{
+    return WaitForSingleObject(clockWaiting, kClockTimeoutMs) == WAIT_OBJECT_0;
+}
+
+}  // namespace
+
+std::string takeOverSynchroClock(HMODULE plugin)
+{
+    if (!clockWaiting) clockWaiting = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!periodOver) periodOver = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!clockWaiting || !periodOver) return "cannot make the events that drive the plugin's clock";
+    ResetEvent(clockWaiting);
+    ResetEvent(periodOver);
+    clockThread.store(0);
+    if (!patchImport(plugin, "kernel32.dll", "CreateThread", reinterpret_cast<const void *>(&createThread)) ||
+        !patchImport(plugin, "kernel32.dll", "WaitForSingleObject",
+                     reinterpret_cast<const void *>(&waitForSingleObject)))
+        return "the plugin imports no CreateThread and WaitForSingleObject from KERNEL32.dll: "
+               "the runner cannot drive its synchro clock";
+    return {};
+}
+
+void runSynchroPeriod()
+{
+    // No thread: the plugin has no clock (Windows refused it), and nothing asks.
+    if (!clockThread.load()) return;
+    if (!waitForClock())
+        throw std::runtime_error("the plugin's clock thread never began to wait for its period");
+    ResetEvent(clockWaiting);
+    SetEvent(periodOver);
+    if (!waitForClock())
+        throw std::runtime_error("the plugin's clock thread did not come back from its period step");
+}
