@@ -25,8 +25,10 @@ const char *Win32Exception::what() const noexcept
     whatBuffer[n + 2] = 0;
     whatBuffer[kLast] = 0;
     const DWORD room = static_cast<DWORD>(sizeof whatBuffer - (n + 2));
-    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, errorCode, 0, whatBuffer + n + 2, room,
-                       nullptr) == 0) {
+    // No inserts are given: a text with %1 in it stays as it is, rather than
+    // being filled from arguments that are not there.
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, errorCode, 0,
+                       whatBuffer + n + 2, room, nullptr) == 0) {
         std::snprintf(whatBuffer + n + 2, room, "Error code %d", static_cast<int>(errorCode));
     }
     whatBuffer[kLast] = 0;
