@@ -1,5 +1,6 @@
 // Shift: moves the start and end times of the current line, the selected
 // block, the lines from the cursor on, or the whole file by one typed amount.
+#include "scope_menu.h"
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-enum Scope { CurrentLine, Block, FromCursor, WholeFile, ScopeCount };
 
 // Shifts the line the walk stands on; true ends the walk. Each line is read
 // once and written once, both times together: one undo record per line, and
@@ -67,31 +66,6 @@ struct TimedLine {
     }
 };
 
-// The scope menu, one item per scope in the order of Scope.
-constexpr MessageId kScopeTexts[ScopeCount] = {MShiftLine, MShiftBlock, MShiftFromCursor,
-                                               MShiftFile};
-
-int chooseScope(bool lineUsable, bool blockPresent)
-{
-    ui::MenuItem items[ScopeCount];
-    for (int scope = 0; scope < ScopeCount; ++scope) items[scope].text = msg(kScopeTexts[scope]);
-    items[CurrentLine].disabled = !lineUsable;
-    items[Block].disabled = !blockPresent;
-    ui::MenuSetup menu;
-    menu.title = msg(MShiftTitle);
-    menu.helpTopic = help::Shift;
-    menu.showsStates = true;
-    return ui::showMenu(menu, items);
-}
-
-// The first line of the walk: the block's first line, the cursor line (-1) or the top.
-int firstLineOf(int scope, const EditorState &saved)
-{
-    if (scope == Block) return saved.blockStartLine;
-    if (scope == FromCursor) return -1;
-    return 0;
-}
-
 }  // namespace
 
 bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
@@ -103,13 +77,19 @@ bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
         start = readStartTime(current.view());
         end = readEndTime(current.view());
     }
-    const int scope = chooseScope(start >= 0 && end >= 0, guard.saved.hasBlock());
-    if (scope < 0 || scope >= ScopeCount) return false;
+    const ScopeItem scopes[] = {
+        {Scope::CurrentLine, MShiftLine, start >= 0 && end >= 0},
+        {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
+        {Scope::FromCursor, MShiftFromCursor},
+        {Scope::WholeFile, MShiftFile},
+    };
+    const std::optional<Scope> scope = chooseScope(msg(MShiftTitle), help::Shift, scopes);
+    if (!scope) return false;
 
     // The reference line, whose times the dialog shows beside the shift.
-    const int first = firstLineOf(scope, guard.saved);
-    if (scope != CurrentLine &&
-        !currentEditor.findLine(first, -1, TimedLine{start, end, scope == Block}))
+    const int first = firstLineOf(*scope, guard.saved);
+    if (*scope != Scope::CurrentLine &&
+        !currentEditor.findLine(first, -1, TimedLine{start, end, *scope == Scope::Block}))
         return true;
     guard.restore();  // the dialog opens over the position at which the command began
 
@@ -120,8 +100,8 @@ bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
         amount = lastShift = dialog.shift;
     }
 
-    ShiftLine shiftLine{*amount, scope == Block, {}};
-    if (scope == CurrentLine)
+    ShiftLine shiftLine{*amount, *scope == Scope::Block, {}};
+    if (*scope == Scope::CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else
         currentEditor.findLine(first, -1, std::ref(shiftLine));
