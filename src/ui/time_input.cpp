@@ -3,11 +3,12 @@
 
 #include "ui.h"
 
-Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar *prompt,
-                    const char *historyName, const char *helpTopic)
+std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title,
+                                   const HostChar *prompt, const char *historyName,
+                                   const char *helpTopic)
 {
     HostChar text[kTimeTextLength];
-    formatTime(defaultTime, text, text + kTimeTextLength);  // throws before any box
+    formatTime(prefill, text, text + kTimeTextLength);  // throws before any box
     ui::InputBoxSetup box;
     box.title = title;
     box.prompt = prompt;
@@ -16,8 +17,16 @@ Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar
     box.prefill = HostText(text, kTimeTextLength);
     box.maxLength = kTimeTextLength;  // the box takes at most ten
     const std::optional<HostString> entry = ui::inputBox(box);
-    if (!entry) return defaultTime;
-    // A shorter entry does not parse, a longer one is cut to the ten the box keeps.
-    const Timestamp entered = parseTime(HostText(*entry).substr(0, kTimeTextLength));
+    if (!entry) return std::nullopt;
+    // A shorter entry does not parse; a longer one, from a host that wrote
+    // past the box's length, is cut to the ten the box keeps.
+    return parseTime(HostText(*entry).substr(0, kTimeTextLength));
+}
+
+Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar *prompt,
+                    const char *historyName, const char *helpTopic)
+{
+    const Timestamp entered =
+        enterTime(defaultTime, title, prompt, historyName, helpTopic).value_or(kNoTime);
     return entered != kNoTime ? entered : defaultTime;
 }
