@@ -31,22 +31,14 @@ struct ShiftLine {
         const Timestamp start = readStartTime(old);
         const Timestamp end = readEndTime(old);
         if (start < 0 && end < 0) return false;
-        // A time that reads is exactly ten characters, so writing one moves no comma.
         text.assign(old);
         // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) writeTime(0, floorAtZero(start + shift));
-        if (end >= 0) writeTime(1, floorAtZero(end + shift));
+        if (start >= 0) overwriteTime(text, 0, floorAtZero(start + shift));
+        if (end >= 0) overwriteTime(text, 1, floorAtZero(end + shift));
         if (text == old) return false;  // held at zero already: no write, no undo record
         line.setText(text);
         currentEditor.redrawPending = true;
         return false;
-    }
-
-    // Overwrites time field n of text, which holds a valid time there.
-    void writeTime(int n, Timestamp time)
-    {
-        HostChar *field = text.data() + findComma(n, text) + 1;
-        formatTime(time, field, field + kTimeTextLength);
     }
 
     static Timestamp floorAtZero(Timestamp t) { return t < 0 ? 0 : t; }

@@ -6,6 +6,7 @@
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
 #include "../script/dialogue_compose.h"
+#include "../script/line_times.h"
 
 #include <algorithm>
 
@@ -87,8 +88,7 @@ void EditorContext::splitLineTimed()
     const HostString lower = composeDialogueLine(divide, end, style, lowerPart(text, at));
     // The upper line gets its new end and loses its lower part in one write;
     // the break then stands at its end and adds an empty line for the lower one.
-    HostChar *endField = text.data() + findComma(1, text) + 1;  // both times read: ten characters each
-    formatTime(divide, endField, endField + kTimeTextLength);
+    overwriteTime(text, 1, divide);  // both times read
     text.resize(std::min(at, text.size()));
     EditorLine upper = line;
     upper.eol = mark.c_str();

@@ -1,5 +1,6 @@
 // A dialogue line with new start and end times, made in one piece so that a
-// command writes each changed line once. In any character type (script_text.h).
+// command writes each changed line once, or set in place where both fields
+// already hold times. In any character type (script_text.h).
 #pragma once
 
 #include "timestamp.h"
@@ -15,3 +16,9 @@ inline std::string withTimes(std::string_view line, Timestamp start, Timestamp e
 {
     return withTimes<char>(line, start, end);
 }
+
+// Writes time (>= 0) over time field n (0: the start, 1: the end) of line,
+// which must hold a time that reads there: ten characters over ten, so no
+// comma moves and no byte around the field changes.
+template <typename Char>
+void overwriteTime(std::basic_string<Char> &line, int n, Timestamp time);
