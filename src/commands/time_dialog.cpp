@@ -48,20 +48,15 @@ Timestamp timeAt(HostText text, std::size_t pos)
 
 ui::DialogItem makeItem(ui::DialogItem::Type type, int x1, int y1, int x2, HostText text)
 {
-    ui::DialogItem item;
-    item.type = type;
-    item.x1 = x1;
-    item.y1 = y1;
-    item.x2 = x2;
-    item.text = text;
-    return item;
+    return {.type = type, .x1 = x1, .y1 = y1, .x2 = x2, .text = HostString(text)};
 }
 
 ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
     HostChar text[kTimeTextLength];
     formatTime(time, text, text + kTimeTextLength);  // throws for a negative time
-    ui::DialogItem item = makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, HostText(text, kTimeTextLength));
+    ui::DialogItem item =
+        makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, HostText(text, kTimeTextLength));
     item.mask = timeMask;
     return item;
 }

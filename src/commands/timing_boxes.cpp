@@ -16,8 +16,8 @@ constexpr int kFigureBoxLength = 15;  // any limit or gap, with room to spare
 
 }  // namespace
 
-Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt, const char *history,
-                  const char *topic)
+Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                  const char *history, const char *topic)
 {
     const std::optional<Timestamp> time = enterTime(prefill, title, prompt, history, topic);
     if (!time) return kNoTime;
@@ -29,22 +29,19 @@ long long askHundredths(long long prefill, const HostChar *title, const HostChar
                         const char *history, const char *topic)
 {
     const HostString shown = hostText(formatHundredths(prefill));
-    ui::InputBoxSetup box;
-    box.title = title;
-    box.prompt = prompt;
-    box.history = history;
-    box.helpTopic = topic;
-    box.prefill = shown;
-    box.maxLength = kFigureBoxLength;
-    const std::optional<HostString> entry = ui::inputBox(box);
+    const std::optional<HostString> entry = ui::inputBox({.title = title,
+                                                          .prompt = prompt,
+                                                          .history = history,
+                                                          .helpTopic = topic,
+                                                          .prefill = shown,
+                                                          .maxLength = kFigureBoxLength});
     if (!entry) return -1;
     const long long value = parseHundredths(HostText(*entry));
     if (value < 0) showNote(Note::Warning, title, {msg(MNotANumber)}, topic);
     return value;
 }
 
-void showNote(Note kind, const HostChar *title, std::span<const HostText> lines,
-              const char *topic)
+void showNote(Note kind, const HostChar *title, std::span<const HostText> lines, const char *topic)
 {
     std::vector<HostText> items{title};
     items.insert(items.end(), lines.begin(), lines.end());

@@ -3,20 +3,18 @@
 
 #include "ui.h"
 
-std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title,
-                                   const HostChar *prompt, const char *historyName,
-                                   const char *helpTopic)
+std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                                   const char *historyName, const char *helpTopic)
 {
     HostChar text[kTimeTextLength];
     formatTime(prefill, text, text + kTimeTextLength);  // throws before any box
-    ui::InputBoxSetup box;
-    box.title = title;
-    box.prompt = prompt;
-    box.history = historyName;
-    box.helpTopic = helpTopic;
-    box.prefill = HostText(text, kTimeTextLength);
-    box.maxLength = kTimeTextLength;  // the box takes at most ten
-    const std::optional<HostString> entry = ui::inputBox(box);
+    const std::optional<HostString> entry =
+        ui::inputBox({.title = title,
+                      .prompt = prompt,
+                      .history = historyName,
+                      .helpTopic = helpTopic,
+                      .prefill = HostText(text, kTimeTextLength),
+                      .maxLength = kTimeTextLength});  // the box takes at most ten
     if (!entry) return std::nullopt;
     // A shorter entry does not parse; a longer one, from a host that wrote
     // past the box's length, is cut to the ten the box keeps.
