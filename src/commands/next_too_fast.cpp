@@ -10,6 +10,7 @@
 
 namespace {
 
+// A timed dialogue line that asks for more characters per second than limit.
 struct OverLimit {
     long long limit;
 
@@ -30,8 +31,8 @@ void EditorContext::goToNextTooFast()
     const long long limit =
         speedLimit ? *speedLimit : askSpeedLimit(msg(MTooFastTitle), help::NextTooFast);
     if (limit < 0) return;
-    const EditorState info = currentEditor.state();
-    if (!currentEditor.findLine(info.curLine + 1, -1, OverLimit{limit}))
+    const EditorState here = currentEditor.state();
+    if (!currentEditor.findLine(here.curLine + 1, -1, OverLimit{limit}))
         showNote(Note::Info, msg(MTooFastTitle),
                  {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})}, help::NextTooFast);
 }
