@@ -252,7 +252,8 @@ void ScenarioRunner::expectCursor(const ScenarioCommand &c)
 void ScenarioRunner::expectUndo(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
-    if (!far3()) throw ScenarioError("`expect undo` counts FAR 3's undo steps: mark the file `only far3`");
+    if (!far3())
+        throw ScenarioError("`expect undo` counts FAR 3's undo steps: mark the file `only far3`");
     same("undo steps", intValue(c.args[0]),
          static_cast<long long>(host_.far3Editor(editor()).undoSteps()));
 }

@@ -34,5 +34,6 @@ void EditorContext::goToNextTooFast()
     const EditorState here = currentEditor.state();
     if (!currentEditor.findLine(here.curLine + 1, -1, OverLimit{limit}))
         showNote(Note::Info, msg(MTooFastTitle),
-                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})}, help::NextTooFast);
+                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})},
+                 help::NextTooFast);
 }

@@ -72,8 +72,7 @@ namespace {
 
 // Writes the cursor line as fields followed by text, with the given mark, or
 // removes it when the run took all its text.
-void rewriteLine(HostText fields, const std::optional<HostString> &text,
-                 const HostString &mark)
+void rewriteLine(HostText fields, const std::optional<HostString> &text, const HostString &mark)
 {
     if (!text) {
         currentEditor.deleteLine();

@@ -93,7 +93,8 @@ bool EditorContext::syncByTwoLines()
         {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
         {Scope::WholeFile, MShiftFile},
     };
-    const std::optional<Scope> scope = chooseScope(msg(MSyncScopeTitle), help::SyncTwoLines, scopes);
+    const std::optional<Scope> scope =
+        chooseScope(msg(MSyncScopeTitle), help::SyncTwoLines, scopes);
     if (!scope) return false;  // the first point still waits
     syncFirstPoint.reset();
     currentEditor.findLine(firstLineOf(*scope, guard.saved), -1,

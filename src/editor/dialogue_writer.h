@@ -13,4 +13,3 @@
 void replaceField(int n, HostText text);
 void writeStartTime(Timestamp time);  // nothing for a negative time
 void writeEndTime(Timestamp time);
-

@@ -33,6 +33,7 @@ std::basic_string<Char> composeDialogueLine(Timestamp start, Timestamp end, Text
     return line;
 }
 
-#define INSTANTIATE(Char) \
-    template Text<Char> composeDialogueLine<Char>(Timestamp, Timestamp, TextView<Char>, TextView<Char>);
+#define INSTANTIATE(Char)                                                             \
+  template Text<Char> composeDialogueLine<Char>(Timestamp, Timestamp, TextView<Char>, \
+                                                TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

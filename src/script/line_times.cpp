@@ -49,7 +49,7 @@ void overwriteTime(Text<Char> &line, int n, Timestamp time)
     formatTime(time, field, field + kTimeTextLength);
 }
 
-#define INSTANTIATE(Char)                                                               \
-    template Text<Char> withTimes<Char>(TextView<Char>, Timestamp, Timestamp); \
-    template void overwriteTime<Char>(Text<Char> &, int, Timestamp);
+#define INSTANTIATE(Char)                                                    \
+  template Text<Char> withTimes<Char>(TextView<Char>, Timestamp, Timestamp); \
+  template void overwriteTime<Char>(Text<Char> &, int, Timestamp);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

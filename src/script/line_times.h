@@ -11,7 +11,8 @@
 // line with its start and end fields set to start and end (a negative time
 // keeps its field as it is); empty unless line is a dialogue line with both fields.
 template <typename Char>
-std::basic_string<Char> withTimes(std::basic_string_view<Char> line, Timestamp start, Timestamp end);
+std::basic_string<Char> withTimes(std::basic_string_view<Char> line, Timestamp start,
+                                  Timestamp end);
 inline std::string withTimes(std::string_view line, Timestamp start, Timestamp end)
 {
     return withTimes<char>(line, start, end);

@@ -9,9 +9,8 @@
 // Shows the input box pre-filled with prefill's ten characters and taking ten;
 // throws for a negative prefill before any box. The entered time, kNoTime for
 // an entry that is not a time, nothing on Esc. helpTopic is a bare topic name.
-std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title,
-                                   const HostChar *prompt, const char *historyName,
-                                   const char *helpTopic);
+std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                                   const char *historyName, const char *helpTopic);
 
 // The same box; the entered time, or defaultTime on Esc or an entry that is
 // not a time.
