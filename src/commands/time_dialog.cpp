@@ -11,32 +11,20 @@ const char shiftMask[] = "#9:99:99.99";
 const char timeMask[] = "9:99:99.99";
 const HostString zeroShift = hostText(" 0:00:00.00");
 
-// A box text: a sign and ten characters of time at most.
-struct BoxText {
-    std::array<HostChar, 11> chars{};
-    std::size_t size = 0;
-    operator HostText() const { return {chars.data(), size}; }
-};
-
 // A box never shows a negative time, though the shift itself is never limited.
-BoxText shownTime(Timestamp value)
-{
-    BoxText text;
-    formatTime(value > 0 ? value : 0, text.chars.data(), text.chars.data() + kTimeTextLength);
-    text.size = kTimeTextLength;
-    return text;
-}
+TimeText<HostChar> shownTime(Timestamp value) { return TimeText<HostChar>(value > 0 ? value : 0); }
 
-// A blank or "-", then the time of the absolute value.
-BoxText shiftText(Timestamp shift)
-{
-    BoxText text;
-    text.chars[0] = static_cast<HostChar>(shift < 0 ? '-' : ' ');
-    formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1,
-               text.chars.data() + 1 + kTimeTextLength);
-    text.size = kTimeTextLength + 1;
-    return text;
-}
+// The shift box's text: a blank or "-", then the time of the absolute value.
+struct ShiftText {
+    explicit ShiftText(Timestamp shift)
+    {
+        chars[0] = static_cast<HostChar>(shift < 0 ? '-' : ' ');
+        formatTime(shift < 0 ? -shift : shift, chars.data() + 1, chars.data() + chars.size());
+    }
+    operator HostText() const { return {chars.data(), chars.size()}; }
+
+    std::array<HostChar, kTimeTextLength + 1> chars{};
+};
 
 // The ten characters at pos as a time; -1 when they do not parse or the text
 // is too short to hold them.
@@ -53,10 +41,9 @@ ui::DialogItem makeItem(ui::DialogItem::Type type, int x1, int y1, int x2, HostT
 
 ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
-    HostChar text[kTimeTextLength];
-    formatTime(time, text, text + kTimeTextLength);  // throws for a negative time
+    // Throws for a negative time.
     ui::DialogItem item =
-        makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, HostText(text, kTimeTextLength));
+        makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, TimeText<HostChar>(time));
     item.mask = timeMask;
     return item;
 }
@@ -121,7 +108,7 @@ void TimeDialog::reset(ui::Dialog &dialog)
 void TimeDialog::takePlayerTime(ui::Dialog &dialog)
 {
     shift = setup.playerTime - setup.firstTime;
-    setBoxText(dialog, ShiftBox, shiftText(shift));
+    setBoxText(dialog, ShiftBox, ShiftText(shift));
     showShifted(dialog, -1);
 }
 
@@ -145,6 +132,6 @@ void TimeDialog::edited(ui::Dialog &dialog, int item, HostText text)
     } else {
         return;
     }
-    if (item != ShiftBox) setBoxText(dialog, ShiftBox, shiftText(shift));
+    if (item != ShiftBox) setBoxText(dialog, ShiftBox, ShiftText(shift));
     showShifted(dialog, item);
 }

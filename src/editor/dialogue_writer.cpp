@@ -34,9 +34,7 @@ bool replacedField(HostText old, int n, HostText text, HostString &updated)
 void writeTimeField(int n, Timestamp time)
 {
     if (time < 0) return;  // no time: the field stays as it is
-    HostChar text[kTimeTextLength];
-    formatTime(time, text, text + kTimeTextLength);
-    replaceField(n, HostText(text, kTimeTextLength));
+    replaceField(n, TimeText<HostChar>(time));
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ void appendTime(Text<Char> &out, TextView<Char> old, Timestamp time)
         out.append(old);
         return;
     }
-    Char text[kTimeTextLength];
-    formatTime(time, text, text + kTimeTextLength);
-    out.append(text, kTimeTextLength);
+    out.append(TextView<Char>(TimeText<Char>(time)));
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
                                    const char *historyName, const char *helpTopic)
 {
-    HostChar text[kTimeTextLength];
-    formatTime(prefill, text, text + kTimeTextLength);  // throws before any box
+    const TimeText<HostChar> shown(prefill);  // throws before any box
     const std::optional<HostString> entry =
         ui::inputBox({.title = title,
                       .prompt = prompt,
                       .history = historyName,
                       .helpTopic = helpTopic,
-                      .prefill = HostText(text, kTimeTextLength),
+                      .prefill = shown,
                       .maxLength = kTimeTextLength});  // the box takes at most ten
     if (!entry) return std::nullopt;
     // A shorter entry does not parse; a longer one, from a host that wrote
