@@ -1,5 +1,6 @@
 // Shift: moves the start and end times of the current line, the selected
 // block, the lines from the cursor on, or the whole file by one typed amount.
+#include "retime_line.h"
 #include "scope_menu.h"
 #include "time_dialog.h"
 
@@ -7,42 +8,13 @@
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
-#include "../script/line_times.h"
 #include "../ui/ui.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 namespace {
-
-// Shifts the line the walk stands on; true ends the walk. Each line is read
-// once and written once, both times together: one undo record per line, and
-// the text is built in one buffer that the whole command reuses.
-struct ShiftLine {
-    Timestamp shift;
-    bool blockOnly;
-    HostString text;
-
-    bool operator()(const EditorLine &line)
-    {
-        if (blockOnly && !line.selected()) return true;  // the block has ended
-        const HostText old = line.view();
-        if (!isDialogueLine(old)) return false;
-        const Timestamp start = readStartTime(old);
-        const Timestamp end = readEndTime(old);
-        if (start < 0 && end < 0) return false;
-        text.assign(old);
-        // Each is held at zero on its own, so a line shifted before zero loses length.
-        if (start >= 0) overwriteTime(text, 0, floorAtZero(start + shift));
-        if (end >= 0) overwriteTime(text, 1, floorAtZero(end + shift));
-        if (text == old) return false;  // held at zero already: no write, no undo record
-        line.setText(text);
-        currentEditor.redrawPending = true;
-        return false;
-    }
-
-    static Timestamp floorAtZero(Timestamp t) { return t < 0 ? 0 : t; }
-};
 
 // Accepts a line with two valid times and hands them back through start and end.
 struct TimedLine {
@@ -92,7 +64,10 @@ bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
         amount = lastShift = dialog.shift;
     }
 
-    ShiftLine shiftLine{*amount, *scope == Scope::Block, {}};
+    // Each time is held at zero on its own, so a line shifted before zero loses length.
+    auto shiftLine =
+        retimeLine([shift = *amount](Timestamp t) { return std::max<Timestamp>(t + shift, 0); },
+                   *scope == Scope::Block);
     if (*scope == Scope::CurrentLine)
         shiftLine(currentEditor.getLine());  // the cursor is on that line again
     else
