@@ -35,12 +35,8 @@ struct TimedLine {
 bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
 {
     PositionGuard guard;
-    Timestamp start = kNoTime, end = kNoTime;
-    {
-        const EditorLine current = currentEditor.getLine();
-        start = readStartTime(current.view());
-        end = readEndTime(current.view());
-    }
+    // The cursor line's times; the reference line's, once the walk finds it.
+    auto [start, end] = readTimes(currentEditor.getLine().view());
     const ScopeItem scopes[] = {
         {Scope::CurrentLine, MShiftLine, start >= 0 && end >= 0},
         {Scope::Block, MShiftBlock, guard.saved.hasBlock()},

@@ -1,6 +1,6 @@
 // A dialogue line with new start and end times, made in one piece so that a
-// command writes each changed line once, or set in place where both fields
-// already hold times. In any character type (script_text.h).
+// command writes each changed line once, or a time set in place over a field
+// that already holds one. In any character type (script_text.h).
 #pragma once
 
 #include "timestamp.h"
