@@ -54,24 +54,20 @@ bool TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
     std::array<ui::DialogItem, ItemCount> items;
-    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, hostText("Shift &by"));
+    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, setup.shiftLabel);
     items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
     items[ShiftBox].focus = true;
     items[ShiftBox].mask = shiftMask;
     items[ShiftBox].defaultButton = true;  // the host's own accept closes the dialog
-    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, hostText("&Start time"));
+    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, setup.firstLabel);
     items[FirstBox] = makeTimeBox(2, setup.firstTime);
-    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, hostText("&End time"));
+    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, setup.secondLabel);
     items[SecondBox] = makeTimeBox(3, setup.secondTime);
     items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
     items[Original].staysOpen = true;
     items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
     items[Current].staysOpen = true;
     items[Current].disabled = setup.playerTime < 0;  // no player to take a time from
-
-    if (setup.shiftLabel) items[ShiftLabel].text = setup.shiftLabel;
-    if (setup.firstLabel) items[FirstLabel].text = setup.firstLabel;
-    if (setup.secondLabel) items[SecondLabel].text = setup.secondLabel;
 
     shift = 0;
     ui::DialogSetup dialog;
