@@ -16,7 +16,7 @@ struct OverLimit {
 
     bool operator()(const EditorLine &line) const
     {
-        const Timestamp start = readStartTime(line.view()), end = readEndTime(line.view());
+        const auto [start, end] = readTimes(line.view());
         if (start < 0 || end < 0) return false;  // passed over: not timed dialogue
         return tooFast(readableLength(dialogueText(line.view())), end - start, limit);
     }
