@@ -48,15 +48,29 @@ const char *markName(const std::string &eol)
     return eol.empty() ? "none" : "?";
 }
 
+// Element i of values, counted from first (0 or 1) as the scenario counts
+// them; fails as "expected item 3, seen 2 items" where there is none.
+template <typename T>
+const T &element(const std::vector<T> &values, int i, int first, const std::string &kind)
+{
+    if (i < first || i - first >= static_cast<int>(values.size()))
+        expected(kind + " " + std::to_string(i), std::to_string(values.size()) + " " + kind + "s");
+    return values[i - first];
+}
+
 // K-th (from 1) of the records of the last action.
 template <typename Record>
 const Record &nth(const std::vector<Record> &records, const Token &token, const char *kind)
 {
-    const int k = intValue(token);
-    if (k < 1 || k > static_cast<int>(records.size()))
-        expected(std::string(kind) + " " + std::to_string(k),
-                 std::to_string(records.size()) + " " + kind + "s");
-    return records[k - 1];
+    return element(records, intValue(token), 1, kind);
+}
+
+// The last action made as many records of a kind as the one argument says.
+template <typename Record>
+void sameCount(const ScenarioCommand &c, const char *kind, const std::vector<Record> &records)
+{
+    wantArgs(c, 1, 1);
+    same(kind, intValue(c.args[0]), static_cast<long long>(records.size()));
 }
 
 template <typename T>
@@ -98,6 +112,11 @@ const std::string &ScenarioRunner::message(const Token &reference)
     if (id < 0 || id >= static_cast<int>(host_.messages().size()))
         throw ScenarioError("the language file has no message " + std::to_string(id));
     return host_.messages()[id];
+}
+
+const std::string &ScenarioRunner::textOrMessage(const Token &token)
+{
+    return token.quoted ? token.text : message(token);
 }
 
 void ScenarioRunner::expectWrites(const ScenarioCommand &c)
@@ -233,7 +252,8 @@ void ScenarioRunner::expectCursor(const ScenarioCommand &c)
 void ScenarioRunner::expectUndo(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
-    if (!far3()) throw ScenarioError("`expect undo` counts FAR 3's undo steps: mark the file `only far3`");
+    if (!far3())
+        throw ScenarioError("`expect undo` counts FAR 3's undo steps: mark the file `only far3`");
     same("undo steps", intValue(c.args[0]),
          static_cast<long long>(host_.far3Editor(editor()).undoSteps()));
 }
@@ -262,11 +282,7 @@ void ScenarioRunner::expectCount(const ScenarioCommand &c)
     same(what, wanted, seen);
 }
 
-void ScenarioRunner::expectMenus(const ScenarioCommand &c)
-{
-    wantArgs(c, 1, 1);
-    same("menus", intValue(c.args[0]), static_cast<long long>(host_.menus.size()));
-}
+void ScenarioRunner::expectMenus(const ScenarioCommand &c) { sameCount(c, "menus", host_.menus); }
 
 void ScenarioRunner::expectMenu(const ScenarioCommand &c)
 {
@@ -275,7 +291,7 @@ void ScenarioRunner::expectMenu(const ScenarioCommand &c)
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
         if (t.key == "title")
-            sameText("title", t.quoted ? t.text : message(t), menu.title);
+            sameText("title", textOrMessage(t), menu.title);
         else if (t.key == "help")
             sameText("help", t.text, menu.helpTopic);
         else if (t.key == "count")
@@ -292,11 +308,8 @@ void ScenarioRunner::expectItem(const ScenarioCommand &c)
         throw ScenarioError("`expect item` takes a menu, an item, a text and its marks");
     const MenuRecord &menu = nth(host_.menus, c.args[0], "menu");
     const int i = intValue(c.args[1]);
-    if (i < 0 || i >= static_cast<int>(menu.items.size()))
-        expected("item " + std::to_string(i), std::to_string(menu.items.size()) + " items");
-    const MenuRecord::Item &item = menu.items[i];
-    sameText("item " + std::to_string(i), c.args[2].quoted ? c.args[2].text : message(c.args[2]),
-             item.text);
+    const MenuRecord::Item &item = element(menu.items, i, 0, "item");
+    sameText("item " + std::to_string(i), textOrMessage(c.args[2]), item.text);
     MenuRecord::Item marks;
     for (std::size_t k = 3; k < c.args.size(); ++k) {
         const std::string &m = c.args[k].text;
@@ -329,8 +342,7 @@ void ScenarioRunner::expectItem(const ScenarioCommand &c)
 
 void ScenarioRunner::expectDialogs(const ScenarioCommand &c)
 {
-    wantArgs(c, 1, 1);
-    same("dialogs", intValue(c.args[0]), static_cast<long long>(host_.dialogs.size()));
+    sameCount(c, "dialogs", host_.dialogs);
 }
 
 void ScenarioRunner::expectDialog(const ScenarioCommand &c)
@@ -358,9 +370,7 @@ void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
     wantArgs(c, 2, 6);
     const DialogRecord &dialog = nth(host_.dialogs, c.args[0], "dialog");
     const int i = intValue(c.args[1]);
-    if (i < 0 || i >= static_cast<int>(dialog.items.size()))
-        expected("item " + std::to_string(i), std::to_string(dialog.items.size()) + " items");
-    const FarDialogItem &item = dialog.items[i];
+    const FarDialogItem &item = element(dialog.items, i, 0, "item");
     bool focus = false, isDefault = false, disabled = false;
     for (std::size_t k = 2; k < c.args.size(); ++k) {
         const Token &t = c.args[k];
@@ -388,8 +398,7 @@ void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
 
 void ScenarioRunner::expectInputs(const ScenarioCommand &c)
 {
-    wantArgs(c, 1, 1);
-    same("input boxes", intValue(c.args[0]), static_cast<long long>(host_.inputs.size()));
+    sameCount(c, "input boxes", host_.inputs);
 }
 
 void ScenarioRunner::expectInput(const ScenarioCommand &c)
@@ -398,11 +407,10 @@ void ScenarioRunner::expectInput(const ScenarioCommand &c)
     const InputRecord &input = nth(host_.inputs, c.args[0], "input box");
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
-        auto text = [&] { return t.quoted ? t.text : message(t); };
         if (t.key == "title")
-            sameText("title", text(), input.title);
+            sameText("title", textOrMessage(t), input.title);
         else if (t.key == "prompt")
-            sameText("prompt", text(), input.prompt);
+            sameText("prompt", textOrMessage(t), input.prompt);
         else if (t.key == "history")
             sameText("history", stringValue(t), input.history);
         else if (t.key == "text")

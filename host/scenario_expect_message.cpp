@@ -32,12 +32,11 @@ void ScenarioRunner::expectMessage(const ScenarioCommand &c)
     const std::vector<MessageRecord> &boxes = host_.messageBoxes;
     // expect message #M|"TEXT" [title=#M|"TEXT"]
     wantArgs(c, 1, 2);
-    auto text = [&](const Token &t) { return t.quoted ? t.text : message(t); };
-    const std::string body = text(c.args[0]);
+    const std::string body = textOrMessage(c.args[0]);
     std::optional<std::string> title;
     if (c.args.size() == 2) {
         if (c.args[1].key != "title") throw ScenarioError("unknown option `" + c.args[1].key + "`");
-        title = text(c.args[1]);
+        title = textOrMessage(c.args[1]);
     }
     for (const MessageRecord &box : boxes)
         if (bodyOf(box) == body && (!title || (!box.items.empty() && box.items[0] == *title)))

@@ -110,6 +110,8 @@ private:
     void checkAnswers(int actionLine);
     EditorModel &editor();
     const std::string &message(const Token &reference);
+    // A quoted token's own text, or the message #N an unquoted one names.
+    const std::string &textOrMessage(const Token &token);
     std::string scenarioDir() const;
     static std::string readFile(const std::filesystem::path &path);
 

@@ -11,12 +11,7 @@
 void EditorContext::changeDuration()
 {
     // Nothing here moves the cursor, so no position is saved or restored.
-    Timestamp start = kNoTime, end = kNoTime;
-    {
-        const EditorLine line = currentEditor.getLine();
-        start = readStartTime(line.view());
-        end = readEndTime(line.view());
-    }
+    const auto [start, end] = readTimes(currentEditor.getLine().view());
     if (start < 0 || end < 0) return;
     if (end < start) {  // no duration to show: say why, and change nothing
         ui::showMessage(ui::MessageKind::Warning, help::Duration,

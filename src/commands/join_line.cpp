@@ -32,9 +32,7 @@ void EditorContext::joinNextLine()
     if (hasEndField && end >= 0) {
         // The end field lies in the first line's part of the joined text.
         const std::size_t open = findComma(1, joined) + 1;
-        HostChar text[kTimeTextLength];
-        formatTime(end, text, text + kTimeTextLength);
-        joined.replace(open, joined.find(',', open) - open, text, kTimeTextLength);
+        joined.replace(open, joined.find(',', open) - open, HostText(TimeText<HostChar>(end)));
     }
 
     currentEditor.deleteLine();

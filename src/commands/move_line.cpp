@@ -1,6 +1,4 @@
 // Moving the cursor line up or down by one, the cursor going with it.
-#include "phrases.h"
-
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
 

@@ -15,7 +15,7 @@ struct OverlapsPrevious {
 
     bool operator()(const EditorLine &line)
     {
-        const Timestamp start = readStartTime(line.view()), end = readEndTime(line.view());
+        const auto [start, end] = readTimes(line.view());
         if (start < 0 || end < 0) return false;  // passed over: not timed dialogue
         if (previousEnd >= 0 && start < previousEnd) return true;
         previousEnd = end;

@@ -10,12 +10,13 @@
 
 namespace {
 
+// A timed dialogue line that asks for more characters per second than limit.
 struct OverLimit {
     long long limit;
 
     bool operator()(const EditorLine &line) const
     {
-        const Timestamp start = readStartTime(line.view()), end = readEndTime(line.view());
+        const auto [start, end] = readTimes(line.view());
         if (start < 0 || end < 0) return false;  // passed over: not timed dialogue
         return tooFast(readableLength(dialogueText(line.view())), end - start, limit);
     }
@@ -30,8 +31,9 @@ void EditorContext::goToNextTooFast()
     const long long limit =
         speedLimit ? *speedLimit : askSpeedLimit(msg(MTooFastTitle), help::NextTooFast);
     if (limit < 0) return;
-    const EditorState info = currentEditor.state();
-    if (!currentEditor.findLine(info.curLine + 1, -1, OverLimit{limit}))
+    const EditorState here = currentEditor.state();
+    if (!currentEditor.findLine(here.curLine + 1, -1, OverLimit{limit}))
         showNote(Note::Info, msg(MTooFastTitle),
-                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})}, help::NextTooFast);
+                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})},
+                 help::NextTooFast);
 }

@@ -6,21 +6,14 @@
 namespace {
 
 // Each operation is done once chosen, whatever it found to do.
-template <void (EditorContext::*operation)()>
-bool done(EditorContext &context)
-{
-    (context.*operation)();
-    return true;
-}
-
 const ui::MenuEntry<EditorContext> kPhraseMenu[] = {
-    {MEditPhrases, done<&EditorContext::editPhrases>},
-    {MSplitTimed, done<&EditorContext::splitLineTimed>},
-    {MSplit, done<&EditorContext::splitLine>},
-    {MJoin, done<&EditorContext::joinNextLine>},
-    {MExtractShared, done<&EditorContext::extractSharedPhrases>},
-    {MMoveUp, done<&EditorContext::moveLineUp>},
-    {MMoveDown, done<&EditorContext::moveLineDown>},
+    {MEditPhrases, ui::perform<&EditorContext::editPhrases>},
+    {MSplitTimed, ui::perform<&EditorContext::splitLineTimed>},
+    {MSplit, ui::perform<&EditorContext::splitLine>},
+    {MJoin, ui::perform<&EditorContext::joinNextLine>},
+    {MExtractShared, ui::perform<&EditorContext::extractSharedPhrases>},
+    {MMoveUp, ui::perform<&EditorContext::moveLineUp>},
+    {MMoveDown, ui::perform<&EditorContext::moveLineDown>},
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
-// The phrases of a dialogue line's text field, the pieces between "\N" breaks,
-// and the edits through which the phrase commands insert text into the editor.
+// The phrases of a dialogue line's text field, the pieces between "\N" breaks:
+// where they begin and end, and the runs two lines share.
 #pragma once
 
-#include "../editor/current_editor.h"
-#include "../editor/dialogue_writer.h"
+#include "../platform/host_text.h"
 #include "../script/dialogue_line.h"
 
 #include <optional>
@@ -48,17 +47,5 @@ std::optional<SharedRun> findSharedRun(HostText t1, HostText t2);
 // The text with the run [u, v) and one break beside it taken out; nullopt when
 // the run is the whole text, whose line then goes.
 std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v);
-
-// Inserts text at the cursor. In overtype mode the host would overwrite what
-// follows the cursor, so the mode is switched off first; the caller puts the
-// user's mode back. Only for plain ASCII that the plugin writes itself (see
-// CurrentEditor::insertText); a line's own bytes go in with EditorLine::setText.
-inline void insertText(HostText text)
-{
-    EditorPosition insertMode;
-    insertMode.overtype = 0;
-    currentEditor.setPosition(insertMode);
-    currentEditor.insertText(text);
-}
 
 }  // namespace phrases

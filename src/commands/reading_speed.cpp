@@ -47,12 +47,15 @@ void EditorContext::showReadingSpeed()
     HostString length = msg(MSpeedNoTime), speed;
     if (duration > 0) {
         length = fillIn(msg(MSpeedDuration), {hostText(formatHundredths(duration / kHundredth))});
-        speed = fillIn(msg(MSpeedRate), {hostText(formatTenths(speedTenths(characters, duration)))});
+        speed =
+            fillIn(msg(MSpeedRate), {hostText(formatTenths(speedTenths(characters, duration)))});
     }
-    const HostString counted = fillIn(msg(MSpeedCharacters), {hostText(std::to_string(characters))});
-    const HostString shortest = fillIn(
-        msg(MSpeedShortest), {hostText(formatHundredths(limit)),
-                              hostText(formatHundredths(shortestDuration(characters, limit) / kHundredth))});
+    const HostString counted =
+        fillIn(msg(MSpeedCharacters), {hostText(std::to_string(characters))});
+    const HostString shortest =
+        fillIn(msg(MSpeedShortest),
+               {hostText(formatHundredths(limit)),
+                hostText(formatHundredths(shortestDuration(characters, limit) / kHundredth))});
 
     const bool over = tooFast(characters, duration, limit);
     std::vector<HostText> lines{counted, length};

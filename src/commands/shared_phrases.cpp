@@ -70,10 +70,9 @@ std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v)
 
 namespace {
 
-// Writes line number (-1: the cursor line) as fields followed by text, with
-// the given mark, or removes the cursor line.
-void rewriteLine(HostText fields, const std::optional<HostString> &text,
-                 const HostString &mark)
+// Writes the cursor line as fields followed by text, with the given mark, or
+// removes it when the run took all its text.
+void rewriteLine(HostText fields, const std::optional<HostString> &text, const HostString &mark)
 {
     if (!text) {
         currentEditor.deleteLine();

@@ -27,12 +27,7 @@ struct StartingLine {
 void EditorContext::snapToNextLine()
 {
     PositionGuard guard;
-    Timestamp start = kNoTime, end = kNoTime;
-    {
-        const EditorLine line = currentEditor.getLine();
-        start = readStartTime(line.view());
-        end = readEndTime(line.view());
-    }
+    const auto [start, end] = readTimes(currentEditor.getLine().view());
     if (start < 0 || end < 0) return;
 
     Timestamp nextStart = kNoTime;

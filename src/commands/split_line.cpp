@@ -6,6 +6,7 @@
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
 #include "../script/dialogue_compose.h"
+#include "../script/line_times.h"
 
 #include <algorithm>
 
@@ -33,13 +34,16 @@ HostText lowerPart(HostText text, std::size_t at)
     return at < text.size() ? text.substr(at) : HostText();
 }
 
-// Writes the cursor line, which the break made the lower one and gave the
-// upper line's mark.
-void writeLowerLine(const HostString &text, const HostString &mark)
+// Breaks the cursor line at column at, then writes lower over the new lower
+// line, with the mark the break took from the upper one.
+void breakAt(std::size_t at, const HostString &lower, const HostString &mark,
+             const PositionGuard &guard)
 {
-    EditorLine lower;
-    lower.eol = mark.c_str();
-    lower.setText(text);
+    moveCursorTo(at, guard);
+    currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
+    EditorLine target;
+    target.eol = mark.c_str();
+    target.setText(lower);
     currentEditor.redrawPending = true;
 }
 
@@ -56,10 +60,7 @@ void EditorContext::splitLine()
 
     PositionGuard guard;
     const std::size_t at = breakPosition(phrases::textStart(line.view()), guard);
-    const HostString lower = composeDialogueLine(start, end, style, lowerPart(line.view(), at));
-    moveCursorTo(at, guard);
-    currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
-    writeLowerLine(lower, mark);
+    breakAt(at, composeDialogueLine(start, end, style, lowerPart(line.view(), at)), mark, guard);
 }
 
 void EditorContext::splitLineTimed()
@@ -77,23 +78,17 @@ void EditorContext::splitLineTimed()
     const std::size_t at = breakPosition(phrases::textStart(text), guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        const HostString lower = composeDialogueLine(start, end, style, lowerPart(text, at));
-        moveCursorTo(at, guard);
-        currentEditor.breakLine();
-        writeLowerLine(lower, mark);
+        breakAt(at, composeDialogueLine(start, end, style, lowerPart(text, at)), mark, guard);
         return;
     }
     const Timestamp divide = start <= position && position < end ? position : (start + end) / 2;
     const HostString lower = composeDialogueLine(divide, end, style, lowerPart(text, at));
     // The upper line gets its new end and loses its lower part in one write;
     // the break then stands at its end and adds an empty line for the lower one.
-    HostChar *endField = text.data() + findComma(1, text) + 1;  // both times read: ten characters each
-    formatTime(divide, endField, endField + kTimeTextLength);
+    overwriteTime(text, 1, divide);  // both times read
     text.resize(std::min(at, text.size()));
     EditorLine upper = line;
     upper.eol = mark.c_str();
     upper.setText(text);
-    moveCursorTo(text.size(), guard);
-    currentEditor.breakLine();
-    writeLowerLine(lower, mark);
+    breakAt(text.size(), lower, mark, guard);
 }

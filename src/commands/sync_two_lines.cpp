@@ -1,59 +1,20 @@
 // Sync by two lines: the user gives the right start of one line, then of a
 // second; every timed line of the block or the file is re-timed linearly so
 // that both land where given. The first point waits in the editor's context.
+#include "retime_line.h"
+#include "scope_menu.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
-#include "../script/line_times.h"
 #include "../script/two_point_sync.h"
 #include "../ui/ui.h"
 
 namespace {
 
-enum Scope { Block, WholeFile, ScopeCount };
-
 constexpr const char *kSyncHistory = "Cuewright.Sync";
-
-// The scope menu, one item per scope in the order of Scope.
-constexpr MessageId kScopeTexts[ScopeCount] = {MShiftBlock, MShiftFile};
-
-int chooseScope(bool blockPresent)
-{
-    ui::MenuItem items[ScopeCount];
-    for (int scope = 0; scope < ScopeCount; ++scope) items[scope].text = msg(kScopeTexts[scope]);
-    items[Block].disabled = !blockPresent;
-    ui::MenuSetup menu;
-    menu.title = msg(MSyncScopeTitle);
-    menu.helpTopic = help::SyncTwoLines;
-    menu.showsStates = true;
-    return ui::showMenu(menu, items);
-}
-
-// Re-times the line the walk stands on, in one write; true ends the walk.
-struct RetimeLine {
-    const TwoPointSync &sync;
-    bool blockOnly;
-
-    bool operator()(const EditorLine &line) const
-    {
-        if (blockOnly && !line.selected()) return true;  // the block has ended
-        const HostText old = line.view();
-        if (!isDialogueLine(old)) return false;
-        // Each time on its own, as Shift does: a field that does not read stays.
-        const Timestamp start = readStartTime(old), end = readEndTime(old);
-        if (start < 0 && end < 0) return false;
-        const HostString updated =
-            withTimes(old, start < 0 ? kNoTime : sync(start), end < 0 ? kNoTime : sync(end));
-        if (!updated.empty() && updated != old) {
-            line.setText(updated);
-            currentEditor.redrawPending = true;
-        }
-        return false;
-    }
-};
 
 void refuse(MessageId reason)
 {
@@ -105,10 +66,15 @@ bool EditorContext::syncByTwoLines()
         return true;
     }
 
-    const int scope = chooseScope(guard.saved.hasBlock());
-    if (scope < 0 || scope >= ScopeCount) return false;  // the first point still waits
+    const ScopeItem scopes[] = {
+        {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
+        {Scope::WholeFile, MShiftFile},
+    };
+    const std::optional<Scope> scope =
+        chooseScope(msg(MSyncScopeTitle), help::SyncTwoLines, scopes);
+    if (!scope) return false;  // the first point still waits
     syncFirstPoint.reset();
-    currentEditor.findLine(scope == Block ? guard.saved.blockStartLine : 0, -1,
-                           RetimeLine{sync, scope == Block});
+    currentEditor.findLine(firstLineOf(*scope, guard.saved), -1,
+                           retimeLine(sync, *scope == Scope::Block));
     return true;
 }

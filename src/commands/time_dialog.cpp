@@ -11,32 +11,20 @@ const char shiftMask[] = "#9:99:99.99";
 const char timeMask[] = "9:99:99.99";
 const HostString zeroShift = hostText(" 0:00:00.00");
 
-// A box text: a sign and ten characters of time at most.
-struct BoxText {
-    std::array<HostChar, 11> chars{};
-    std::size_t size = 0;
-    operator HostText() const { return {chars.data(), size}; }
-};
-
 // A box never shows a negative time, though the shift itself is never limited.
-BoxText shownTime(Timestamp value)
-{
-    BoxText text;
-    formatTime(value > 0 ? value : 0, text.chars.data(), text.chars.data() + kTimeTextLength);
-    text.size = kTimeTextLength;
-    return text;
-}
+TimeText<HostChar> shownTime(Timestamp value) { return TimeText<HostChar>(value > 0 ? value : 0); }
 
-// A blank or "-", then the time of the absolute value.
-BoxText shiftText(Timestamp shift)
-{
-    BoxText text;
-    text.chars[0] = static_cast<HostChar>(shift < 0 ? '-' : ' ');
-    formatTime(shift < 0 ? -shift : shift, text.chars.data() + 1,
-               text.chars.data() + 1 + kTimeTextLength);
-    text.size = kTimeTextLength + 1;
-    return text;
-}
+// The shift box's text: a blank or "-", then the time of the absolute value.
+struct ShiftText {
+    explicit ShiftText(Timestamp shift)
+    {
+        chars[0] = static_cast<HostChar>(shift < 0 ? '-' : ' ');
+        formatTime(shift < 0 ? -shift : shift, chars.data() + 1, chars.data() + chars.size());
+    }
+    operator HostText() const { return {chars.data(), chars.size()}; }
+
+    std::array<HostChar, kTimeTextLength + 1> chars{};
+};
 
 // The ten characters at pos as a time; -1 when they do not parse or the text
 // is too short to hold them.
@@ -48,20 +36,14 @@ Timestamp timeAt(HostText text, std::size_t pos)
 
 ui::DialogItem makeItem(ui::DialogItem::Type type, int x1, int y1, int x2, HostText text)
 {
-    ui::DialogItem item;
-    item.type = type;
-    item.x1 = x1;
-    item.y1 = y1;
-    item.x2 = x2;
-    item.text = text;
-    return item;
+    return {.type = type, .x1 = x1, .y1 = y1, .x2 = x2, .text = HostString(text)};
 }
 
 ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
-    HostChar text[kTimeTextLength];
-    formatTime(time, text, text + kTimeTextLength);  // throws for a negative time
-    ui::DialogItem item = makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, HostText(text, kTimeTextLength));
+    // Throws for a negative time.
+    ui::DialogItem item =
+        makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, TimeText<HostChar>(time));
     item.mask = timeMask;
     return item;
 }
@@ -72,24 +54,20 @@ bool TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
     std::array<ui::DialogItem, ItemCount> items;
-    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, hostText("Shift &by"));
+    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, setup.shiftLabel);
     items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
     items[ShiftBox].focus = true;
     items[ShiftBox].mask = shiftMask;
     items[ShiftBox].defaultButton = true;  // the host's own accept closes the dialog
-    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, hostText("&Start time"));
+    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, setup.firstLabel);
     items[FirstBox] = makeTimeBox(2, setup.firstTime);
-    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, hostText("&End time"));
+    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, setup.secondLabel);
     items[SecondBox] = makeTimeBox(3, setup.secondTime);
     items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
     items[Original].staysOpen = true;
     items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
     items[Current].staysOpen = true;
     items[Current].disabled = setup.playerTime < 0;  // no player to take a time from
-
-    if (setup.shiftLabel) items[ShiftLabel].text = setup.shiftLabel;
-    if (setup.firstLabel) items[FirstLabel].text = setup.firstLabel;
-    if (setup.secondLabel) items[SecondLabel].text = setup.secondLabel;
 
     shift = 0;
     ui::DialogSetup dialog;
@@ -126,7 +104,7 @@ void TimeDialog::reset(ui::Dialog &dialog)
 void TimeDialog::takePlayerTime(ui::Dialog &dialog)
 {
     shift = setup.playerTime - setup.firstTime;
-    setBoxText(dialog, ShiftBox, shiftText(shift));
+    setBoxText(dialog, ShiftBox, ShiftText(shift));
     showShifted(dialog, -1);
 }
 
@@ -150,6 +128,6 @@ void TimeDialog::edited(ui::Dialog &dialog, int item, HostText text)
     } else {
         return;
     }
-    if (item != ShiftBox) setBoxText(dialog, ShiftBox, shiftText(shift));
+    if (item != ShiftBox) setBoxText(dialog, ShiftBox, ShiftText(shift));
     showShifted(dialog, item);
 }

@@ -5,8 +5,8 @@
 #include "../script/timestamp.h"
 #include "../ui/ui.h"
 
-// What a time dialog shows. The labels must outlive the dialog (language-file
-// messages do).
+// What a time dialog shows; the three labels are required (the item texts
+// are copied from them).
 struct TimeDialogSetup {
     const HostChar *shiftLabel = nullptr;
     const HostChar *firstLabel = nullptr;

@@ -1,8 +1,10 @@
 // Input boxes and notes of the timing tools. Entries are read by their own
-// length, so a short entry is refused rather than read past its end.
+// length, so a short entry is refused rather than read past its end; a time
+// is typed in the UI's own time box (ui/time_input.h).
 #include "timing_boxes.h"
 
 #include "../script/reading_speed.h"
+#include "../ui/time_input.h"
 #include "../ui/ui.h"
 
 #include <optional>
@@ -12,48 +14,34 @@ namespace {
 
 constexpr int kFigureBoxLength = 15;  // any limit or gap, with room to spare
 
-// Shows the box pre-filled; the entry, or nothing on Esc.
-std::optional<HostString> askText(HostText prefill, int maxLength, const HostChar *title,
-                                   const HostChar *prompt, const char *history, const char *topic)
-{
-    ui::InputBoxSetup box;
-    box.title = title;
-    box.prompt = prompt;
-    box.history = history;
-    box.helpTopic = topic;
-    box.prefill = prefill;
-    box.maxLength = maxLength;
-    return ui::inputBox(box);
-}
-
 }  // namespace
 
-Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt, const char *history,
-                  const char *topic)
+Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                  const char *history, const char *topic)
 {
-    HostChar text[kTimeTextLength];
-    formatTime(prefill, text, text + kTimeTextLength);
-    const std::optional<HostString> entry =
-        askText(HostText(text, kTimeTextLength), kTimeTextLength, title, prompt, history, topic);
-    if (!entry) return kNoTime;
-    const Timestamp time = parseTime(HostText(*entry));
-    if (time == kNoTime) showNote(Note::Warning, title, {msg(MNotATime)}, topic);
-    return time;
+    const std::optional<Timestamp> time = enterTime(prefill, title, prompt, history, topic);
+    if (!time) return kNoTime;
+    if (*time == kNoTime) showNote(Note::Warning, title, {msg(MNotATime)}, topic);
+    return *time;
 }
 
 long long askHundredths(long long prefill, const HostChar *title, const HostChar *prompt,
                         const char *history, const char *topic)
 {
-    const std::optional<HostString> entry =
-        askText(hostText(formatHundredths(prefill)), kFigureBoxLength, title, prompt, history, topic);
+    const HostString shown = hostText(formatHundredths(prefill));
+    const std::optional<HostString> entry = ui::inputBox({.title = title,
+                                                          .prompt = prompt,
+                                                          .history = history,
+                                                          .helpTopic = topic,
+                                                          .prefill = shown,
+                                                          .maxLength = kFigureBoxLength});
     if (!entry) return -1;
     const long long value = parseHundredths(HostText(*entry));
     if (value < 0) showNote(Note::Warning, title, {msg(MNotANumber)}, topic);
     return value;
 }
 
-void showNote(Note kind, const HostChar *title, std::span<const HostText> lines,
-              const char *topic)
+void showNote(Note kind, const HostChar *title, std::span<const HostText> lines, const char *topic)
 {
     std::vector<HostText> items{title};
     items.insert(items.end(), lines.begin(), lines.end());

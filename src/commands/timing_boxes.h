@@ -11,8 +11,8 @@
 
 // Asks for a time, the box pre-filled with prefill (>= 0). kNoTime on Esc, and
 // after a note titled title for an entry that is not a whole time.
-Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt, const char *history,
-                  const char *topic);
+Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                  const char *history, const char *topic);
 
 // The same for a non-negative decimal, handed back in hundredths; -1 on Esc or
 // after the note for an entry that is not such a number.
@@ -22,8 +22,7 @@ long long askHundredths(long long prefill, const HostChar *title, const HostChar
 // A box with an OK button: the title, then its lines. A warning says that the
 // command refused and changed nothing.
 enum class Note { Info, Warning };
-void showNote(Note kind, const HostChar *title, std::span<const HostText> lines,
-              const char *topic);
+void showNote(Note kind, const HostChar *title, std::span<const HostText> lines, const char *topic);
 inline void showNote(Note kind, const HostChar *title, std::initializer_list<HostText> lines,
                      const char *topic)
 {

@@ -18,29 +18,21 @@ bool setTime(EditorContext &c, void (*write)(Timestamp))
     return true;
 }
 
-// A tool that is done once chosen, whatever it found to do.
-template <void (EditorContext::*tool)()>
-bool done(EditorContext &context)
-{
-    (context.*tool)();
-    return true;
-}
-
 const Entry kTimingMenu[] = {
     {MSetStart, [](EditorContext &c) { return setTime(c, writeStartTime); }, attached},
     {MSetEnd, [](EditorContext &c) { return setTime(c, writeEndTime); }, attached},
     ui::menuSeparator<EditorContext>(),
-    // A cancelled scope menu shows this menu again.
+    // A cancelled scope menu shows this menu again; the dialog asks the amount.
     {MShift, [](EditorContext &c) { return c.shiftTimes(); }},
-    {MDuration, done<&EditorContext::changeDuration>},
+    {MDuration, ui::perform<&EditorContext::changeDuration>},
     ui::menuSeparator<EditorContext>(),
-    {MSyncTwoLines, [](EditorContext &c) { return c.syncByTwoLines(); }},
-    {MSnapToNext, done<&EditorContext::snapToNextLine>},
-    {MNextOverlap, done<&EditorContext::goToNextOverlap>},
-    {MReadingSpeed, done<&EditorContext::showReadingSpeed>},
-    {MNextTooFast, done<&EditorContext::goToNextTooFast>},
+    {MSyncTwoLines, ui::perform<&EditorContext::syncByTwoLines>},
+    {MSnapToNext, ui::perform<&EditorContext::snapToNextLine>},
+    {MNextOverlap, ui::perform<&EditorContext::goToNextOverlap>},
+    {MReadingSpeed, ui::perform<&EditorContext::showReadingSpeed>},
+    {MNextTooFast, ui::perform<&EditorContext::goToNextTooFast>},
     // Nothing to repeat before the first Shift of this editor.
-    {MRepeatShift, [](EditorContext &c) { return c.repeatLastShift(); },
+    {MRepeatShift, ui::perform<&EditorContext::repeatLastShift>,
      [](const EditorContext &c) { return c.lastShift.has_value(); }},
 };
 

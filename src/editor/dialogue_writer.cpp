@@ -34,9 +34,7 @@ bool replacedField(HostText old, int n, HostText text, HostString &updated)
 void writeTimeField(int n, Timestamp time)
 {
     if (time < 0) return;  // no time: the field stays as it is
-    HostChar text[kTimeTextLength];
-    formatTime(time, text, text + kTimeTextLength);
-    replaceField(n, HostText(text, kTimeTextLength));
+    replaceField(n, TimeText<HostChar>(time));
 }
 
 }  // namespace
@@ -51,17 +49,3 @@ void replaceField(int n, HostText text)
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }
 
 void writeEndTime(Timestamp time) { writeTimeField(1, time); }
-
-void replaceText(HostText text)
-{
-    const EditorLine line = currentEditor.getLine();
-    const HostText old = line.view();
-    if (old.empty() || !isDialogueLine(old)) return;
-    const std::size_t textStart = findComma(8, old);
-    if (textStart == old.size()) return;
-
-    HostString updated;
-    updated.reserve(textStart + 1 + text.size());
-    updated.append(old.substr(0, textStart + 1)).append(text);
-    writeLine(line, updated);
-}

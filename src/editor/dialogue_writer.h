@@ -8,8 +8,8 @@
 
 #include <string_view>
 
+// Field n (0: the start time) becomes text, as it is; nothing unless the line
+// is a dialogue line with the field's closing comma.
 void replaceField(int n, HostText text);
 void writeStartTime(Timestamp time);  // nothing for a negative time
 void writeEndTime(Timestamp time);
-void replaceText(HostText text);
-

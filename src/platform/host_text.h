@@ -8,7 +8,7 @@
 #include <string_view>
 
 #if defined(CUEWRIGHT_HOST_FAR3)
-#include "far3_char.h"
+#  include "far3_char.h"
 using HostChar = far3::FarChar;
 #else
 using HostChar = char;

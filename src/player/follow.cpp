@@ -29,8 +29,9 @@ void trackScrollLock(const INPUT_RECORD &rec, bool keyEvent)
     }
 }
 
-// The line shown at t (as coversTime); on the way it keeps the start of every
-// line, kNoTime for a line that is not a timed dialogue line, by line number.
+// The line shown at t (start <= t < end); on the way it keeps the start of
+// every line, kNoTime for a line that is not a timed dialogue line, by line
+// number.
 struct CoveringLine {
     Timestamp t;
     std::vector<Timestamp> &starts;

@@ -16,21 +16,15 @@ bool notPlaying(const EditorContext &c)
     return !c.attached() || !player::isRunning(*c.mediaControl);
 }
 
-bool pause(EditorContext &c)
-{
-    c.togglePause();
-    return true;
-}
-
 const Entry kMainMenu[] = {
-    {MAttach, [](EditorContext &c) { return c.attachPlayer(); }, nullptr, attached},
+    {MAttach, ui::perform<&EditorContext::attachPlayer>, nullptr, attached},
     ui::menuSeparator<EditorContext>(),
-    {MPause, pause, attached, notPlaying},
-    {MSeek, [](EditorContext &c) { return c.showSeekMenu(); }, attached},
+    {MPause, ui::perform<&EditorContext::togglePause>, attached, notPlaying},
+    {MSeek, ui::perform<&EditorContext::showSeekMenu>, attached},
     ui::menuSeparator<EditorContext>(),
-    {MPhrase, [](EditorContext &c) { return c.showPhraseMenu(); }},
-    {MStyle, [](EditorContext &c) { return c.showStyleMenu(); }},
-    {MTiming, [](EditorContext &c) { return c.showTimingMenu(); }},
+    {MPhrase, ui::perform<&EditorContext::showPhraseMenu>},
+    {MStyle, ui::perform<&EditorContext::showStyleMenu>},
+    {MTiming, ui::perform<&EditorContext::showTimingMenu>},
 };
 
 }  // namespace

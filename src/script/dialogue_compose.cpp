@@ -2,6 +2,7 @@
 #include "dialogue_compose.h"
 
 #include "dialogue_line.h"
+#include "line_times.h"
 #include "script_text.h"
 
 namespace {
@@ -21,19 +22,10 @@ std::basic_string<Char> composeDialogueLine(Timestamp start, Timestamp end, Text
                                             TextView<Char> text)
 {
     Text<Char> line = ascii<Char>(defaultDialogueLine);
+    // The default line's times read, so each is written over in place.
+    if (start >= 0) overwriteTime(line, 0, start);
+    if (end >= 0) overwriteTime(line, 1, end);
     std::size_t open = 0, close = 0;
-    // The default line's times are exactly ten characters: writing one moves no comma.
-    Char time[kTimeTextLength];
-    if (start >= 0) {
-        fieldBounds<Char>(0, line, open, close);
-        formatTime(start, time, time + kTimeTextLength);
-        line.replace(open, close - open, time, kTimeTextLength);
-    }
-    if (end >= 0) {
-        fieldBounds<Char>(1, line, open, close);
-        formatTime(end, time, time + kTimeTextLength);
-        line.replace(open, close - open, time, kTimeTextLength);
-    }
     fieldBounds<Char>(2, line, open, close);
     line.replace(open, close - open, style);
     line.reserve(line.size() + text.size());
@@ -41,6 +33,7 @@ std::basic_string<Char> composeDialogueLine(Timestamp start, Timestamp end, Text
     return line;
 }
 
-#define INSTANTIATE(Char) \
-    template Text<Char> composeDialogueLine<Char>(Timestamp, Timestamp, TextView<Char>, TextView<Char>);
+#define INSTANTIATE(Char)                                                             \
+  template Text<Char> composeDialogueLine<Char>(Timestamp, Timestamp, TextView<Char>, \
+                                                TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -74,11 +74,11 @@ std::basic_string<Char> readStyle(std::basic_string_view<Char> line)
     return findField(2, line, field) ? Text<Char>(field) : Text<Char>();
 }
 
-#define INSTANTIATE(Char)                                                       \
-    template bool isDialogueLine<Char>(TextView<Char>);                         \
-    template const Char *findComma<Char>(int, const Char *, const Char *);      \
-    template std::size_t findComma<Char>(int, TextView<Char>);                  \
-    template Timestamp readStartTime<Char>(TextView<Char>);                     \
-    template Timestamp readEndTime<Char>(TextView<Char>);                       \
-    template Text<Char> readStyle<Char>(TextView<Char>);
+#define INSTANTIATE(Char)                                                \
+  template bool isDialogueLine<Char>(TextView<Char>);                    \
+  template const Char *findComma<Char>(int, const Char *, const Char *); \
+  template std::size_t findComma<Char>(int, TextView<Char>);             \
+  template Timestamp readStartTime<Char>(TextView<Char>);                \
+  template Timestamp readEndTime<Char>(TextView<Char>);                  \
+  template Text<Char> readStyle<Char>(TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -63,3 +63,14 @@ std::basic_string<Char> readStyle(const std::basic_string<Char> &line)
 inline Timestamp readStartTime(std::string_view line) { return readStartTime<char>(line); }
 inline Timestamp readEndTime(std::string_view line) { return readEndTime<char>(line); }
 inline std::string readStyle(std::string_view line) { return readStyle<char>(line); }
+
+// Both times of a line, each as its own reader reads it (kNoTime where it
+// does not read).
+struct LineTimes {
+    Timestamp start = kNoTime, end = kNoTime;
+};
+template <typename Char>
+LineTimes readTimes(std::basic_string_view<Char> line)
+{
+    return {readStartTime(line), readEndTime(line)};
+}

@@ -13,9 +13,7 @@ void appendTime(Text<Char> &out, TextView<Char> old, Timestamp time)
         out.append(old);
         return;
     }
-    Char text[kTimeTextLength];
-    formatTime(time, text, text + kTimeTextLength);
-    out.append(text, kTimeTextLength);
+    out.append(TextView<Char>(TimeText<Char>(time)));
 }
 
 }  // namespace
@@ -42,5 +40,14 @@ std::basic_string<Char> withTimes(TextView<Char> line, Timestamp start, Timestam
     return out;
 }
 
-#define INSTANTIATE(Char) template Text<Char> withTimes<Char>(TextView<Char>, Timestamp, Timestamp);
+template <typename Char>
+void overwriteTime(Text<Char> &line, int n, Timestamp time)
+{
+    Char *field = line.data() + findComma(n, TextView<Char>(line)) + 1;
+    formatTime(time, field, field + kTimeTextLength);
+}
+
+#define INSTANTIATE(Char)                                                    \
+  template Text<Char> withTimes<Char>(TextView<Char>, Timestamp, Timestamp); \
+  template void overwriteTime<Char>(Text<Char> &, int, Timestamp);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

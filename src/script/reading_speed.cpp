@@ -109,8 +109,8 @@ std::string formatTenths(long long value)
     return std::to_string(value / 10) + '.' + static_cast<char>('0' + value % 10);
 }
 
-#define INSTANTIATE(Char)                                                   \
-    template TextView<Char> dialogueText<Char>(TextView<Char>);             \
-    template int readableLength<Char>(TextView<Char>);                      \
-    template long long parseHundredths<Char>(TextView<Char>);
+#define INSTANTIATE(Char)                                     \
+  template TextView<Char> dialogueText<Char>(TextView<Char>); \
+  template int readableLength<Char>(TextView<Char>);          \
+  template long long parseHundredths<Char>(TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

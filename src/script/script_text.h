@@ -47,7 +47,8 @@ std::size_t characterBoundary(TextView<Char> text, std::size_t pos)
         if (pos > 0 && pos < text.size()) {
             const auto before = static_cast<char16_t>(text[pos - 1]);
             const auto at = static_cast<char16_t>(text[pos]);
-            if (before >= 0xD800 && before <= 0xDBFF && at >= 0xDC00 && at <= 0xDFFF) return pos - 1;
+            if (before >= 0xD800 && before <= 0xDBFF && at >= 0xDC00 && at <= 0xDFFF)
+                return pos - 1;
         }
     }
     return pos;

@@ -13,7 +13,8 @@ constexpr std::size_t kHotKeyItems = 9;
 template <typename Char>
 bool isSpace(Char c)
 {
-    return c == static_cast<Char>(' ') || (c >= static_cast<Char>('\t') && c <= static_cast<Char>('\r'));
+    return c == static_cast<Char>(' ') ||
+           (c >= static_cast<Char>('\t') && c <= static_cast<Char>('\r'));
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ std::basic_string<Char> styleItemText(std::size_t position, std::basic_string_vi
     return text;
 }
 
-#define INSTANTIATE(Char)                                                \
-    template bool isStyleLine<Char>(TextView<Char>);                     \
-    template bool readStyleName<Char>(TextView<Char>, Text<Char> &);     \
-    template Text<Char> styleItemText<Char>(std::size_t, TextView<Char>);
+#define INSTANTIATE(Char)                                          \
+  template bool isStyleLine<Char>(TextView<Char>);                 \
+  template bool readStyleName<Char>(TextView<Char>, Text<Char> &); \
+  template Text<Char> styleItemText<Char>(std::size_t, TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

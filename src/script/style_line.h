@@ -18,7 +18,10 @@ inline bool isStyleLine(std::string_view line) { return isStyleLine<char>(line);
 // "*Default"); false for a line that is not a style line or defines no name.
 template <typename Char>
 bool readStyleName(std::basic_string_view<Char> line, std::basic_string<Char> &name);
-inline bool readStyleName(std::string_view line, std::string &name) { return readStyleName<char>(line, name); }
+inline bool readStyleName(std::string_view line, std::string &name)
+{
+    return readStyleName<char>(line, name);
+}
 
 // The menu text of the style at 1-based position: "&N " for the first nine,
 // a blank after that, the name cut so the text and a terminator fit 128 characters.

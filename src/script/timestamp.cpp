@@ -79,8 +79,8 @@ void formatTime(Timestamp time, Char *first, Char *last)
     first[0] = digit<Char>(value % 10);
 }
 
-#define INSTANTIATE(Char)                                                   \
-    template void addDigit<Char>(Timestamp &, Char, Timestamp);             \
-    template Timestamp parseTime<Char>(const Char *, const Char *);         \
-    template void formatTime<Char>(Timestamp, Char *, Char *);
+#define INSTANTIATE(Char)                                         \
+  template void addDigit<Char>(Timestamp &, Char, Timestamp);     \
+  template Timestamp parseTime<Char>(const Char *, const Char *); \
+  template void formatTime<Char>(Timestamp, Char *, Char *);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

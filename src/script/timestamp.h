@@ -34,3 +34,15 @@ inline Timestamp parseTime(std::string_view text) { return parseTime<char>(text)
 // hundredth; throws runtime_error for a range of another length or a negative time.
 template <typename Char>
 void formatTime(Timestamp time, Char *first, Char *last);
+
+// A time's ten characters, held by value, for a caller that needs them as a
+// range; throws as formatTime does.
+template <typename Char>
+class TimeText {
+public:
+    explicit TimeText(Timestamp time) { formatTime(time, chars_, chars_ + kTimeTextLength); }
+    operator std::basic_string_view<Char>() const { return {chars_, kTimeTextLength}; }
+
+private:
+    Char chars_[kTimeTextLength];
+};

@@ -6,6 +6,7 @@
 #include "ui.h"
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -27,6 +28,29 @@ constexpr MenuEntry<Context> menuSeparator()
     MenuEntry<Context> entry;
     entry.separator = true;
     return entry;
+}
+
+namespace detail {
+template <typename>
+struct MemberCommand;
+template <typename Context, typename Result>
+struct MemberCommand<Result (Context::*)()> {
+    using Owner = Context;
+    using Answer = Result;
+};
+}  // namespace detail
+
+// An entry's action made of a member command of the context, taking nothing:
+// its own answer when it gives one, done once chosen when it gives none.
+template <auto command>
+bool perform(typename detail::MemberCommand<decltype(command)>::Owner &context)
+{
+    if constexpr (std::is_void_v<typename detail::MemberCommand<decltype(command)>::Answer>) {
+        (context.*command)();
+        return true;
+    } else {
+        return (context.*command)();
+    }
 }
 
 // Shows the menu until an action is done (true) or the menu is left (false).

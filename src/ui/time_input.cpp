@@ -3,21 +3,27 @@
 
 #include "ui.h"
 
+std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                                   const char *historyName, const char *helpTopic)
+{
+    const TimeText<HostChar> shown(prefill);  // throws before any box
+    const std::optional<HostString> entry =
+        ui::inputBox({.title = title,
+                      .prompt = prompt,
+                      .history = historyName,
+                      .helpTopic = helpTopic,
+                      .prefill = shown,
+                      .maxLength = kTimeTextLength});  // the box takes at most ten
+    if (!entry) return std::nullopt;
+    // A shorter entry does not parse; a longer one, from a host that wrote
+    // past the box's length, is cut to the ten the box keeps.
+    return parseTime(HostText(*entry).substr(0, kTimeTextLength));
+}
+
 Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar *prompt,
                     const char *historyName, const char *helpTopic)
 {
-    HostChar text[kTimeTextLength];
-    formatTime(defaultTime, text, text + kTimeTextLength);  // throws before any box
-    ui::InputBoxSetup box;
-    box.title = title;
-    box.prompt = prompt;
-    box.history = historyName;
-    box.helpTopic = helpTopic;
-    box.prefill = HostText(text, kTimeTextLength);
-    box.maxLength = kTimeTextLength;  // the box takes at most ten
-    const std::optional<HostString> entry = ui::inputBox(box);
-    if (!entry) return defaultTime;
-    // A shorter entry does not parse, a longer one is cut to the ten the box keeps.
-    const Timestamp entered = parseTime(HostText(*entry).substr(0, kTimeTextLength));
+    const Timestamp entered =
+        enterTime(defaultTime, title, prompt, historyName, helpTopic).value_or(kNoTime);
     return entered != kNoTime ? entered : defaultTime;
 }

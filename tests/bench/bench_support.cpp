@@ -178,6 +178,28 @@ void Report::add(const Measure &m)
     ++runs_;
 }
 
+void scriptSizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int lines : {1000, 10000, 100000, 1000000}) benchmark->Arg(lines);
+}
+
+std::vector<DialogStep> shiftByOneHundredth()
+{
+    DialogStep type{};
+    type.kind = DialogStep::Type;
+    type.item = 1;
+    type.text = " 0:00:00.01";
+    DialogStep accept{};
+    accept.kind = DialogStep::Accept;
+    return {type, accept};
+}
+
+void skipOnHostFailure(benchmark::State &state, const CountingHost &counting)
+{
+    if (!counting.host.failures.empty())
+        state.SkipWithError(counting.host.failures.front().c_str());
+}
+
 void Report::publish(benchmark::State &state, CountingHost &counting)
 {
     if (runs_ == 0) return;

@@ -81,6 +81,16 @@ Timestamp lineStep(int n);
 // i to i + 1 steps and holds the phrases "line i" and "shared".
 std::vector<std::string> script(int n, int styleLines = 0);
 
+// The script sizes every benchmark runs at, 1,000 to 1,000,000 lines:
+// BENCHMARK(name)->Apply(bench::scriptSizes).
+void scriptSizes(benchmark::internal::Benchmark *benchmark);
+
+// The time dialog's answer: the shift box set to one hundredth, then Enter.
+std::vector<DialogStep> shiftByOneHundredth();
+
+// Marks the benchmark as failed with the host's first failure, if it had one.
+void skipOnHostFailure(benchmark::State &state, const CountingHost &counting);
+
 // What one run of a command cost, measured with the host's calls counted.
 struct Measure {
     double nanoseconds = 0;

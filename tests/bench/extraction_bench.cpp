@@ -42,9 +42,4 @@ void extractInTheMiddle(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(extractInTheMiddle)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(extractInTheMiddle)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);

@@ -47,15 +47,5 @@ void followStepPastTheEnd(benchmark::State &state) { followAt(state, true); }
 
 }  // namespace
 
-BENCHMARK(followStep)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(followStepPastTheEnd)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(followStep)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(followStepPastTheEnd)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);

@@ -9,21 +9,9 @@
 
 namespace {
 
-// The time dialog's answer: the shift box set to one hundredth, then Enter.
-std::vector<DialogStep> byOneHundredth()
-{
-    DialogStep type{};
-    type.kind = DialogStep::Type;
-    type.item = 1;
-    type.text = " 0:00:00.01";
-    DialogStep accept{};
-    accept.kind = DialogStep::Accept;
-    return {type, accept};
-}
-
 // Runs command on the middle line with the cursor at column cursor (-1: at
-// the line's phrase break), and puts
-// back the two lines from the middle on, whatever the command made of them.
+// the line's phrase break), and puts back the two lines from the middle on,
+// whatever the command made of them.
 void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bool dialog,
                  const std::function<void(EditorContext &)> &command)
 {
@@ -45,7 +33,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
     bench::Report report(minimum);
     for (auto _ : state) {
         editor.setCursor(static_cast<int>(middle), cursor);
-        if (dialog) counting.host.dialogAnswers.push_back(byOneHundredth());
+        if (dialog) counting.host.dialogAnswers.push_back(bench::shiftByOneHundredth());
         report.add(bench::measure(counting, [&] { command(context); }));
         state.PauseTiming();
         if (editor.lines[middle].text == first.text) {
@@ -56,8 +44,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
         counting.host.clearRecords();
         state.ResumeTiming();
     }
-    if (!counting.host.failures.empty())
-        state.SkipWithError(counting.host.failures.front().c_str());
+    bench::skipOnHostFailure(state, counting);
     report.publish(state, counting);
 }
 
@@ -93,13 +80,7 @@ void join(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(duration)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
-    benchmark::kMicrosecond);
-BENCHMARK(split)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(splitTimed)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(join)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(duration)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(split)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(splitTimed)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(join)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);

@@ -23,9 +23,4 @@ void collectStyles(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(collectStyles)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(collectStyles)->Apply(bench::scriptSizes)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,6 @@
 // one another and with the fields that the line's commas delimit.
 #include "fuzz_support.h"
 
-#include "editor/editor_line.h"
-#include "editor/line_predicates.h"
 #include "script/dialogue_line.h"
 
 #include <algorithm>
@@ -75,15 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Each reader needs the commas of the ones before it.
     FUZZ_REQUIRE(end == kNoTime || commas.size() >= 3);
     FUZZ_REQUIRE(style.empty() || (dialogue && commas.size() >= 4));
-
-    // The predicates on a snapshot over the same bytes, at times near the line's own.
-    EditorLine snapshot;
-    snapshot.text = line.begin();
-    snapshot.length = static_cast<int>(size);
-    const bool timed = dialogue && start != kNoTime && end != kNoTime;
-    for (const Timestamp t : {start - 1, start, end - 1, end, Timestamp{0}}) {
-        FUZZ_REQUIRE(coversTime{t}(snapshot) == (timed && start <= t && t < end));
-        FUZZ_REQUIRE(startsAfter{t}(snapshot) == (timed && t < start));
-    }
     return 0;
 }

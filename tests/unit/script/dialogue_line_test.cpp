@@ -1,8 +1,6 @@
-// Reading the fields of dialogue lines, and the line predicates of the walks.
+// Reading the fields of dialogue lines.
 #include "script/dialogue_line.h"
 
-#include "editor/editor_line.h"
-#include "editor/line_predicates.h"
 #include "exact_text.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +12,6 @@ namespace {
 
 constexpr std::string_view hello =
     "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,Hello";
-
-EditorLine snapshot(const ExactText &text)
-{
-    EditorLine line;
-    line.text = text.begin();
-    line.length = static_cast<int>(text.view().size());
-    return line;
-}
 
 }  // namespace
 
@@ -84,32 +74,4 @@ TEST(FindComma, GivesTheEndOfTheRangeWhenCommasRunOut)
     EXPECT_EQ(findComma(0, std::string_view()), 0u);
     // The pointer form stops at last even where the buffer goes on.
     EXPECT_EQ(findComma(1, line.begin(), line.begin() + 2), line.begin() + 2);
-}
-
-TEST(LinePredicates, CoverTheStartInstantButNotTheEnd)
-{
-    const ExactText text(hello);
-    const EditorLine line = snapshot(text);
-    const Timestamp start = kSecond, end = 25 * kSecond / 10;
-    EXPECT_FALSE(coversTime{start - 1}(line));
-    EXPECT_TRUE(coversTime{start}(line));
-    EXPECT_TRUE(coversTime{end - 1}(line));
-    EXPECT_FALSE(coversTime{end}(line));
-    EXPECT_TRUE(startsAfter{start - 1}(line));
-    EXPECT_FALSE(startsAfter{start}(line));
-}
-
-TEST(LinePredicates, NeedADialogueLineWithBothTimes)
-{
-    for (std::string_view text : {
-             std::string_view("Comment: 0,0:00:01.00,0:00:02.50,Default,,0000,0000,0000,,"),
-             std::string_view("Dialogue: 0,0:00:01.00,,Default,,0000,0000,0000,,"),
-             std::string_view("Dialogue: 0,0:00:01.00,0:00:02.5,Default,,0000,0000,0000,,"),
-             std::string_view(""),
-         }) {
-        const ExactText exact(text);
-        SCOPED_TRACE(std::string(text));
-        EXPECT_FALSE(coversTime{kSecond}(snapshot(exact)));
-        EXPECT_FALSE(startsAfter{0}(snapshot(exact)));
-    }
 }

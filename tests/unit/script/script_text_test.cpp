@@ -17,7 +17,8 @@ const std::u16string kFace = u"\U0001F600";
 
 TEST(ScriptText, ReadsAndWritesUtf16LinesAsItReadsBytes)
 {
-    const std::u16string line = u"Dialogue: 0,0:00:01.50,0:00:03.00,Стиль,,0000,0000,0000,,日本語" + kFace;
+    const std::u16string line =
+        u"Dialogue: 0,0:00:01.50,0:00:03.00,Стиль,,0000,0000,0000,,日本語" + kFace;
     EXPECT_TRUE(isDialogueLine(std::u16string_view(line)));
     EXPECT_EQ(readStartTime(line), 15000000);
     EXPECT_EQ(readEndTime(line), 30000000);
