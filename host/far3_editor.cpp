@@ -13,7 +13,7 @@ namespace {
 using far3::FarChar;
 
 constexpr char32_t kFirstSupplementary = 0x10000;  // from here a character takes two units
-constexpr std::uintptr_t kUtf8CodePage = 65001;         // CP_UTF8: the scenario's text
+constexpr std::uintptr_t kUtf8CodePage = 65001;    // CP_UTF8: the scenario's text
 
 constexpr FarChar kCrLf[] = {'\r', '\n', 0};
 constexpr FarChar kLf[] = {'\n', 0};
@@ -114,7 +114,8 @@ std::intptr_t Far3Editor::unitsToTab(int line, std::intptr_t units)
     const std::u16string *text = line16(line);
     if (!text) return model_.posToTab(line, unitsToBytes(line, units));
     const std::intptr_t tabSize = model_.tabSize;
-    const std::intptr_t inText = std::min<std::intptr_t>(units, static_cast<std::intptr_t>(text->size()));
+    const std::intptr_t inText =
+        std::min<std::intptr_t>(units, static_cast<std::intptr_t>(text->size()));
     std::intptr_t column = 0;
     for (std::intptr_t i = 0; i < inText; ++i)
         column = (*text)[i] == u'\t' ? (column / tabSize + 1) * tabSize : column + 1;
@@ -128,15 +129,15 @@ std::intptr_t Far3Editor::tabToUnits(int line, std::intptr_t tab)
     const std::intptr_t tabSize = model_.tabSize;
     std::intptr_t column = 0;
     for (std::size_t i = 0; i < text->size(); ++i) {
-        const std::intptr_t next = (*text)[i] == u'\t' ? (column / tabSize + 1) * tabSize : column + 1;
+        const std::intptr_t next =
+            (*text)[i] == u'\t' ? (column / tabSize + 1) * tabSize : column + 1;
         if (tab < next) return static_cast<std::intptr_t>(i);
         column = next;
     }
     return static_cast<std::intptr_t>(text->size()) + (tab - column);
 }
 
-std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t,
-                                  void *param)
+std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t, void *param)
 {
     // Qualified throughout: FAR 1.70's commands of the same names have other numbers.
     switch (command) {
@@ -148,22 +149,17 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
         return changeAtCursor([this] { return model_.control(::ECTL_INSERTSTRING, nullptr); });
     case far3::ECTL_DELETESTRING:
         return changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
-    case far3::ECTL_INSERTTEXT:
-        return param ? insertText(static_cast<const FarChar *>(param)) : 0;
-    case far3::ECTL_GETINFO:
-        return param ? getInfo(*static_cast<far3::EditorInfo *>(param)) : 0;
+    case far3::ECTL_INSERTTEXT: return param ? insertText(static_cast<const FarChar *>(param)) : 0;
+    case far3::ECTL_GETINFO: return param ? getInfo(*static_cast<far3::EditorInfo *>(param)) : 0;
     case far3::ECTL_SETPOSITION:
         return param ? setPosition(*static_cast<const far3::EditorSetPosition *>(param)) : 0;
-    case far3::ECTL_REDRAW:
-        return TRUE;
+    case far3::ECTL_REDRAW: return TRUE;
     case far3::ECTL_UNDOREDO: {
         const auto *request = static_cast<const far3::EditorUndoRedo *>(param);
         return request && sized(*request) ? undoRedo(request->Command) : 0;
     }
-    case far3::ECTL_SAVEFILE:
-        return saveFile(static_cast<const far3::EditorSaveFile *>(param));
-    default:
-        return 0;
+    case far3::ECTL_SAVEFILE: return saveFile(static_cast<const far3::EditorSaveFile *>(param));
+    default: return 0;
     }
 }
 
@@ -323,11 +319,8 @@ std::intptr_t Far3Editor::undoRedo(far3::EDITOR_UNDOREDO_COMMANDS command)
         if (depth_ == 0) return 0;
         if (--depth_ == 0 && steps_.back().empty()) steps_.pop_back();  // nothing inside: dropped
         return TRUE;
-    case far3::EUR_UNDO:
-        undo();
-        return TRUE;
-    default:
-        return 0;  // redo is not emulated
+    case far3::EUR_UNDO: undo(); return TRUE;
+    default: return 0;  // redo is not emulated
     }
 }
 
@@ -345,7 +338,8 @@ void Far3Editor::undo()
             for (std::size_t i = 0; i < change->old.size(); ++i) lines[first + i] = change->old[i];
         } else {
             for (int i = 0; i < change->count; ++i) lines.erase(first);
-            for (std::size_t i = 0; i < change->old.size(); ++i) lines.insert(first + i, change->old[i]);
+            for (std::size_t i = 0; i < change->old.size(); ++i)
+                lines.insert(first + i, change->old[i]);
         }
         model_.curLine = change->first;
     }

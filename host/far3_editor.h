@@ -18,7 +18,8 @@ public:
     explicit Far3Editor(EditorModel &model) : model_(model) {}
 
     // EditorControl with FAR 3's answers; 0 for a command it does not know.
-    std::intptr_t control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t param1, void *param2);
+    std::intptr_t control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t param1,
+                          void *param2);
 
     // Undo steps recorded, and whether a group is open (for the scenario's checks).
     std::size_t undoSteps() const { return steps_.size(); }

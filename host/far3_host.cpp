@@ -143,7 +143,8 @@ std::string FarHost::windowIdText(const char *service, const GUID *id, bool requ
 
 void WINAPI FarHost::unused3Service()
 {
-    std::fputs("cuewright-host: the plugin called a FAR 3 service the emulator does not provide\n", stderr);
+    std::fputs("cuewright-host: the plugin called a FAR 3 service the emulator does not provide\n",
+               stderr);
     std::abort();
 }
 
@@ -160,15 +161,17 @@ const FarChar *WINAPI FarHost::getMsg3Service(const GUID *pluginId, std::intptr_
     }
     const char *text = host.getMsg(static_cast<int>(id));  // fails the file for a bad number
     if (!*text) return empty;
-    return reinterpret_cast<const FarChar *>(host.messages16_[static_cast<std::size_t>(id)].c_str());
+    return reinterpret_cast<const FarChar *>(
+        host.messages16_[static_cast<std::size_t>(id)].c_str());
 }
 
 std::intptr_t WINAPI FarHost::menu3Service(const GUID *pluginId, const GUID *id, std::intptr_t x,
                                            std::intptr_t y, std::intptr_t maxHeight,
                                            far3::FARMENUFLAGS flags, const FarChar *title,
                                            const FarChar *bottom, const FarChar *help,
-                                           const far3::FarKey * /*breakKeys*/, std::intptr_t *breakCode,
-                                           const far3::FarMenuItem *items, std::size_t count)
+                                           const far3::FarKey * /*breakKeys*/,
+                                           std::intptr_t *breakCode, const far3::FarMenuItem *items,
+                                           std::size_t count)
 {
     FarHost &host = current();
     host.checkPlugin("Menu", pluginId);
@@ -246,12 +249,14 @@ std::intptr_t WINAPI FarHost::inputBox3Service(const GUID *pluginId, const GUID 
     record.title = utf8Of(host, "InputBox title", title);
     record.prompt = utf8Of(host, "InputBox prompt", prompt);
     record.history = utf8Of(host, "InputBox history", historyName);
-    record.source = utf8Of(host, "InputBox text", source);  // read first: dest may be the same buffer
+    record.source =
+        utf8Of(host, "InputBox text", source);  // read first: dest may be the same buffer
     record.helpTopic = utf8Of(host, "InputBox help", help);
     // With a history and nothing given, FAR 3 fills in the last entry.
     if (record.source.empty() && !record.history.empty() && !(flags & far3::FIB_NOUSELASTHISTORY)) {
         const auto kept = host.history.find(record.history);
-        if (kept != host.history.end() && !kept->second.empty()) record.source = kept->second.front();
+        if (kept != host.history.end() && !kept->second.empty())
+            record.source = kept->second.front();
     }
     record.destLength = static_cast<int>(destSize);
     record.flags = static_cast<DWORD>(flags);
@@ -302,7 +307,8 @@ std::intptr_t WINAPI FarHost::editorControl3Service(std::intptr_t editorId,
     if (command <= far3::ECTL_REDRAW) ++host.editorCalls[command];
     if (command == far3::ECTL_SAVEFILE) ++host.editorCalls[::ECTL_SAVEFILE];
     const std::intptr_t result = view.control(command, param1, param2);
-    host.traceLine(std::string("EditorControl ") + commandName3(command) + " -> " + std::to_string(result));
+    host.traceLine(std::string("EditorControl ") + commandName3(command) + " -> " +
+                   std::to_string(result));
     for (const std::string &failure : view.failures) host.fail(failure);
     view.failures.clear();
     return result;
@@ -315,7 +321,8 @@ std::intptr_t WINAPI FarHost::advControl3Service(const GUID *pluginId,
     // May come from the plugin's own thread: only counted here, and answered on the
     // runner's thread when the scenario lets FAR be idle.
     FarHost &host = current();
-    if (command != far3::ACTL_SYNCHRO || !pluginId || !sameGuid(*pluginId, host.pluginGuid_)) return 0;
+    if (command != far3::ACTL_SYNCHRO || !pluginId || !sameGuid(*pluginId, host.pluginGuid_))
+        return 0;
     ++host.synchroRequests_;
     return 1;
 }

@@ -58,7 +58,8 @@ int firstFocus(const std::vector<Far3Dialog::Item> &items)
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].source.Flags & far3::DIF_FOCUS) return static_cast<int>(i);
     for (std::size_t i = 0; i < items.size(); ++i)
-        if ((isEdit(items[i].source) || items[i].source.Type == far3::DI_BUTTON) && !isDisabled(items[i].source))
+        if ((isEdit(items[i].source) || items[i].source.Type == far3::DI_BUTTON) &&
+            !isDisabled(items[i].source))
             return static_cast<int>(i);
     return 0;
 }
@@ -111,17 +112,20 @@ HANDLE WINAPI FarHost::dialogInit3Service(const GUID *pluginId, const GUID *id, 
     record.y1 = static_cast<int>(y1);
     record.x2 = static_cast<int>(x2);
     record.y2 = static_cast<int>(y2);
-    record.width = static_cast<int>(x1 == -1 ? x2 : x2 - x1 + 1);  // -1: centred, X2 and Y2 are the size
+    record.width =
+        static_cast<int>(x1 == -1 ? x2 : x2 - x1 + 1);  // -1: centred, X2 and Y2 are the size
     record.height = static_cast<int>(y1 == -1 ? y2 : y2 - y1 + 1);
     record.extended = proc != nullptr;
     for (const Far3Dialog::Item &item : dialog->items) {
         record.items.push_back(recordItem(item));
         record.texts.push_back(utf8(item.text));
     }
-    host.traceLine("DialogInit help " + quoteText(record.helpTopic) + " size " + std::to_string(record.width) +
-                   "x" + std::to_string(record.height) + " id " + host.windowIdText("DialogInit", id, true));
+    host.traceLine("DialogInit help " + quoteText(record.helpTopic) + " size " +
+                   std::to_string(record.width) + "x" + std::to_string(record.height) + " id " +
+                   host.windowIdText("DialogInit", id, true));
     for (std::size_t i = 0; i < dialog->items.size(); ++i)
-        host.traceLine("  " + std::to_string(i) + " type " + std::to_string(dialog->items[i].source.Type) + " " +
+        host.traceLine("  " + std::to_string(i) + " type " +
+                       std::to_string(dialog->items[i].source.Type) + " " +
                        quoteText(utf8(dialog->items[i].text)));
     dialog->recordIndex = host.dialogs.size();
     host.dialogs.push_back(std::move(record));
@@ -172,25 +176,30 @@ void WINAPI FarHost::dialogFree3Service(HANDLE handle)
     std::erase_if(host.far3Dialogs_, [&](const auto &dialog) { return dialog.get() == handle; });
 }
 
-std::intptr_t FarHost::notify3(Far3Dialog &dialog, std::intptr_t msg, std::intptr_t item, void *param2)
+std::intptr_t FarHost::notify3(Far3Dialog &dialog, std::intptr_t msg, std::intptr_t item,
+                               void *param2)
 {
-    const std::intptr_t answer =
-        dialog.proc ? dialog.proc(&dialog, msg, item, param2) : defDlgProc3Service(&dialog, msg, item, param2);
-    traceLine(std::string("  ") + notificationName(msg) + " " + std::to_string(item) + " -> " + std::to_string(answer));
+    const std::intptr_t answer = dialog.proc ? dialog.proc(&dialog, msg, item, param2)
+                                             : defDlgProc3Service(&dialog, msg, item, param2);
+    traceLine(std::string("  ") + notificationName(msg) + " " + std::to_string(item) + " -> " +
+              std::to_string(answer));
     return answer;
 }
 
 std::intptr_t FarHost::setFar3Text(Far3Dialog &dialog, int index, std::u16string text)
 {
     Far3Dialog::Item &item = dialog.items[static_cast<std::size_t>(index)];
-    if (item.source.MaxLength && text.size() > item.source.MaxLength) text.resize(item.source.MaxLength);
+    if (item.source.MaxLength && text.size() > item.source.MaxLength)
+        text.resize(item.source.MaxLength);
     item.text = std::move(text);
     item.constTextValid = false;
     traceLine("  set text " + std::to_string(index) + " " + quoteText(utf8(item.text)));
-    const bool hooked = std::find(dialog.editing.begin(), dialog.editing.end(), index) == dialog.editing.end();
+    const bool hooked =
+        std::find(dialog.editing.begin(), dialog.editing.end(), index) == dialog.editing.end();
     if (dialog.open && isEdit(item.source) && hooked) {
         if (dialog.notifyDepth >= maxNotifyDepth) {
-            fail("DN_EDITCHANGE handlers kept setting each other's texts (" + std::to_string(maxNotifyDepth) + " deep)");
+            fail("DN_EDITCHANGE handlers kept setting each other's texts (" +
+                 std::to_string(maxNotifyDepth) + " deep)");
             return static_cast<std::intptr_t>(item.text.size());
         }
         ++dialog.notifyDepth;
@@ -225,15 +234,18 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
             fail("unused answer: the dialog had already closed", step.sourceLine);
             return;
         }
-        const bool needsItem = step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
+        const bool needsItem =
+            step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
         if (needsItem && (step.item < 0 || step.item >= n))
-            return stop("the dialog has no item " + std::to_string(step.item) + " (" + std::to_string(n) + " items)",
+            return stop("the dialog has no item " + std::to_string(step.item) + " (" +
+                            std::to_string(n) + " items)",
                         step.sourceLine);
         switch (step.kind) {
         case DialogStep::Type: {
             const far3::FarDialogItem &item = dialog.items[step.item].source;
             if (!isEdit(item) || isDisabled(item))
-                return stop("item " + std::to_string(step.item) + " cannot be typed into", step.sourceLine);
+                return stop("item " + std::to_string(step.item) + " cannot be typed into",
+                            step.sourceLine);
             dialog.focus = step.item;
             auto text = utf8ToUtf16(step.text);
             if (!text) return stop("the typed text is not UTF-8", step.sourceLine);
@@ -243,33 +255,34 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
         case DialogStep::Click: {
             const far3::FarDialogItem &item = dialog.items[step.item].source;
             if (item.Type != far3::DI_BUTTON || isDisabled(item))
-                return stop("item " + std::to_string(step.item) + " cannot be clicked", step.sourceLine);
+                return stop("item " + std::to_string(step.item) + " cannot be clicked",
+                            step.sourceLine);
             dialog.focus = step.item;
             traceLine("  click " + std::to_string(step.item));
-            if (notify3(dialog, far3::DN_BTNCLICK, step.item, nullptr) == FALSE && !(item.Flags & far3::DIF_BTNNOCLOSE))
+            if (notify3(dialog, far3::DN_BTNCLICK, step.item, nullptr) == FALSE &&
+                !(item.Flags & far3::DIF_BTNNOCLOSE))
                 close(step.item);
             break;
         }
         case DialogStep::Check: {
             const std::string seen = utf8(dialog.items[step.item].text);
             if (seen != step.text)
-                fail("expected item " + std::to_string(step.item) + " " + quoteText(step.text) + ", seen " +
-                     quoteText(seen), step.sourceLine);
+                fail("expected item " + std::to_string(step.item) + " " + quoteText(step.text) +
+                         ", seen " + quoteText(seen),
+                     step.sourceLine);
             break;
         }
-        case DialogStep::Accept:
-            close(step.item >= 0 ? step.item : dialog.focus);
-            break;
-        case DialogStep::Cancel:
-            close(-1);
-            break;
+        case DialogStep::Accept: close(step.item >= 0 ? step.item : dialog.focus); break;
+        case DialogStep::Cancel: close(-1); break;
         }
     }
-    if (dialog.open) stop("the dialog was still open after its last step", steps.empty() ? 0 : steps.back().sourceLine);
+    if (dialog.open)
+        stop("the dialog was still open after its last step",
+             steps.empty() ? 0 : steps.back().sourceLine);
 }
 
-std::intptr_t WINAPI FarHost::sendDlgMessage3Service(HANDLE handle, std::intptr_t msg, std::intptr_t param1,
-                                                     void *param2)
+std::intptr_t WINAPI FarHost::sendDlgMessage3Service(HANDLE handle, std::intptr_t msg,
+                                                     std::intptr_t param1, void *param2)
 {
     FarHost &host = current();
     Far3Dialog *dialog = host.far3Dialog("SendDlgMessage", handle);
@@ -298,7 +311,8 @@ std::intptr_t WINAPI FarHost::sendDlgMessage3Service(HANDLE handle, std::intptr_
     case far3::DM_SETTEXT: {
         const auto *data = static_cast<const far3::FarDialogItemData *>(param2);
         if (!data) return 0;
-        std::u16string text = data->PtrLength ? textOf(data->PtrData, data->PtrLength) : textOf(data->PtrData);
+        std::u16string text =
+            data->PtrLength ? textOf(data->PtrData, data->PtrLength) : textOf(data->PtrData);
         return host.setFar3Text(*dialog, index, std::move(text));
     }
     case far3::DM_GETTEXT: {
@@ -317,8 +331,7 @@ std::intptr_t WINAPI FarHost::sendDlgMessage3Service(HANDLE handle, std::intptr_
             item.constTextValid = true;
         }
         return reinterpret_cast<std::intptr_t>(item.constText.data());
-    case far3::DM_GETCHECK:
-        return item.source.Selected;
+    case far3::DM_GETCHECK: return item.source.Selected;
     case far3::DM_ENABLE: {
         const bool was = !isDisabled(item.source);
         const auto wanted = reinterpret_cast<std::intptr_t>(param2);
@@ -326,18 +339,14 @@ std::intptr_t WINAPI FarHost::sendDlgMessage3Service(HANDLE handle, std::intptr_
         if (wanted == 1) item.source.Flags &= ~far3::DIF_DISABLE;
         return was;
     }
-    case far3::DM_SETFOCUS:
-        dialog->focus = index;
-        return TRUE;
+    case far3::DM_SETFOCUS: dialog->focus = index; return TRUE;
     case far3::DM_CLOSE:
         if (dialog->open) {
             dialog->open = false;
             dialog->result = index;
         }
         return TRUE;
-    default:
-        host.fail("SendDlgMessage " + std::to_string(msg) + " is not emulated");
-        return 0;
+    default: host.fail("SendDlgMessage " + std::to_string(msg) + " is not emulated"); return 0;
     }
 }
 

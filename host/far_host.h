@@ -84,11 +84,11 @@ struct Far3Dialog {
     std::size_t recordIndex = 0;  // in the host's dialogs
     int focus = 0;
     bool ran = false;
-    bool open = false;        // between DN_INITDIALOG's return and the close
+    bool open = false;  // between DN_INITDIALOG's return and the close
     bool initialising = false;
     int result = -1;
     int notifyDepth = 0;
-    std::vector<int> editing;  // items whose DN_EDITCHANGE is running: their own hook is off
+    std::vector<int> editing;       // items whose DN_EDITCHANGE is running: their own hook is off
     std::vector<DialogStep> steps;  // the scenario's answer, taken at DialogInit
     bool answered = false;
 };
@@ -173,30 +173,34 @@ private:
     struct DialogRun;
 
     // FAR 3's services.
-    static std::intptr_t WINAPI menu3Service(const GUID *, const GUID *, std::intptr_t, std::intptr_t,
-                                             std::intptr_t, far3::FARMENUFLAGS, const far3::FarChar *,
+    static std::intptr_t WINAPI menu3Service(const GUID *, const GUID *, std::intptr_t,
+                                             std::intptr_t, std::intptr_t, far3::FARMENUFLAGS,
                                              const far3::FarChar *, const far3::FarChar *,
-                                             const far3::FarKey *, std::intptr_t *,
-                                             const far3::FarMenuItem *, std::size_t);
+                                             const far3::FarChar *, const far3::FarKey *,
+                                             std::intptr_t *, const far3::FarMenuItem *,
+                                             std::size_t);
     static std::intptr_t WINAPI message3Service(const GUID *, const GUID *, far3::FARMESSAGEFLAGS,
                                                 const far3::FarChar *, const far3::FarChar *const *,
                                                 std::size_t, std::intptr_t);
     static const far3::FarChar *WINAPI getMsg3Service(const GUID *, std::intptr_t);
     static std::intptr_t WINAPI inputBox3Service(const GUID *, const GUID *, const far3::FarChar *,
                                                  const far3::FarChar *, const far3::FarChar *,
-                                                 const far3::FarChar *, far3::FarChar *, std::size_t,
-                                                 const far3::FarChar *, far3::INPUTBOXFLAGS);
+                                                 const far3::FarChar *, far3::FarChar *,
+                                                 std::size_t, const far3::FarChar *,
+                                                 far3::INPUTBOXFLAGS);
     static std::intptr_t WINAPI editorControl3Service(std::intptr_t, far3::EDITOR_CONTROL_COMMANDS,
                                                       std::intptr_t, void *);
     static std::intptr_t WINAPI advControl3Service(const GUID *, far3::ADVANCED_CONTROL_COMMANDS,
                                                    std::intptr_t, void *);
-    static HANDLE WINAPI dialogInit3Service(const GUID *, const GUID *, std::intptr_t, std::intptr_t,
-                                            std::intptr_t, std::intptr_t, const far3::FarChar *,
-                                            const far3::FarDialogItem *, std::size_t, std::intptr_t,
-                                            far3::FARDIALOGFLAGS, far3::FARWINDOWPROC, void *);
+    static HANDLE WINAPI dialogInit3Service(const GUID *, const GUID *, std::intptr_t,
+                                            std::intptr_t, std::intptr_t, std::intptr_t,
+                                            const far3::FarChar *, const far3::FarDialogItem *,
+                                            std::size_t, std::intptr_t, far3::FARDIALOGFLAGS,
+                                            far3::FARWINDOWPROC, void *);
     static std::intptr_t WINAPI dialogRun3Service(HANDLE);
     static void WINAPI dialogFree3Service(HANDLE);
-    static std::intptr_t WINAPI sendDlgMessage3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
+    static std::intptr_t WINAPI sendDlgMessage3Service(HANDLE, std::intptr_t, std::intptr_t,
+                                                       void *);
     static std::intptr_t WINAPI defDlgProc3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
     static void WINAPI unused3Service();
     Far3Dialog *far3Dialog(const char *service, HANDLE handle);

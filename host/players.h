@@ -48,7 +48,8 @@ public:
     virtual void quit(const std::string &name) = 0;
     // Makes the next EnumWindows fail with code, for which the system then says
     // systemText (UTF-8) where one is given; false where the build cannot.
-    virtual bool failNextEnumWindows(std::uint32_t code, const std::optional<std::string> &systemText) = 0;
+    virtual bool failNextEnumWindows(std::uint32_t code,
+                                     const std::optional<std::string> &systemText) = 0;
 
     virtual std::int64_t position(const std::string &name) = 0;
     virtual PlayerState state(const std::string &name) = 0;

@@ -12,14 +12,14 @@
 enum class FarGeneration { Far1, Far3 };
 
 struct Far3EntryPoints {
-    void (WINAPI *GetGlobalInfoW)(far3::GlobalInfo *) = nullptr;
-    void (WINAPI *SetStartupInfoW)(const far3::PluginStartupInfo *) = nullptr;
-    void (WINAPI *GetPluginInfoW)(far3::PluginInfo *) = nullptr;
-    HANDLE (WINAPI *OpenW)(const far3::OpenInfo *) = nullptr;
-    std::intptr_t (WINAPI *ProcessEditorInputW)(const far3::ProcessEditorInputInfo *) = nullptr;
-    std::intptr_t (WINAPI *ProcessEditorEventW)(const far3::ProcessEditorEventInfo *) = nullptr;
-    std::intptr_t (WINAPI *ProcessSynchroEventW)(const far3::ProcessSynchroEventInfo *) = nullptr;
-    void (WINAPI *ExitFARW)(const far3::ExitInfo *) = nullptr;
+    void(WINAPI *GetGlobalInfoW)(far3::GlobalInfo *) = nullptr;
+    void(WINAPI *SetStartupInfoW)(const far3::PluginStartupInfo *) = nullptr;
+    void(WINAPI *GetPluginInfoW)(far3::PluginInfo *) = nullptr;
+    HANDLE(WINAPI *OpenW)(const far3::OpenInfo *) = nullptr;
+    std::intptr_t(WINAPI *ProcessEditorInputW)(const far3::ProcessEditorInputInfo *) = nullptr;
+    std::intptr_t(WINAPI *ProcessEditorEventW)(const far3::ProcessEditorEventInfo *) = nullptr;
+    std::intptr_t(WINAPI *ProcessSynchroEventW)(const far3::ProcessSynchroEventInfo *) = nullptr;
+    void(WINAPI *ExitFARW)(const far3::ExitInfo *) = nullptr;
     // One period of the plugin's synchro clock, its step over when this returns:
     // natively the plugin's period step itself (it has no clock thread), under
     // Windows the runner letting the plugin's clock thread through one period.

@@ -195,8 +195,10 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
                     scenario.onlyNative = true;
                 } else if (command.args.size() == 2 && (what == "far1" || what == "far3") &&
                            command.args[1].quoted && !command.args[1].text.empty()) {
-                    if (scenario.onlyGeneration) throw ScenarioError("the file already names its FAR");
-                    scenario.onlyGeneration = what == "far3" ? FarGeneration::Far3 : FarGeneration::Far1;
+                    if (scenario.onlyGeneration)
+                        throw ScenarioError("the file already names its FAR");
+                    scenario.onlyGeneration =
+                        what == "far3" ? FarGeneration::Far3 : FarGeneration::Far1;
                     scenario.onlyReason = command.args[1].text;
                 } else {
                     throw ScenarioError(

@@ -62,8 +62,9 @@ Verdict ScenarioRunner::run()
     }
     if (scenario_.onlyGeneration && *scenario_.onlyGeneration != plugin_.generation) {
         verdict.kind = Verdict::Skipped;
-        verdict.text = std::string(*scenario_.onlyGeneration == FarGeneration::Far3 ? "FAR 3" : "FAR 1.7x") +
-                       " only: " + scenario_.onlyReason;
+        verdict.text =
+            std::string(*scenario_.onlyGeneration == FarGeneration::Far3 ? "FAR 3" : "FAR 1.7x") +
+            " only: " + scenario_.onlyReason;
         return verdict;
     }
     try {
@@ -161,7 +162,8 @@ void ScenarioRunner::sceneText(const ScenarioCommand &c)
     }
     std::vector<std::string> lines;
     lines.reserve(c.block.size() * times);
-    for (std::size_t i = 0; i < times; ++i) lines.insert(lines.end(), c.block.begin(), c.block.end());
+    for (std::size_t i = 0; i < times; ++i)
+        lines.insert(lines.end(), c.block.begin(), c.block.end());
     editor().setLines(lines, eol_);
 }
 

@@ -44,14 +44,17 @@ void ScenarioRunner::startup3()
     if (std::memcmp(&global.Guid, &none, sizeof none) == 0)
         throw ScenarioError("GetGlobalInfoW gave no plugin GUID: FAR 3 would unload the plugin");
     if (!filled(global.Title) || !filled(global.Description) || !filled(global.Author))
-        throw ScenarioError("GetGlobalInfoW left the title, description or author empty: FAR 3 would unload the plugin");
+        throw ScenarioError(
+            "GetGlobalInfoW left the title, description or author empty: FAR 3 would unload the "
+            "plugin");
     if (!notNewer(global.MinFarVersion, kEmulatedFar))
         throw ScenarioError("GetGlobalInfoW asks for a FAR newer than 3.0 build 6727");
     pluginGuid_ = global.Guid;
     // FAR hands over copies on its own stack.
     const far3::PluginStartupInfo info = host_.startupInfo3(plugin_.modulePath, pluginGuid_);
     w.SetStartupInfoW(&info);
-    if (EditorModel *current = host_.currentEditor()) sendEditorEvent3(far3::EE_GOTFOCUS, current->id, nullptr);
+    if (EditorModel *current = host_.currentEditor())
+        sendEditorEvent3(far3::EE_GOTFOCUS, current->id, nullptr);
 }
 
 int ScenarioRunner::sendEditorEvent3(int event, int editorId, void *param)
@@ -63,8 +66,8 @@ int ScenarioRunner::sendEditorEvent3(int event, int editorId, void *param)
     info.EditorID = editorId;
     const int result = static_cast<int>(plugin_.far3.ProcessEditorEventW(&info));
     if (host_.trace)
-        host_.trace("ProcessEditorEventW " + std::to_string(event) + " editor " + std::to_string(editorId) +
-                    " -> " + std::to_string(result));
+        host_.trace("ProcessEditorEventW " + std::to_string(event) + " editor " +
+                    std::to_string(editorId) + " -> " + std::to_string(result));
     return result;
 }
 
@@ -74,7 +77,8 @@ void ScenarioRunner::focusChanged(int before)
     EditorModel *now = host_.currentEditor();
     const int after = now ? now->id : -1;
     if (after == before) return;
-    if (before != -1 && host_.editors().count(before)) sendEditorEvent3(far3::EE_KILLFOCUS, before, nullptr);
+    if (before != -1 && host_.editors().count(before))
+        sendEditorEvent3(far3::EE_KILLFOCUS, before, nullptr);
     if (after != -1) sendEditorEvent3(far3::EE_GOTFOCUS, after, nullptr);
 }
 
@@ -88,8 +92,9 @@ void ScenarioRunner::action3(const ScenarioCommand &c)
         far3::PluginInfo info{};
         info.StructSize = sizeof info;
         w.GetPluginInfoW(&info);
-        if (!(info.Flags & far3::PF_EDITOR) || info.PluginMenu.Count < 1 || !info.PluginMenu.Guids ||
-            !info.PluginMenu.Strings || !filled(info.PluginMenu.Strings[0]))
+        if (!(info.Flags & far3::PF_EDITOR) || info.PluginMenu.Count < 1 ||
+            !info.PluginMenu.Guids || !info.PluginMenu.Strings ||
+            !filled(info.PluginMenu.Strings[0]))
             throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
         far3::OpenInfo open{};
         open.StructSize = sizeof open;
@@ -104,7 +109,8 @@ void ScenarioRunner::action3(const ScenarioCommand &c)
         info.StructSize = sizeof info;
         info.Rec = n == "key" ? keyEvent(c.args) : mouseEvent(c.args);
         const KEY_EVENT_RECORD &pressed = info.Rec.Event.KeyEvent;
-        if (n == "key" && info.Rec.EventType == KEY_EVENT && !pressed.wVirtualKeyCode && !pressed.wVirtualScanCode && !pressed.uChar.AsciiChar) {
+        if (n == "key" && info.Rec.EventType == KEY_EVENT && !pressed.wVirtualKeyCode &&
+            !pressed.wVirtualScanCode && !pressed.uChar.AsciiChar) {
             // FAR 1.7x's idle event: FAR 3 never sends it, and is idle on its synchro
             // tick instead. The keyless event's answer is always 0.
             tickOnce();
@@ -144,13 +150,15 @@ void ScenarioRunner::action3(const ScenarioCommand &c)
     } else if (n == "close") {
         wantArgs(c, 0, 1);
         const int id = c.args.empty() ? editor().id : intValue(c.args[0]);
-        if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+        if (!host_.editors().count(id))
+            throw ScenarioError("there is no editor " + std::to_string(id));
         const bool wasCurrent = host_.currentEditor() && host_.currentEditor()->id == id;
         if (wasCurrent) sendEditorEvent3(far3::EE_KILLFOCUS, id, nullptr);
         // FAR 3 names the closing editor by the record's EditorID; Param is null.
         result_ = sendEditorEvent3(far3::EE_CLOSE, id, nullptr);
         host_.closeEditor(id);
-        if (wasCurrent && host_.currentEditor()) sendEditorEvent3(far3::EE_GOTFOCUS, host_.currentEditor()->id, nullptr);
+        if (wasCurrent && host_.currentEditor())
+            sendEditorEvent3(far3::EE_GOTFOCUS, host_.currentEditor()->id, nullptr);
     } else if (n == "exit") {
         wantArgs(c, 0, 0);
         exit3();
@@ -199,7 +207,8 @@ int ScenarioRunner::tickOnce()
 void ScenarioRunner::checkFar3Leftovers()
 {
     if (host_.far3DialogsOpen())
-        host_.fail(std::to_string(host_.far3DialogsOpen()) + " dialog(s) made by DialogInit were never freed");
+        host_.fail(std::to_string(host_.far3DialogsOpen()) +
+                   " dialog(s) made by DialogInit were never freed");
     for (auto &[id, model] : host_.editors()) {
         const int depth = host_.far3Editor(model).groupDepth();
         if (depth != 0)

@@ -38,7 +38,8 @@ public:
 
     void quit(const std::string &name) override { sim::desktop().quit(running(name)); }
 
-    bool failNextEnumWindows(std::uint32_t code, const std::optional<std::string> &systemText) override
+    bool failNextEnumWindows(std::uint32_t code,
+                             const std::optional<std::string> &systemText) override
     {
         sim::desktop().enumWindowsFault = code;
         if (systemText) sim::desktop().systemTexts[code] = *systemText;

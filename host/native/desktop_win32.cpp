@@ -56,7 +56,8 @@ constexpr SystemText systemTexts[] = {
 // The system's text for code in UTF-8: the scenario's words, else the table's.
 std::optional<std::string> systemText(DWORD code)
 {
-    if (auto said = here().systemTexts.find(code); said != here().systemTexts.end()) return said->second;
+    if (auto said = here().systemTexts.find(code); said != here().systemTexts.end())
+        return said->second;
     for (const SystemText &s : systemTexts)
         if (s.code == code) return std::string(s.text);
     return std::nullopt;
@@ -193,7 +194,8 @@ DWORD WINAPI FormatMessageA(DWORD flags, const void * /*source*/, DWORD messageI
 }
 
 DWORD WINAPI FormatMessageW(DWORD flags, const void * /*source*/, DWORD messageId,
-                            DWORD /*languageId*/, char16_t *buffer, DWORD size, va_list * /*arguments*/)
+                            DWORD /*languageId*/, char16_t *buffer, DWORD size,
+                            va_list * /*arguments*/)
 {
     return formatMessage(flags, messageId, buffer, size, toUtf16);
 }

@@ -25,12 +25,13 @@ HANDLE periodOver = nullptr;  // auto-reset: one period
 // Long enough for a loaded machine; a clock that has not come back by then is stuck.
 constexpr DWORD kClockTimeoutMs = 20000;
 
-HANDLE WINAPI createThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack, LPTHREAD_START_ROUTINE start,
-                           LPVOID parameter, DWORD flags, LPDWORD id)
+HANDLE WINAPI createThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack,
+                           LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD flags, LPDWORD id)
 {
     // Suspended until its id is known, so that its first wait is already the runner's.
     DWORD threadId = 0;
-    const HANDLE thread = CreateThread(security, stack, start, parameter, flags | CREATE_SUSPENDED, &threadId);
+    const HANDLE thread =
+        CreateThread(security, stack, start, parameter, flags | CREATE_SUSPENDED, &threadId);
     if (thread) {
         clockThread.store(threadId);
         if (!(flags & CREATE_SUSPENDED)) ResumeThread(thread);
@@ -58,20 +59,26 @@ bool patchImport(HMODULE module, const char *dll, const char *function, const vo
     if (dos->e_magic != IMAGE_DOS_SIGNATURE) return false;
     const auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
     if (nt->Signature != IMAGE_NT_SIGNATURE) return false;
-    const IMAGE_DATA_DIRECTORY &imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const IMAGE_DATA_DIRECTORY &imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (!imports.VirtualAddress) return false;
-    for (auto *entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
+    for (auto *entry =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
          entry->Name; ++entry) {
-        if (_stricmp(reinterpret_cast<const char *>(base + entry->Name), dll) != 0 || !entry->OriginalFirstThunk)
+        if (_stricmp(reinterpret_cast<const char *>(base + entry->Name), dll) != 0 ||
+            !entry->OriginalFirstThunk)
             continue;
-        const auto *names = reinterpret_cast<const IMAGE_THUNK_DATA *>(base + entry->OriginalFirstThunk);
+        const auto *names =
+            reinterpret_cast<const IMAGE_THUNK_DATA *>(base + entry->OriginalFirstThunk);
         auto *slots = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
         for (; names->u1.AddressOfData; ++names, ++slots) {
             if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-            const auto *byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME *>(base + names->u1.AddressOfData);
+            const auto *byName =
+                reinterpret_cast<const IMAGE_IMPORT_BY_NAME *>(base + names->u1.AddressOfData);
             if (std::strcmp(reinterpret_cast<const char *>(byName->Name), function) != 0) continue;
             DWORD protection = 0;
-            if (!VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection))
+            if (!VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE,
+                                &protection))
                 return false;
             slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
             VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
@@ -81,10 +88,7 @@ bool patchImport(HMODULE module, const char *dll, const char *function, const vo
     return false;
 }
 
-bool waitForClock()
-{
-    return WaitForSingleObject(clockWaiting, kClockTimeoutMs) == WAIT_OBJECT_0;
-}
+bool waitForClock() { return WaitForSingleObject(clockWaiting, kClockTimeoutMs) == WAIT_OBJECT_0; }
 
 }  // namespace
 
@@ -96,7 +100,8 @@ std::string takeOverSynchroClock(HMODULE plugin)
     ResetEvent(clockWaiting);
     ResetEvent(periodOver);
     clockThread.store(0);
-    if (!patchImport(plugin, "kernel32.dll", "CreateThread", reinterpret_cast<const void *>(&createThread)) ||
+    if (!patchImport(plugin, "kernel32.dll", "CreateThread",
+                     reinterpret_cast<const void *>(&createThread)) ||
         !patchImport(plugin, "kernel32.dll", "WaitForSingleObject",
                      reinterpret_cast<const void *>(&waitForSingleObject)))
         return "the plugin imports no CreateThread and WaitForSingleObject from KERNEL32.dll: "
@@ -113,5 +118,6 @@ void runSynchroPeriod()
     ResetEvent(clockWaiting);
     SetEvent(periodOver);
     if (!waitForClock())
-        throw std::runtime_error("the plugin's clock thread did not come back from its period step");
+        throw std::runtime_error(
+            "the plugin's clock thread did not come back from its period step");
 }

@@ -217,7 +217,10 @@ public:
         e.process.reset();
     }
 
-    bool failNextEnumWindows(std::uint32_t, const std::optional<std::string> &) override { return false; }
+    bool failNextEnumWindows(std::uint32_t, const std::optional<std::string> &) override
+    {
+        return false;
+    }
 
     std::int64_t position(const std::string &name) override { return snapshot(name).position; }
     PlayerState state(const std::string &name) override { return snapshot(name).state; }

@@ -20,3 +20,14 @@ void PositionGuard::restore()
     position.overtype = saved.overtype;
     currentEditor.setPosition(position);
 }
+
+void CurrentEditor::centreOn(int line, const EditorState &origin)
+{
+    EditorPosition position;
+    position.curLine = line;
+    position.curTabPos = origin.curTabPos;
+    const int top = line - (origin.windowSizeY - 1) / 2;
+    position.topScreenLine = top > 0 ? top : 0;
+    position.leftPos = origin.leftPos;
+    setPosition(position);
+}

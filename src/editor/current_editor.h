@@ -22,11 +22,6 @@ public:
 
     // Writing. A line's text is set through EditorLine::setText.
     void setPosition(const EditorPosition &position);
-    // Types text in at the cursor, as keys would be (the host's overtype mode
-    // applies). Only for plain ASCII text of the plugin's own: FAR feeds it key
-    // by key through a signed char, which changes every byte from 0x80 up, and
-    // the text ends at a NUL.
-    void insertText(HostText text);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();
     // Removes the cursor line (the host empties the last line instead).
@@ -63,8 +58,9 @@ public:
 private:
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
-    // centreOn moves the cursor there whatever the walk did. origin is the
-    // position the walk began at: its column and scroll are kept.
+    // centreOn, the same on every host, moves the cursor there whatever the
+    // walk did. origin is the position the walk began at: its column and
+    // scroll are kept.
     EditorLine walkTo(int line, const EditorState &origin);
     void keepFound(int line, const EditorState &origin);
     void centreOn(int line, const EditorState &origin);

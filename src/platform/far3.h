@@ -12,7 +12,6 @@
 
 namespace far3 {
 
-
 // Every flags type is 64-bit, 8-byte aligned inside records on x86 too.
 using PLUGIN_FLAGS = std::uint64_t;
 using FARMENUFLAGS = std::uint64_t;
@@ -472,13 +471,20 @@ enum FARMESSAGE {
 #if defined(_WIN32)
 namespace far3::layout {
 // The number FAR's records have on this build's bitness.
-constexpr std::size_t at(std::size_t x86, std::size_t x64) { return sizeof(void *) == 8 ? x64 : x86; }
+constexpr std::size_t at(std::size_t x86, std::size_t x64)
+{
+    return sizeof(void *) == 8 ? x64 : x86;
+}
 }  // namespace far3::layout
 
-#define FAR3_SIZE(Record, x86, x64) \
+// Kept as written: the formatter would cut the "::" of the message in two.
+// clang-format off
+#  define FAR3_SIZE(Record, x86, x64) \
     static_assert(sizeof(far3::Record) == far3::layout::at(x86, x64), #Record)
-#define FAR3_OFFSET(Record, Field, x86, x64) \
-    static_assert(offsetof(far3::Record, Field) == far3::layout::at(x86, x64), #Record "::" #Field)
+#  define FAR3_OFFSET(Record, Field, x86, x64)                               \
+    static_assert(offsetof(far3::Record, Field) == far3::layout::at(x86, x64), \
+                  #Record "::" #Field)
+// clang-format on
 
 static_assert(sizeof(INPUT_RECORD) == 20 && offsetof(INPUT_RECORD, Event) == 4);
 static_assert(sizeof(KEY_EVENT_RECORD) == 16 && sizeof(MOUSE_EVENT_RECORD) == 16);
@@ -659,6 +665,6 @@ FAR3_SIZE(DialogInfo, 36, 40);
 FAR3_OFFSET(DialogInfo, Id, 4, 8);
 FAR3_OFFSET(DialogInfo, Owner, 20, 24);
 
-#undef FAR3_SIZE
-#undef FAR3_OFFSET
+#  undef FAR3_SIZE
+#  undef FAR3_OFFSET
 #endif

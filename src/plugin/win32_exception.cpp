@@ -27,8 +27,8 @@ const char *Win32Exception::what() const noexcept
     const DWORD room = static_cast<DWORD>(sizeof whatBuffer - (n + 2));
     // No inserts are given: a text with %1 in it stays as it is, rather than
     // being filled from arguments that are not there.
-    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, errorCode, 0,
-                       whatBuffer + n + 2, room, nullptr) == 0) {
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       errorCode, 0, whatBuffer + n + 2, room, nullptr) == 0) {
         std::snprintf(whatBuffer + n + 2, room, "Error code %d", static_cast<int>(errorCode));
     }
     whatBuffer[kLast] = 0;
@@ -42,8 +42,9 @@ HostString Win32Exception::hostWhat() const
     text += hostText(": ");
     HostChar system[2048];
     // No inserts are given: a text with %1 in it stays as it is.
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                   errorCode, 0, system, sizeof system / sizeof *system, nullptr);
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       errorCode, 0, system, sizeof system / sizeof *system, nullptr);
     if (n > 0 && n < sizeof system / sizeof *system)
         text.append(system, n);
     else

@@ -74,9 +74,10 @@ inline constexpr GUID SyncScopeMenu = {
     0x78db6fa2, 0x93d8, 0x45aa, {0xa5, 0xd7, 0x41, 0xd6, 0x39, 0x6c, 0x4a, 0xe5}};
 
 inline constexpr const GUID *all[] = {
-    &Plugin, &PluginMenuItem, &MainMenu, &AttachMenu, &SeekMenu, &SeekTimeBox, &PhraseMenu,
-    &PhraseEditorDialog, &StyleMenu, &TimingMenu, &ShiftScopeMenu, &ShiftDialog,
-    &DurationDialog, &ErrorMessage, &SyncStartBox, &SnapGapBox, &SpeedLimitBox, &SyncScopeMenu,
+    &Plugin,         &PluginMenuItem, &MainMenu,           &AttachMenu,   &SeekMenu,
+    &SeekTimeBox,    &PhraseMenu,     &PhraseEditorDialog, &StyleMenu,    &TimingMenu,
+    &ShiftScopeMenu, &ShiftDialog,    &DurationDialog,     &ErrorMessage, &SyncStartBox,
+    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,
 };
 
 }  // namespace window_id

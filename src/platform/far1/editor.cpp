@@ -80,12 +80,6 @@ void CurrentEditor::setPosition(const EditorPosition &position)
     editorControl(ECTL_SETPOSITION, &r);
 }
 
-void CurrentEditor::insertText(HostText text)
-{
-    std::string terminated(text);
-    editorControl(ECTL_INSERTTEXT, terminated.data());
-}
-
 void CurrentEditor::breakLine() { editorControl(ECTL_INSERTSTRING, nullptr); }
 
 void CurrentEditor::deleteLine() { editorControl(ECTL_DELETESTRING, nullptr); }
@@ -97,17 +91,6 @@ void CurrentEditor::save() { editorControl(ECTL_SAVEFILE, nullptr); }
 void CurrentEditor::editorToOem(HostString &text) { convert(ECTL_EDITORTOOEM, text); }
 
 void CurrentEditor::oemToEditor(HostString &text) { convert(ECTL_OEMTOEDITOR, text); }
-
-void CurrentEditor::centreOn(int line, const EditorState &origin)
-{
-    EditorPosition position;
-    position.curLine = line;
-    position.curTabPos = origin.curTabPos;
-    const int top = line - (origin.windowSizeY - 1) / 2;
-    position.topScreenLine = top > 0 ? top : 0;
-    position.leftPos = origin.leftPos;
-    setPosition(position);
-}
 
 EditorLine CurrentEditor::walkTo(int line, const EditorState &origin)
 {

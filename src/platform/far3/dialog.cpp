@@ -88,7 +88,10 @@ ui::DialogEvents *runningEvents = nullptr;
 // Puts back the events of the dialog that ran before, on every way out.
 class RunningEvents {
 public:
-    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents) { runningEvents = events; }
+    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents)
+    {
+        runningEvents = events;
+    }
     ~RunningEvents() { runningEvents = previous_; }
     RunningEvents(const RunningEvents &) = delete;
     RunningEvents &operator=(const RunningEvents &) = delete;
@@ -97,7 +100,8 @@ private:
     ui::DialogEvents *previous_;
 };
 
-std::intptr_t WINAPI dialogProcedure(HANDLE dialog, std::intptr_t message, std::intptr_t param1, void *param2)
+std::intptr_t WINAPI dialogProcedure(HANDLE dialog, std::intptr_t message, std::intptr_t param1,
+                                     void *param2)
 {
     if (ui::DialogEvents *events = runningEvents) {
         FarDialog open(dialog);
@@ -105,7 +109,8 @@ std::intptr_t WINAPI dialogProcedure(HANDLE dialog, std::intptr_t message, std::
         if (message == far3::DN_EDITCHANGE) {
             // A snapshot of the item, Data its text as it now stands.
             const auto &item = *static_cast<const far3::FarDialogItem *>(param2);
-            events->edited(open, static_cast<int>(param1), HostText(item.Data, terminatedLength(item.Data)));
+            events->edited(open, static_cast<int>(param1),
+                           HostText(item.Data, terminatedLength(item.Data)));
         }
     }
     return far3host::info.DefDlgProc(dialog, message, param1, param2);
@@ -126,11 +131,12 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         records.push_back(record(item, masks.back()));
     }
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id = setup.window ? setup.window : far3host::windowFor(far3host::Window::Dialog, setup.helpTopic);
+    const GUID *id = setup.window ? setup.window
+                                  : far3host::windowFor(far3host::Window::Dialog, setup.helpTopic);
     static const GUID none{};
     const DialogHandle dialog(far3host::info.DialogInit(
-        &window_id::Plugin, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(), records.data(),
-        records.size(), 0, 0, setup.events ? dialogProcedure : nullptr, nullptr));
+        &window_id::Plugin, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(),
+        records.data(), records.size(), 0, 0, setup.events ? dialogProcedure : nullptr, nullptr));
     if (!dialog.valid()) return -1;
     int result = -1;
     {

@@ -95,12 +95,6 @@ void CurrentEditor::setPosition(const EditorPosition &p)
     far3host::editorControl(far3::ECTL_SETPOSITION, &request);
 }
 
-void CurrentEditor::insertText(HostText text)
-{
-    HostString terminated(text);
-    far3host::editorControl(far3::ECTL_INSERTTEXT, terminated.data());
-}
-
 // A null parameter: no auto-indent, the line breaks where the cursor is.
 void CurrentEditor::breakLine() { far3host::editorControl(far3::ECTL_INSERTSTRING, nullptr); }
 
@@ -113,17 +107,6 @@ void CurrentEditor::save() { far3host::editorControl(far3::ECTL_SAVEFILE, nullpt
 // FAR 3's editor and dialogs are both UTF-16: nothing to convert.
 void CurrentEditor::editorToOem(HostString &) {}
 void CurrentEditor::oemToEditor(HostString &) {}
-
-void CurrentEditor::centreOn(int line, const EditorState &origin)
-{
-    EditorPosition position;
-    position.curLine = line;
-    position.curTabPos = origin.curTabPos;
-    const int top = line - (origin.windowSizeY - 1) / 2;
-    position.topScreenLine = top > 0 ? top : 0;
-    position.leftPos = origin.leftPos;
-    setPosition(position);
-}
 
 EditorLine CurrentEditor::walkTo(int line, const EditorState &) { return readLine(line); }
 

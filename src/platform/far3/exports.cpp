@@ -16,9 +16,9 @@
 #include <cstring>
 
 #ifndef CUEWRIGHT_VERSION_MAJOR
-#define CUEWRIGHT_VERSION_MAJOR 1
-#define CUEWRIGHT_VERSION_MINOR 0
-#define CUEWRIGHT_VERSION_PATCH 0
+#  define CUEWRIGHT_VERSION_MAJOR 1
+#  define CUEWRIGHT_VERSION_MINOR 0
+#  define CUEWRIGHT_VERSION_PATCH 0
 #endif
 
 extern bool scrollLockOn;  // player/follow.cpp: as last seen in an input event
@@ -41,10 +41,7 @@ std::intptr_t focusedEditor = -1;
 const GUID pluginMenuGuids[] = {window_id::PluginMenuItem};
 const far3::FarChar *const pluginMenuStrings[] = {FAR3_TEXT("Cuewright")};
 
-EditorContext &currentContext()
-{
-    return contextRegistry.lookup(currentEditor.state().editorId);
-}
+EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
 
 // What the clock reads from its own thread, brought up to date on FAR's.
 void updateTick()
@@ -114,7 +111,8 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
-    const std::intptr_t result = guarded(0, [&] { return currentContext().processInput(&info->Rec); });
+    const std::intptr_t result =
+        guarded(0, [&] { return currentContext().processInput(&info->Rec); });
     updateTick();
     return result;
 }
@@ -123,9 +121,7 @@ std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *inf
 {
     guarded(0, [&] {
         switch (info->Event) {
-        case far3::EE_GOTFOCUS:
-            focusedEditor = info->EditorID;
-            break;
+        case far3::EE_GOTFOCUS: focusedEditor = info->EditorID; break;
         case far3::EE_KILLFOCUS:
             if (focusedEditor == info->EditorID) focusedEditor = -1;
             break;
@@ -134,8 +130,7 @@ std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *inf
             if (focusedEditor == info->EditorID) focusedEditor = -1;
             contextRegistry.erase(static_cast<int>(info->EditorID));
             break;
-        default:
-            break;
+        default: break;
         }
         return 0;
     });
@@ -152,7 +147,8 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         // viewer or the panels above it).
         if (currentEditor.state().editorId != focusedEditor) return 0;
         EditorContext &context = currentContext();
-        if (context.attached() && player::isRunning(*context.mediaControl)) context.followPlayback();
+        if (context.attached() && player::isRunning(*context.mediaControl))
+            context.followPlayback();
         return 0;
     });
     updateTick();

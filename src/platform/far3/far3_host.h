@@ -9,9 +9,9 @@
 
 // A wide literal in FAR 3's character type (wchar_t on Windows, char16_t natively).
 #if defined(_WIN32)
-#define FAR3_TEXT(text) L##text
+#  define FAR3_TEXT(text) L##text
 #else
-#define FAR3_TEXT(text) u##text
+#  define FAR3_TEXT(text) u##text
 #endif
 
 namespace far3host {

@@ -37,7 +37,8 @@ void SynchroClock::stop()
 DWORD WINAPI SynchroClock::run(void *self)
 {
     auto &clock = *static_cast<SynchroClock *>(self);
-    while (WaitForSingleObject(clock.stopEvent_, kPeriodMs) == WAIT_TIMEOUT) clock.tick_->onPeriod();
+    while (WaitForSingleObject(clock.stopEvent_, kPeriodMs) == WAIT_TIMEOUT)
+        clock.tick_->onPeriod();
     return 0;
 }
 

@@ -6,7 +6,7 @@
 #include "synchro_tick.h"
 
 #if defined(_WIN32)
-#include "../platform.h"
+#  include "../platform.h"
 
 class SynchroClock {
 public:

@@ -21,7 +21,8 @@ public:
     {
         if (!name) return;
         present_ = true;
-        for (const char *c = name; *c; ++c) text_ += static_cast<far3::FarChar>(static_cast<unsigned char>(*c));
+        for (const char *c = name; *c; ++c)
+            text_ += static_cast<far3::FarChar>(static_cast<unsigned char>(*c));
     }
     const far3::FarChar *text() const { return present_ ? text_.c_str() : nullptr; }
 

@@ -40,7 +40,8 @@ protected:
     static std::u16string textOf(const far3::EditorGetString &line)
     {
         std::u16string out;
-        for (std::intptr_t i = 0; i < line.StringLength; ++i) out += static_cast<char16_t>(line.StringText[i]);
+        for (std::intptr_t i = 0; i < line.StringLength; ++i)
+            out += static_cast<char16_t>(line.StringText[i]);
         return out;
     }
     std::intptr_t set(std::intptr_t number, const std::u16string &text, const far3::FarChar *eol)
@@ -61,7 +62,8 @@ protected:
     }
 };
 
-TEST_F(Far3EditorTest, HandsOutUtf16AndTakesItBackUnitForUnit) {
+TEST_F(Far3EditorTest, HandsOutUtf16AndTakesItBackUnitForUnit)
+{
     model.setLines({"a", kMixed}, "\n");
     model.setCursor(1, 0);
     const auto line = get(-1);  // a negative number is the cursor line
@@ -82,7 +84,8 @@ TEST_F(Far3EditorTest, HandsOutUtf16AndTakesItBackUnitForUnit) {
     EXPECT_EQ(editor.control(far3::ECTL_GETSTRING, 0, &small), 0) << "a short record is refused";
 }
 
-TEST_F(Far3EditorTest, TakesMarksAsFar3Does) {
+TEST_F(Far3EditorTest, TakesMarksAsFar3Does)
+{
     const far3::FarChar lf[] = {'\n', 0};
     model.setLines({"one", "two"}, "\n");
     ASSERT_TRUE(set(1, u"two", nullptr));  // a null mark on the last line gives it the default
@@ -92,7 +95,8 @@ TEST_F(Far3EditorTest, TakesMarksAsFar3Does) {
     EXPECT_EQ(model.lines[0].eol, "\r\n");
 }
 
-TEST_F(Far3EditorTest, RefusesAWriteThatCutsASurrogatePair) {
+TEST_F(Far3EditorTest, RefusesAWriteThatCutsASurrogatePair)
+{
     model.setLines({kMixed});
     std::u16string cut = textOf(get(0));
     cut.resize(cut.size() - 2);  // ends between the pair's halves
@@ -101,7 +105,8 @@ TEST_F(Far3EditorTest, RefusesAWriteThatCutsASurrogatePair) {
     EXPECT_EQ(editor.failures.size(), 1u);
 }
 
-TEST_F(Far3EditorTest, CountsColumnsInUtf16Units) {
+TEST_F(Far3EditorTest, CountsColumnsInUtf16Units)
+{
     model.setLines({"\t" + kMixed});
     far3::EditorSetPosition position{sizeof position, 0, 10, -1, -1, -1, -1};  // on the '!'
     ASSERT_TRUE(editor.control(far3::ECTL_SETPOSITION, 0, &position));
@@ -116,10 +121,12 @@ TEST_F(Far3EditorTest, CountsColumnsInUtf16Units) {
     model.setCursor(0, 1 + 7);  // on U+65E5
     model.overtype = true;
     ASSERT_TRUE(editor.control(far3::ECTL_INSERTTEXT, 0, const_cast<far3::FarChar *>(ji)));
-    EXPECT_EQ(model.lines[0].text, "\t\xd0\x9f\xd1\x80\xd0\xb8 \xe5\xad\x97\xe6\x9c\xac \xf0\x9f\x98\x80!");
+    EXPECT_EQ(model.lines[0].text,
+              "\t\xd0\x9f\xd1\x80\xd0\xb8 \xe5\xad\x97\xe6\x9c\xac \xf0\x9f\x98\x80!");
 }
 
-TEST_F(Far3EditorTest, UndoesAGroupOfWritesInOneStep) {
+TEST_F(Far3EditorTest, UndoesAGroupOfWritesInOneStep)
+{
     std::vector<std::string> lines;
     for (int i = 0; i < 1000; ++i) lines.push_back("line " + std::to_string(i));
     model.setLines(lines);

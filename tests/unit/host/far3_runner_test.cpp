@@ -39,8 +39,10 @@ std::intptr_t WINAPI proc(HANDLE dialog, std::intptr_t msg, std::intptr_t param1
     if (msg == far3::DN_EDITCHANGE) {
         const auto *item = static_cast<const far3::FarDialogItem *>(param2);
         edits.push_back(std::to_string(param1) + " " + narrow(u16(item->Data)));
-        if (param1 == 1) info.SendDlgMessage(dialog, far3::DM_SETTEXTPTR, 2, const_cast<FarChar *>(item->Data));
-        if (param1 == 2) info.SendDlgMessage(dialog, far3::DM_SETTEXTPTR, 1, const_cast<FarChar *>(item->Data));
+        if (param1 == 1)
+            info.SendDlgMessage(dialog, far3::DM_SETTEXTPTR, 2, const_cast<FarChar *>(item->Data));
+        if (param1 == 2)
+            info.SendDlgMessage(dialog, far3::DM_SETTEXTPTR, 1, const_cast<FarChar *>(item->Data));
     }
     return info.DefDlgProc(dialog, msg, param1, param2);
 }
@@ -75,8 +77,8 @@ HANDLE WINAPI open(const far3::OpenInfo *openInfo)
     items[0].Text = u"one";
     items[1].Text = u"two";
     items[1].Flags = far3::MIF_CHECKED | 0x2022;
-    const std::intptr_t choice = info.Menu(&menuPluginGuid, &windowGuid, -1, -1, 0, 0, u"Menu", nullptr,
-                                           u"Top", nullptr, nullptr, items, 2);
+    const std::intptr_t choice = info.Menu(&menuPluginGuid, &windowGuid, -1, -1, 0, 0, u"Menu",
+                                           nullptr, u"Top", nullptr, nullptr, items, 2);
     if (choice == 1) {
         const FarChar *lines[] = {u"Title", u"Line"};
         info.Message(&pluginGuid, &windowGuid, far3::FMSG_MB_OK, nullptr, lines, 2, 0);
@@ -90,10 +92,11 @@ HANDLE WINAPI open(const far3::OpenInfo *openInfo)
     dialogItems[1].Data = u"a";
     dialogItems[2].Type = far3::DI_EDIT;
     dialogItems[2].Data = u"b";
-    const HANDLE dialog = info.DialogInit(&pluginGuid, &windowGuid, -1, -1, 30, 6, u"Help", dialogItems, 3,
-                                          0, 0, proc, nullptr);
+    const HANDLE dialog = info.DialogInit(&pluginGuid, &windowGuid, -1, -1, 30, 6, u"Help",
+                                          dialogItems, 3, 0, 0, proc, nullptr);
     const std::intptr_t result = info.DialogRun(dialog);
-    const auto *text = reinterpret_cast<const FarChar *>(info.SendDlgMessage(dialog, far3::DM_GETCONSTTEXTPTR, 2, nullptr));
+    const auto *text = reinterpret_cast<const FarChar *>(
+        info.SendDlgMessage(dialog, far3::DM_GETCONSTTEXTPTR, 2, nullptr));
     const std::u16string chosen = u16(text);
     if (freeDialog) info.DialogFree(dialog);
     if (result < 0) return nullptr;
@@ -121,8 +124,8 @@ Verdict run(const std::string &text)
     PluginEntryPoints plugin;
     plugin.generation = FarGeneration::Far3;
     plugin.modulePath = "C:\\fake.dll";
-    plugin.far3 = {getGlobalInfo, setStartupInfo, getPluginInfo, open, processInput, processEvent,
-                   processSynchro, exitFar, period};
+    plugin.far3 = {getGlobalInfo, setStartupInfo, getPluginInfo, open,  processInput,
+                   processEvent,  processSynchro, exitFar,       period};
     const Scenario scenario = parseScenario("fake.scn", text);
     ScenarioRunner runner(scenario, plugin, RunnerOptions{});
     return runner.run();
@@ -144,15 +147,15 @@ struct Far3Runner : ::testing::Test {
 
 TEST_F(Far3Runner, RunsDialogsUndoGroupsAndTheTick)
 {
-    const Verdict v = run(
-        "editor\ntext\nold zero\nold one\nend\n"
-        "menu 0\ndialog\ntype 1 \"typed\"\ncheck 2 \"typed\"\naccept\nend\nopen\n"
-        "expect result -1\nexpect menu 1 title=\"Menu\" help=Top count=2\n"
-        "expect item 1 1 \"two\" checked\nexpect dialog 1 help=Help size=30x6 count=3\n"
-        "expect ditem 1 1 text=\"a\" focus\n"
-        "expect line 0 \"typed\"\nexpect line 1 \"typed\"\nexpect undo 1\n"
-        "key z ctrl\nexpect text\nold zero\nold one\nend\nexpect undo 0\n"
-        "tick\nexpect result 1\n");
+    const Verdict v =
+        run("editor\ntext\nold zero\nold one\nend\n"
+            "menu 0\ndialog\ntype 1 \"typed\"\ncheck 2 \"typed\"\naccept\nend\nopen\n"
+            "expect result -1\nexpect menu 1 title=\"Menu\" help=Top count=2\n"
+            "expect item 1 1 \"two\" checked\nexpect dialog 1 help=Help size=30x6 count=3\n"
+            "expect ditem 1 1 text=\"a\" focus\n"
+            "expect line 0 \"typed\"\nexpect line 1 \"typed\"\nexpect undo 1\n"
+            "key z ctrl\nexpect text\nold zero\nold one\nend\nexpect undo 0\n"
+            "tick\nexpect result 1\n");
     EXPECT_EQ(v.kind, Verdict::Passed) << v.line << ": " << v.text;
     // Typing sends item 1's notice; setting item 2 sends item 2's, whose write-back
     // into item 1 finds item 1's own hook off.
@@ -197,6 +200,7 @@ TEST_F(Far3Runner, SkipsAFileAboutTheOtherGenerationAndSaysWhy)
     EXPECT_EQ(skipped.text, "FAR 1.7x only: code pages");
     const Verdict ran = run("only far3 \"grouped undo\"\neditor\nmenu cancel\nopen\n");
     EXPECT_EQ(ran.kind, Verdict::Passed) << ran.line << ": " << ran.text;
-    for (const char *bad : {"only far3\n", "only far2 \"x\"\n", "only far3 \"\"\n", "only far1 \"a\"\nonly far3 \"b\"\n"})
+    for (const char *bad : {"only far3\n", "only far2 \"x\"\n", "only far3 \"\"\n",
+                            "only far1 \"a\"\nonly far3 \"b\"\n"})
         EXPECT_THROW(parseScenario("bad.scn", bad), ScenarioError) << bad;
 }

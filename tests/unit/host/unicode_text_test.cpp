@@ -6,14 +6,19 @@
 
 namespace {
 
-TEST(UnicodeText, RoundTripsCyrillicJapaneseAndCharactersBeyondTheBasicPlane) {
-    const struct { const char *utf8; std::u16string utf16; } cases[] = {
+TEST(UnicodeText, RoundTripsCyrillicJapaneseAndCharactersBeyondTheBasicPlane)
+{
+    const struct {
+        const char *utf8;
+        std::u16string utf16;
+    } cases[] = {
         {"", u""},
         {"Dialogue: 0,0:00:01.00", u"Dialogue: 0,0:00:01.00"},
-        {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", u"\u041f\u0440\u0438\u0432\u0435\u0442"},
+        {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82",
+         u"\u041f\u0440\u0438\u0432\u0435\u0442"},
         {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", u"\u65e5\u672c\u8a9e"},
-        {"a\xf0\x9f\x98\x80z", u"a\xd83d\xde00z"},                 // U+1F600, a surrogate pair
-        {"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff"},                       // U+10FFFF, the last
+        {"a\xf0\x9f\x98\x80z", u"a\xd83d\xde00z"},                    // U+1F600, a surrogate pair
+        {"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff"},                        // U+10FFFF, the last
         {"\xc2\x80\xe0\xa0\x80\xef\xbf\xbf", u"\u0080\u0800\uffff"},  // each length's first or last
     };
     for (const auto &c : cases) {
@@ -26,7 +31,8 @@ TEST(UnicodeText, RoundTripsCyrillicJapaneseAndCharactersBeyondTheBasicPlane) {
     }
 }
 
-TEST(UnicodeText, RefusesMalformedUtf8) {
+TEST(UnicodeText, RefusesMalformedUtf8)
+{
     const char *const cases[] = {
         "\x80",              // a continuation byte alone
         "\xc3",              // cut short at the end
@@ -40,7 +46,8 @@ TEST(UnicodeText, RefusesMalformedUtf8) {
     for (const char *text : cases) EXPECT_FALSE(utf8ToUtf16(text)) << "case " << text;
 }
 
-TEST(UnicodeText, RefusesLoneSurrogatesInUtf16) {
+TEST(UnicodeText, RefusesLoneSurrogatesInUtf16)
+{
     const std::u16string cases[] = {u"\xd83d", u"a\xd83dz", u"\xde00", u"\xde00\xd83d"};
     for (const auto &text : cases) EXPECT_FALSE(utf16ToUtf8(text)) << "length " << text.size();
 }
@@ -52,7 +59,9 @@ TEST(UnicodeText, RefusesLoneSurrogatesInUtf16) {
 TEST(UnicodeText, TurnsCharacterColumnsIntoBytesAndBack)
 {
     const std::string line = "a\xd0\x9f\xe6\x97\xa5\xf0\x9f\x98\x80z";  // a П 日 😀 z
-    const struct { int column, byte; } cases[] = {
+    const struct {
+        int column, byte;
+    } cases[] = {
         {0, 0}, {1, 1}, {2, 3}, {3, 6}, {4, 10}, {5, 11}, {7, 13},  // past the end: a byte a column
     };
     for (const auto &c : cases) {

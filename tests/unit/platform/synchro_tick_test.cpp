@@ -11,8 +11,13 @@ struct Requests {
     static void ask(void *self) { ++static_cast<Requests *>(self)->count; }
 };
 
-TEST(SynchroTick, AsksOnlyWhileAttachedWithScrollLockOn) {
-    const struct { int attached; bool scrollLock; bool asks; } cases[] = {
+TEST(SynchroTick, AsksOnlyWhileAttachedWithScrollLockOn)
+{
+    const struct {
+        int attached;
+        bool scrollLock;
+        bool asks;
+    } cases[] = {
         {0, false, false}, {0, true, false}, {1, false, false}, {1, true, true}, {2, true, true},
     };
     for (const auto &c : cases) {
@@ -20,12 +25,14 @@ TEST(SynchroTick, AsksOnlyWhileAttachedWithScrollLockOn) {
         SynchroTick tick(&Requests::ask, &requests);
         tick.setAttachedEditors(c.attached);
         tick.setScrollLock(c.scrollLock);
-        EXPECT_EQ(tick.onPeriod(), c.asks) << c.attached << " attached, Scroll Lock " << c.scrollLock;
+        EXPECT_EQ(tick.onPeriod(), c.asks)
+            << c.attached << " attached, Scroll Lock " << c.scrollLock;
         EXPECT_EQ(requests.count, c.asks ? 1 : 0);
     }
 }
 
-TEST(SynchroTick, KeepsOneEventOnItsWayAtATime) {
+TEST(SynchroTick, KeepsOneEventOnItsWayAtATime)
+{
     Requests requests;
     SynchroTick tick(&Requests::ask, &requests);
     tick.setAttachedEditors(1);
@@ -41,7 +48,8 @@ TEST(SynchroTick, KeepsOneEventOnItsWayAtATime) {
     EXPECT_FALSE(tick.onSynchroEvent());
 }
 
-TEST(SynchroTick, DoesNothingOnceStopped) {
+TEST(SynchroTick, DoesNothingOnceStopped)
+{
     Requests requests;
     SynchroTick tick(&Requests::ask, &requests);
     tick.setAttachedEditors(1);

@@ -16,7 +16,8 @@
 namespace {
 
 // The registry form, {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}, as the docs write it.
-std::string text(const GUID &g) {
+std::string text(const GUID &g)
+{
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
                   static_cast<unsigned>(g.Data1), g.Data2, g.Data3, g.Data4[0], g.Data4[1],
@@ -45,7 +46,8 @@ const std::map<std::string, const GUID *> byName = {
     {"SyncScopeMenu", &window_id::SyncScopeMenu},
 };
 
-TEST(WindowIds, AreDistinctAndNotZero) {
+TEST(WindowIds, AreDistinctAndNotZero)
+{
     std::set<std::string> seen;
     for (const GUID *id : window_id::all) {
         EXPECT_NE(text(*id), text(GUID{})) << "a zero GUID";
@@ -54,7 +56,8 @@ TEST(WindowIds, AreDistinctAndNotZero) {
     EXPECT_EQ(byName.size(), std::size(window_id::all)) << "a window of all is not named here";
 }
 
-TEST(WindowIds, AreListedWithTheirNamesInTheDocs) {
+TEST(WindowIds, AreListedWithTheirNamesInTheDocs)
+{
     std::ifstream in(std::filesystem::path(CUEWRIGHT_SOURCE_DIR) / "docs" / "far3.md");
     ASSERT_TRUE(in);
     const std::string doc{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -62,7 +65,8 @@ TEST(WindowIds, AreListedWithTheirNamesInTheDocs) {
     // A row of the table: "| Name | ... | {GUID} |".
     std::map<std::string, std::string> listed;
     const std::regex row(R"(\n\| (\w+) \|[^\n]*\| (\{[0-9A-F-]{36}\}) \|)");
-    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator();
+         ++it)
         listed[(*it)[1]] = (*it)[2];
 
     for (const auto &[name, id] : byName) {

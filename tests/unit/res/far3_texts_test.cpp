@@ -24,21 +24,16 @@ const std::string kByteOrderMark = "\xef\xbb\xbf";
 using HighHalf = std::array<char32_t, 128>;
 
 const HighHalf cp866 = {
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
-    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B,
+    0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433,
+    0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B,
+    0x044C, 0x044D, 0x044E, 0x044F, 0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
@@ -51,20 +46,25 @@ const HighHalf cp1252 = [] {
     return table;
 }();
 
-std::string readFile(const fs::path &path) {
+std::string readFile(const fs::path &path)
+{
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << path;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The UTF-8 text back in the code page; where is set to the first byte that fails.
-std::string toCodePage(const std::string &utf8, const HighHalf &table, std::size_t &where) {
+std::string toCodePage(const std::string &utf8, const HighHalf &table, std::size_t &where)
+{
     std::string out;
     for (std::size_t pos = 0; pos < utf8.size();) {
         where = pos;
         const auto c = decodeUtf8(utf8, pos);
         if (!c) return out;
-        if (*c < 0x80) { out += static_cast<char>(*c); continue; }
+        if (*c < 0x80) {
+            out += static_cast<char>(*c);
+            continue;
+        }
         std::size_t b = 0;
         while (b < table.size() && table[b] != *c) ++b;
         if (b == table.size()) return out;
@@ -75,7 +75,8 @@ std::string toCodePage(const std::string &utf8, const HighHalf &table, std::size
 }
 
 // FAR numbers the trimmed lines that begin with a quote.
-std::size_t messageCount(const std::string &text) {
+std::size_t messageCount(const std::string &text)
+{
     std::size_t count = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -88,14 +89,18 @@ std::size_t messageCount(const std::string &text) {
     return count;
 }
 
-const struct { const char *name; const HighHalf &codePage; } files[] = {
+const struct {
+    const char *name;
+    const HighHalf &codePage;
+} files[] = {
     {"CuewrightEng.lng", cp1252},
     {"CuewrightRus.lng", cp866},
     {"CuewrightEng.hlf", cp1252},
     {"CuewrightRus.hlf", cp866},
 };
 
-TEST(Far3Texts, AreTheSourcesInUtf8BehindAByteOrderMark) {
+TEST(Far3Texts, AreTheSourcesInUtf8BehindAByteOrderMark)
+{
     for (const auto &file : files) {
         const std::string source = readFile(sourceDir / file.name);
         const std::string made = readFile(far3Dir / file.name);
@@ -103,23 +108,28 @@ TEST(Far3Texts, AreTheSourcesInUtf8BehindAByteOrderMark) {
         const std::string utf8 = made.substr(kByteOrderMark.size());
         std::size_t where = 0;
         const std::string back = toCodePage(utf8, file.codePage, where);
-        EXPECT_EQ(where, utf8.size()) << file.name << ": not the code page's text at byte " << where;
+        EXPECT_EQ(where, utf8.size())
+            << file.name << ": not the code page's text at byte " << where;
         EXPECT_EQ(back, source) << file.name;
         // What FAR 3 looks for first: the language line right behind the mark.
         EXPECT_EQ(utf8.rfind(".Language=", 0), 0u) << file.name;
     }
 }
 
-TEST(Far3Texts, HoldEveryMessage) {
+TEST(Far3Texts, HoldEveryMessage)
+{
     for (const char *name : {"CuewrightEng.lng", "CuewrightRus.lng"})
         EXPECT_EQ(messageCount(readFile(far3Dir / name)), std::size_t(MessageCount)) << name;
 }
 
-TEST(Far3Texts, KeepTheRussianLettersAsUnicode) {
+TEST(Far3Texts, KeepTheRussianLettersAsUnicode)
+{
     // "Русский" in the language line, so FAR 3 shows it and matches the name before it.
     const std::string made = readFile(far3Dir / "CuewrightRus.lng");
-    EXPECT_NE(made.find(".Language=Russian,Russian (\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9)"),
-              std::string::npos);
+    EXPECT_NE(
+        made.find(
+            ".Language=Russian,Russian (\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9)"),
+        std::string::npos);
 }
 
 }  // namespace
