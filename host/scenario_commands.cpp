@@ -3,12 +3,12 @@
 
 #include "scenario_runner.h"
 
-const CommandSpec *findCommand(std::string_view name)
+const CommandEntry *findCommand(std::string_view name)
 {
     using R = ScenarioRunner;
-    using K = CommandSpec::Kind;
-    using B = CommandSpec::Block;
-    static const CommandSpec commands[] = {
+    using K = CommandEntry::Kind;
+    using B = CommandEntry::Block;
+    static const CommandEntry commands[] = {
         // the scene
         {"editor", K::Scene, B::None, &R::sceneEditor},
         {"switch", K::Scene, B::None, &R::sceneSwitch},
@@ -73,7 +73,7 @@ const CommandSpec *findCommand(std::string_view name)
         {"expect message", K::Expectation, B::None, &R::expectMessage},
         {"expect messages", K::Expectation, B::None, &R::expectMessages},
     };
-    for (const CommandSpec &command : commands)
+    for (const CommandEntry &command : commands)
         if (command.name == name) return &command;
     return nullptr;
 }

@@ -9,7 +9,7 @@
 
 class ScenarioRunner;
 
-struct CommandSpec {
+struct CommandEntry {
     enum class Kind {
         Scene,        // sets up the editors, the players or the answers
         Action,       // calls the plugin, with the records cleared first and checked after
@@ -24,4 +24,4 @@ struct CommandSpec {
 };
 
 // The command of that name ("expect line" for an expectation), or null.
-const CommandSpec *findCommand(std::string_view name);
+const CommandEntry *findCommand(std::string_view name);

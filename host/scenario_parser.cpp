@@ -152,20 +152,20 @@ Scenario parseScenario(const std::string &path, const std::string &contents)
             if (first.quoted || first.hasKey) throw ScenarioError("a command starts with its name");
             command.args.erase(command.args.begin());
             command.name = first.text;
-            const CommandSpec *spec = nullptr;
+            const CommandEntry *entry = nullptr;
             if (command.name == "expect") {
                 if (!command.args.empty() && !command.args[0].hasKey)
-                    spec = findCommand("expect " + command.args[0].text);
-                if (!spec) throw ScenarioError("unknown expectation");
-                command.name = spec->name;
+                    entry = findCommand("expect " + command.args[0].text);
+                if (!entry) throw ScenarioError("unknown expectation");
+                command.name = entry->name;
                 command.args.erase(command.args.begin());
             } else {
-                spec = findCommand(command.name);
-                if (!spec || spec->kind == CommandSpec::Kind::Expectation)
+                entry = findCommand(command.name);
+                if (!entry || entry->kind == CommandEntry::Kind::Expectation)
                     throw ScenarioError("unknown command `" + command.name + "`");
             }
-            const bool textBlock = spec->block == CommandSpec::Block::Text;
-            if (spec->block != CommandSpec::Block::None) {
+            const bool textBlock = entry->block == CommandEntry::Block::Text;
+            if (entry->block != CommandEntry::Block::None) {
                 // `text times=N` repeats its block; the runner reads the option.
                 if (!command.args.empty() && command.name != "text")
                     throw ScenarioError("`" + command.name + "` takes no arguments");

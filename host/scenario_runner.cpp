@@ -100,10 +100,10 @@ Verdict ScenarioRunner::run()
 
 void ScenarioRunner::execute(const ScenarioCommand &c)
 {
-    const CommandSpec *spec = findCommand(c.name);
-    if (!spec) throw ScenarioError("unknown command `" + c.name + "`");
-    if (spec->kind == CommandSpec::Kind::Action) return runAction(c, spec->run);
-    (this->*spec->run)(c);
+    const CommandEntry *entry = findCommand(c.name);
+    if (!entry) throw ScenarioError("unknown command `" + c.name + "`");
+    if (entry->kind == CommandEntry::Kind::Action) return runAction(c, entry->run);
+    (this->*entry->run)(c);
 }
 
 EditorModel &ScenarioRunner::editor()

@@ -31,7 +31,7 @@ public:
     Verdict run();
 
 private:
-    friend const CommandSpec *findCommand(std::string_view name);
+    friend const CommandEntry *findCommand(std::string_view name);
 
     void execute(const ScenarioCommand &command);
     // The handlers of the commands' table (scenario_commands.cpp).
