@@ -30,21 +30,13 @@ if(WIN32)
   else()
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
   endif()
-  # The version resource, as the FAR 1.7x DLL has it.
-  enable_language(RC)
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
-  else()
-    set(CUEWRIGHT_FILE_FLAGS 0)
-  endif()
-  configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${FAR3_TEXT_DIR}/Cuewright.rc @ONLY)
-  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${FAR3_TEXT_DIR}/Cuewright.rc)
+  # The version resource is the FAR 1.7x DLL's (windows_common.cmake).
+  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${VERSION_RESOURCE})
   target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
   target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
   set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
     RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
-  target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static
-                      $<$<CONFIG:Release,MinSizeRel>:-s>)
+  target_link_options(Cuewright_far3 PRIVATE ${DLL_LINK_OPTIONS})
   target_link_libraries(Cuewright_far3 PRIVATE ole32 uuid strmiids)
 
   enable_testing()

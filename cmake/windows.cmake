@@ -1,25 +1,11 @@
 # Windows build: the product DLL, the host emulator that loads it, and the
-# stand-in player. Everything links its C++ runtime statically.
-
-set(STATIC_RUNTIME -static-libgcc -static-libstdc++ -static)
-
-# The version resource, marked as a debug build where it is one.
-enable_language(RC)
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
-else()
-  set(CUEWRIGHT_FILE_FLAGS 0)
-endif()
-configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${CMAKE_BINARY_DIR}/Cuewright.rc @ONLY)
+# stand-in player. Everything links its C++ runtime statically (windows_common.cmake).
 
 add_library(Cuewright SHARED ${PLUGIN_SOURCES} ${CMAKE_SOURCE_DIR}/res/Cuewright.def
-            ${CMAKE_BINARY_DIR}/Cuewright.rc)
+            ${VERSION_RESOURCE})
 target_include_directories(Cuewright PRIVATE ${PLUGIN_INCLUDES})
 set_target_properties(Cuewright PROPERTIES PREFIX "" OUTPUT_NAME Cuewright)
-target_link_options(Cuewright PRIVATE ${STATIC_RUNTIME})
-# The released DLL goes without symbols and debug sections (they are most of its
-# size, from the static C++ runtime); Debug and RelWithDebInfo keep them.
-target_link_options(Cuewright PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+target_link_options(Cuewright PRIVATE ${DLL_LINK_OPTIONS})
 target_link_libraries(Cuewright PRIVATE ole32 uuid strmiids)
 
 file(GLOB HOST_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/win/*.cpp)

@@ -3,8 +3,6 @@
 # the 64-bit runner, which loads the 64-bit DLL as a 64-bit FAR does, and the
 # stand-in player beside it.
 
-set(STATIC_RUNTIME -static-libgcc -static-libstdc++ -static)
-
 file(GLOB HOST_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/win/*.cpp)
 add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp ${HOST_SOURCES} ${HOST_WIN_SOURCES})
 target_include_directories(cuewright-host PRIVATE ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
