@@ -57,24 +57,9 @@ if(WIN32)
   set_tests_properties(dll.far3.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
 
   # The scenarios under Wine against this DLL: the 32-bit runner loads either
-  # generation's DLL; the 64-bit one runs in the 64-bit prefix.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND TARGET cuewright-host AND FAR3_SCENARIOS)
-    set(WINE_ENV "${CMAKE_SOURCE_DIR}/scripts/wine-env")
-    set(WINE_TEST_ENV "CUEWRIGHT_ROOT=${CMAKE_SOURCE_DIR}")
-    add_test(NAME wine64.prefix
-      COMMAND bash -c "source \"$0\" && wine64_available && wine64_prepare" ${WINE_ENV})
-    set_tests_properties(wine64.prefix PROPERTIES
-      FIXTURES_SETUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 300)
-    add_test(NAME wine64.stop COMMAND bash -c "source \"$0\" && wine64_stop" ${WINE_ENV})
-    set_tests_properties(wine64.stop PROPERTIES
-      FIXTURES_CLEANUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}")
-    add_test(NAME scenarios.wine64.far3
-      COMMAND bash -c "source \"$0\" && wine64 \"$1\" --plugin \"$2\" \"\${@:3}\""
-              ${WINE_ENV} $<TARGET_FILE:cuewright-host> $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
-    set_tests_properties(scenarios.wine64.far3 PROPERTIES
-      FIXTURES_REQUIRED wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 900)
-  elseif(COMMAND add_wine_scenario_test AND FAR3_SCENARIOS)
-    add_wine_scenario_test(scenarios.wine.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
+  # generation's DLL; the 64-bit one runs in the 64-bit prefix (wine_tests.cmake).
+  if(COMMAND add_wine_scenario_test AND FAR3_SCENARIOS)
+    add_wine_scenario_test(scenarios.${WINE}.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
   endif()
 else()
   add_library(cuewright_far3 STATIC ${FAR3_PLUGIN_SOURCES})

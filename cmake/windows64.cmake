@@ -15,3 +15,5 @@ add_executable(fakeplayer ${FAKEPLAYER_SOURCES})
 target_include_directories(fakeplayer PRIVATE ${CMAKE_SOURCE_DIR}/tools/fakeplayer ${CMAKE_SOURCE_DIR}/host)
 target_link_options(fakeplayer PRIVATE ${STATIC_RUNTIME} -mwindows)
 target_link_libraries(fakeplayer PRIVATE ole32 oleaut32 uuid strmiids)
+
+include(cmake/wine_tests.cmake)
