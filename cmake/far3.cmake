@@ -24,11 +24,14 @@ set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
 set(FAR3_SCENARIOS ${SCENARIOS})
 
 if(WIN32)
-  # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's name.
+  # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's
+  # name, and the machine type FAR 3 of that bitness loads.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x64.def)
+    set(FAR3_MACHINE x86-64)
   else()
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
+    set(FAR3_MACHINE i386)
   endif()
   # The version resource is the FAR 1.7x DLL's (windows_common.cmake).
   add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${VERSION_RESOURCE})
@@ -41,11 +44,6 @@ if(WIN32)
 
   enable_testing()
   # What FAR 3 sees of the DLL: its machine type, the eight W exports, system imports.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(FAR3_MACHINE x86-64)
-  else()
-    set(FAR3_MACHINE i386)
-  endif()
   add_test(NAME dll.far3.exports
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_dll ${CMAKE_OBJDUMP}
             $<TARGET_FILE:Cuewright_far3> ${FAR3_MACHINE}
