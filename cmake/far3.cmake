@@ -12,18 +12,9 @@ target_include_directories(far3_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
 file(GLOB FAR3_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/far3/*.cpp)
 # The DLL: the sources every DLL shares, compiled for FAR 3's character type,
 # and FAR 3's side of the facades.
-file(GLOB FAR3_SHARED_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
-set(FAR3_PLUGIN_SOURCES ${FAR3_SHARED_SOURCES} ${FAR3_PLATFORM_SOURCES})
-set(FAR3_VERSION ${PROJECT_VERSION})
-if(NOT FAR3_VERSION)
-  set(FAR3_VERSION 1.0.0)
-endif()
-string(REPLACE "." ";" FAR3_VERSION_PARTS ${FAR3_VERSION})
-list(GET FAR3_VERSION_PARTS 0 FAR3_VERSION_MAJOR)
-list(GET FAR3_VERSION_PARTS 1 FAR3_VERSION_MINOR)
-list(GET FAR3_VERSION_PARTS 2 FAR3_VERSION_PATCH)
-set(FAR3_DEFINITIONS CUEWRIGHT_HOST_FAR3 CUEWRIGHT_VERSION_MAJOR=${FAR3_VERSION_MAJOR}
-  CUEWRIGHT_VERSION_MINOR=${FAR3_VERSION_MINOR} CUEWRIGHT_VERSION_PATCH=${FAR3_VERSION_PATCH})
+set(FAR3_PLUGIN_SOURCES ${PLUGIN_SHARED_SOURCES} ${FAR3_PLATFORM_SOURCES})
+set(FAR3_DEFINITIONS CUEWRIGHT_HOST_FAR3 CUEWRIGHT_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  CUEWRIGHT_VERSION_MINOR=${PROJECT_VERSION_MINOR} CUEWRIGHT_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 
 # Where FAR 3's DLL is made, beside its language and help files.
 set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
@@ -33,36 +24,26 @@ set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
 set(FAR3_SCENARIOS ${SCENARIOS})
 
 if(WIN32)
-  # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's name.
+  # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's
+  # name, and the machine type FAR 3 of that bitness loads.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x64.def)
+    set(FAR3_MACHINE x86-64)
   else()
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
+    set(FAR3_MACHINE i386)
   endif()
-  # The version resource, as the FAR 1.7x DLL has it.
-  enable_language(RC)
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
-  else()
-    set(CUEWRIGHT_FILE_FLAGS 0)
-  endif()
-  configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${FAR3_TEXT_DIR}/Cuewright.rc @ONLY)
-  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${FAR3_TEXT_DIR}/Cuewright.rc)
+  # The version resource is the FAR 1.7x DLL's (windows_common.cmake).
+  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${VERSION_RESOURCE})
   target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
   target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
   set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
     RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
-  target_link_options(Cuewright_far3 PRIVATE -static-libgcc -static-libstdc++ -static
-                      $<$<CONFIG:Release,MinSizeRel>:-s>)
+  target_link_options(Cuewright_far3 PRIVATE ${DLL_LINK_OPTIONS})
   target_link_libraries(Cuewright_far3 PRIVATE ole32 uuid strmiids)
 
   enable_testing()
   # What FAR 3 sees of the DLL: its machine type, the eight W exports, system imports.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(FAR3_MACHINE x86-64)
-  else()
-    set(FAR3_MACHINE i386)
-  endif()
   add_test(NAME dll.far3.exports
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_dll ${CMAKE_OBJDUMP}
             $<TARGET_FILE:Cuewright_far3> ${FAR3_MACHINE}
@@ -74,24 +55,9 @@ if(WIN32)
   set_tests_properties(dll.far3.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
 
   # The scenarios under Wine against this DLL: the 32-bit runner loads either
-  # generation's DLL; the 64-bit one runs in the 64-bit prefix.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND TARGET cuewright-host AND FAR3_SCENARIOS)
-    set(WINE_ENV "${CMAKE_SOURCE_DIR}/scripts/wine-env")
-    set(WINE_TEST_ENV "CUEWRIGHT_ROOT=${CMAKE_SOURCE_DIR}")
-    add_test(NAME wine64.prefix
-      COMMAND bash -c "source \"$0\" && wine64_available && wine64_prepare" ${WINE_ENV})
-    set_tests_properties(wine64.prefix PROPERTIES
-      FIXTURES_SETUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 300)
-    add_test(NAME wine64.stop COMMAND bash -c "source \"$0\" && wine64_stop" ${WINE_ENV})
-    set_tests_properties(wine64.stop PROPERTIES
-      FIXTURES_CLEANUP wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}")
-    add_test(NAME scenarios.wine64.far3
-      COMMAND bash -c "source \"$0\" && wine64 \"$1\" --plugin \"$2\" \"\${@:3}\""
-              ${WINE_ENV} $<TARGET_FILE:cuewright-host> $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
-    set_tests_properties(scenarios.wine64.far3 PROPERTIES
-      FIXTURES_REQUIRED wine64_prefix ENVIRONMENT "${WINE_TEST_ENV}" TIMEOUT 900)
-  elseif(COMMAND add_wine_scenario_test AND FAR3_SCENARIOS)
-    add_wine_scenario_test(scenarios.wine.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
+  # generation's DLL; the 64-bit one runs in the 64-bit prefix (wine_tests.cmake).
+  if(COMMAND add_wine_scenario_test AND FAR3_SCENARIOS)
+    add_wine_scenario_test(scenarios.${WINE}.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
   endif()
 else()
   add_library(cuewright_far3 STATIC ${FAR3_PLUGIN_SOURCES})

@@ -1,42 +1,12 @@
-# Windows build: the product DLL, the host emulator that loads it, and the
-# stand-in player. Everything links its C++ runtime statically.
-
-set(STATIC_RUNTIME -static-libgcc -static-libstdc++ -static)
-
-# The version resource, marked as a debug build where it is one.
-enable_language(RC)
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
-else()
-  set(CUEWRIGHT_FILE_FLAGS 0)
-endif()
-configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${CMAKE_BINARY_DIR}/Cuewright.rc @ONLY)
+# The 32-bit Windows build: the FAR 1.7x DLL and its package notes; the host
+# emulator that loads it and the stand-in player are windows_common.cmake's.
 
 add_library(Cuewright SHARED ${PLUGIN_SOURCES} ${CMAKE_SOURCE_DIR}/res/Cuewright.def
-            ${CMAKE_BINARY_DIR}/Cuewright.rc)
+            ${VERSION_RESOURCE})
 target_include_directories(Cuewright PRIVATE ${PLUGIN_INCLUDES})
 set_target_properties(Cuewright PROPERTIES PREFIX "" OUTPUT_NAME Cuewright)
-target_link_options(Cuewright PRIVATE ${STATIC_RUNTIME})
-# The released DLL goes without symbols and debug sections (they are most of its
-# size, from the static C++ runtime); Debug and RelWithDebInfo keep them.
-target_link_options(Cuewright PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+target_link_options(Cuewright PRIVATE ${DLL_LINK_OPTIONS})
 target_link_libraries(Cuewright PRIVATE ole32 uuid strmiids)
-
-file(GLOB HOST_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/win/*.cpp)
-if(HOST_WIN_SOURCES)
-  add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp ${HOST_SOURCES} ${HOST_WIN_SOURCES})
-  target_include_directories(cuewright-host PRIVATE ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
-  target_link_options(cuewright-host PRIVATE ${STATIC_RUNTIME})
-  target_link_libraries(cuewright-host PRIVATE ole32 oleaut32 uuid)
-endif()
-
-file(GLOB FAKEPLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fakeplayer/*.cpp)
-if(FAKEPLAYER_SOURCES)
-  add_executable(fakeplayer ${FAKEPLAYER_SOURCES})
-  target_include_directories(fakeplayer PRIVATE ${CMAKE_SOURCE_DIR}/tools/fakeplayer ${CMAKE_SOURCE_DIR}/host)
-  target_link_options(fakeplayer PRIVATE ${STATIC_RUNTIME} -mwindows)
-  target_link_libraries(fakeplayer PRIVATE ole32 oleaut32 uuid strmiids)
-endif()
 
 include(cmake/wine_tests.cmake OPTIONAL)
 

@@ -1,0 +1,34 @@
+# What every Windows build shares, the 32-bit and the 64-bit one: the C++
+# runtime linked statically, the DLLs' version resource, and the host emulator
+# and stand-in player of the build's bitness.
+
+set(STATIC_RUNTIME -static-libgcc -static-libstdc++ -static)
+# The released DLLs go without symbols and debug sections (they are most of their
+# size, from the static C++ runtime); Debug and RelWithDebInfo keep them.
+set(DLL_LINK_OPTIONS ${STATIC_RUNTIME} $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# The version resource, marked as a debug build where it is one.
+enable_language(RC)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(CUEWRIGHT_FILE_FLAGS VS_FF_DEBUG)
+else()
+  set(CUEWRIGHT_FILE_FLAGS 0)
+endif()
+set(VERSION_RESOURCE ${CMAKE_BINARY_DIR}/Cuewright.rc)
+configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${VERSION_RESOURCE} @ONLY)
+
+file(GLOB HOST_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/win/*.cpp)
+if(HOST_WIN_SOURCES)
+  add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp ${HOST_SOURCES} ${HOST_WIN_SOURCES})
+  target_include_directories(cuewright-host PRIVATE ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
+  target_link_options(cuewright-host PRIVATE ${STATIC_RUNTIME})
+  target_link_libraries(cuewright-host PRIVATE ole32 oleaut32 uuid)
+endif()
+
+file(GLOB FAKEPLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fakeplayer/*.cpp)
+if(FAKEPLAYER_SOURCES)
+  add_executable(fakeplayer ${FAKEPLAYER_SOURCES})
+  target_include_directories(fakeplayer PRIVATE ${CMAKE_SOURCE_DIR}/tools/fakeplayer ${CMAKE_SOURCE_DIR}/host)
+  target_link_options(fakeplayer PRIVATE ${STATIC_RUNTIME} -mwindows)
+  target_link_libraries(fakeplayer PRIVATE ole32 oleaut32 uuid strmiids)
+endif()
