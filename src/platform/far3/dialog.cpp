@@ -114,8 +114,7 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         records.push_back(record(item, masks.back()));
     }
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id = setup.window ? setup.window
-                                  : far3host::windowFor(far3host::Window::Dialog, setup.helpTopic);
+    const GUID *id = far3host::windowFor(setup.window, far3host::Window::Dialog, setup.helpTopic);
     static const GUID none{};
     const DialogHandle dialog(far3host::info.DialogInit(
         &window_id::Plugin, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(),
