@@ -15,7 +15,7 @@ void EditorContext::joinNextLine()
     // line would be joined with itself.
     if (guard.saved.curLine + 1 >= guard.saved.totalLines) return;
     HostString joined(first.view());  // the host's text goes when the cursor moves
-    const HostString mark(first.eol ? HostText(first.eol) : HostText());
+    const HostString mark(first.eolView());
     // A line cut short before its end field would have the end written over
     // the joined text's own commas instead.
     const bool hasEndField = findComma(2, first.view()) < first.view().size();

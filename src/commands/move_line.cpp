@@ -48,7 +48,7 @@ void moveLine(bool down)
     if (down ? saved.curLine + 1 >= saved.totalLines : saved.curLine <= 0) return;
     const EditorLine line = currentEditor.getLine();
     const HostString text(line.view());
-    const HostString eol(line.eol ? HostText(line.eol) : HostText());
+    const HostString eol(line.eolView());
     // The last line has no mark; moved up, it is no longer last and takes the file's usual one.
     const HostChar *ownMark = eol.empty() ? nullptr : eol.c_str();
 

@@ -67,7 +67,7 @@ void EditorContext::editPhrases()
     if (!isDialogueLine(line.view()) || !phrases::hasTextField(line.view())) return;
     const std::size_t textStart = phrases::textStart(line.view());
     const HostString prefix(line.view().substr(0, textStart));
-    const HostString eol(line.eol ? HostText(line.eol) : HostText());
+    const HostString eol(line.eolView());
     const HostString text(line.view().substr(textStart));
     HostString oem = text;
     currentEditor.editorToOem(oem);

@@ -96,7 +96,7 @@ void EditorContext::extractSharedPhrases()
     const EditorState &saved = guard.saved;
     EditorLine first = currentEditor.getLine();
     const HostString line1(first.view());
-    const HostString mark1(first.eol ? HostText(first.eol) : HostText());
+    const HostString mark1(first.eolView());
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
     const HostString style = readStyle(line1);
@@ -113,7 +113,7 @@ void EditorContext::extractSharedPhrases()
     currentEditor.setPosition(below);
     const EditorLine second = currentEditor.getLine();
     const HostString line2(second.view());
-    const HostString mark2(second.eol ? HostText(second.eol) : HostText());
+    const HostString mark2(second.eolView());
     if (!isDialogueLine(line2) || !phrases::hasTextField(line2)) return;
     const Timestamp start2 = readStartTime(line2);
     const Timestamp end2 = readEndTime(line2);

@@ -56,7 +56,7 @@ void EditorContext::splitLine()
     const Timestamp start = readStartTime(line.view());
     const Timestamp end = readEndTime(line.view());
     const HostString style = readStyle(line.view());
-    const HostString mark(line.eol ? HostText(line.eol) : HostText());
+    const HostString mark(line.eolView());
 
     PositionGuard guard;
     const std::size_t at = breakPosition(phrases::textStart(line.view()), guard);
@@ -68,7 +68,7 @@ void EditorContext::splitLineTimed()
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
     HostString text(line.view());  // the host's text goes when the line changes
-    const HostString mark(line.eol ? HostText(line.eol) : HostText());
+    const HostString mark(line.eolView());
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
     const Timestamp position = playerPosition();

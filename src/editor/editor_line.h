@@ -13,6 +13,8 @@ public:
     int selEnd = 0;     // -1: the selection runs to the end of the line
 
     HostText view() const { return {text, static_cast<std::size_t>(length)}; }
+    // The mark as text, "" where the host gave none; copy it to keep it past a cursor move.
+    HostText eolView() const { return eol ? HostText(eol) : HostText(); }
     bool selected() const { return selStart != -1 && (selEnd > selStart || selEnd == -1); }
 
     // Writes new contents into line number (-1: the cursor line), with eol as

@@ -6,6 +6,7 @@
 #include "field_text.h"
 #include "host_info.h"
 
+#include "../../ui/running_events.h"
 #include "../../ui/ui.h"
 
 #include <cstdint>
@@ -70,9 +71,6 @@ std::string_view textOf(const FarDialogItem &item)
     return {item.Ptr.PtrData, length};
 }
 
-// The running dialog's events; null while none runs.
-ui::DialogEvents *runningEvents = nullptr;
-
 class FarDialog : public ui::Dialog {
 public:
     explicit FarDialog(HANDLE handle) : handle_(handle) {}
@@ -89,33 +87,18 @@ private:
     HANDLE handle_;
 };
 
-// Puts back the events of the dialog that ran before, on every way out.
-class RunningEvents {
-public:
-    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents)
-    {
-        runningEvents = events;
-    }
-    ~RunningEvents() { runningEvents = previous_; }
-    RunningEvents(const RunningEvents &) = delete;
-    RunningEvents &operator=(const RunningEvents &) = delete;
-
-private:
-    ui::DialogEvents *previous_;
-};
-
 }  // namespace
 
 namespace far1 {
 
 long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
 {
-    if (runningEvents) {
+    if (ui::DialogEvents *events = ui::RunningEvents::current()) {
         FarDialog open(dialog);
-        if (message == DN_BTNCLICK) runningEvents->clicked(open, param1);
+        if (message == DN_BTNCLICK) events->clicked(open, param1);
         if (message == DN_EDITCHANGE) {
             const auto &item = *reinterpret_cast<const FarDialogItem *>(param2);
-            runningEvents->edited(open, param1, textOf(item));
+            events->edited(open, param1, textOf(item));
         }
     }
     return hostInfo.DefDlgProc(dialog, message, param1, param2);
@@ -140,7 +123,7 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
 
     int result = -1;
     if (setup.events) {
-        const RunningEvents running(setup.events);
+        const ui::RunningEvents running(setup.events);
         result = hostInfo.DialogEx(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
                                    setup.helpTopic, records, count, 0, 0, far1::dialogProcedure, 0);
     } else {

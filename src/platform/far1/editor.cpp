@@ -5,15 +5,11 @@
 
 #include "../../editor/current_editor.h"
 #include "../../editor/editor_input.h"
+#include "../../editor/host_records.h"
 
 #include <string>
 
 namespace {
-
-EditorSetPosition request(const EditorPosition &p)
-{
-    return {p.curLine, p.curPos, p.curTabPos, p.topScreenLine, p.leftPos, p.overtype};
-}
 
 void convert(int command, std::string &text)
 {
@@ -34,19 +30,7 @@ EditorState CurrentEditor::state()
 {
     EditorInfo info{};
     editorControl(ECTL_GETINFO, &info);
-    EditorState state;
-    state.editorId = info.EditorID;
-    state.totalLines = info.TotalLines;
-    state.curLine = info.CurLine;
-    state.curPos = info.CurPos;
-    state.curTabPos = info.CurTabPos;
-    state.topScreenLine = info.TopScreenLine;
-    state.leftPos = info.LeftPos;
-    state.overtype = info.Overtype;
-    state.windowSizeY = info.WindowSizeY;
-    state.blockType = blockTypeOf(info.BlockType);
-    state.blockStartLine = info.BlockStartLine;
-    return state;
+    return stateOf(info, blockTypeOf(info.BlockType));
 }
 
 EditorLine CurrentEditor::getLine()
@@ -54,14 +38,7 @@ EditorLine CurrentEditor::getLine()
     EditorGetString request{};
     request.StringNumber = -1;
     editorControl(ECTL_GETSTRING, &request);
-    EditorLine line;
-    line.number = request.StringNumber;
-    line.text = request.StringText;
-    line.eol = request.StringEOL;
-    line.length = request.StringLength;
-    line.selStart = request.SelStart;
-    line.selEnd = request.SelEnd;
-    return line;
+    return lineOf(request);
 }
 
 int EditorLine::setText(const char *newText, int newLength) const
@@ -76,8 +53,9 @@ int EditorLine::setText(const char *newText, int newLength) const
 
 void CurrentEditor::setPosition(const EditorPosition &position)
 {
-    EditorSetPosition r = request(position);
-    editorControl(ECTL_SETPOSITION, &r);
+    EditorSetPosition request{};
+    fillPosition(request, position);
+    editorControl(ECTL_SETPOSITION, &request);
 }
 
 void CurrentEditor::breakLine() { editorControl(ECTL_INSERTSTRING, nullptr); }

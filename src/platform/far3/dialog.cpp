@@ -4,6 +4,7 @@
 #include "far3_host.h"
 #include "windows_by_topic.h"
 
+#include "../../ui/running_events.h"
 #include "../../ui/ui.h"
 
 #include <vector>
@@ -82,28 +83,10 @@ private:
     HANDLE handle_;
 };
 
-// The running dialog's events; null while none runs.
-ui::DialogEvents *runningEvents = nullptr;
-
-// Puts back the events of the dialog that ran before, on every way out.
-class RunningEvents {
-public:
-    explicit RunningEvents(ui::DialogEvents *events) : previous_(runningEvents)
-    {
-        runningEvents = events;
-    }
-    ~RunningEvents() { runningEvents = previous_; }
-    RunningEvents(const RunningEvents &) = delete;
-    RunningEvents &operator=(const RunningEvents &) = delete;
-
-private:
-    ui::DialogEvents *previous_;
-};
-
 std::intptr_t WINAPI dialogProcedure(HANDLE dialog, std::intptr_t message, std::intptr_t param1,
                                      void *param2)
 {
-    if (ui::DialogEvents *events = runningEvents) {
+    if (ui::DialogEvents *events = ui::RunningEvents::current()) {
         FarDialog open(dialog);
         if (message == far3::DN_BTNCLICK) events->clicked(open, static_cast<int>(param1));
         if (message == far3::DN_EDITCHANGE) {
@@ -131,8 +114,7 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         records.push_back(record(item, masks.back()));
     }
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id = setup.window ? setup.window
-                                  : far3host::windowFor(far3host::Window::Dialog, setup.helpTopic);
+    const GUID *id = far3host::windowFor(setup.window, far3host::Window::Dialog, setup.helpTopic);
     static const GUID none{};
     const DialogHandle dialog(far3host::info.DialogInit(
         &window_id::Plugin, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(),
@@ -140,7 +122,7 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     if (!dialog.valid()) return -1;
     int result = -1;
     {
-        const RunningEvents running(setup.events);
+        const ui::RunningEvents running(setup.events);
         result = static_cast<int>(far3host::info.DialogRun(dialog.get()));
     }
     for (std::size_t i = 0; i < items.size(); ++i) {

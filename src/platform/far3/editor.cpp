@@ -6,6 +6,7 @@
 
 #include "../../editor/current_editor.h"
 #include "../../editor/editor_input.h"
+#include "../../editor/host_records.h"
 
 namespace {
 
@@ -22,18 +23,6 @@ BlockType blockTypeOf(std::intptr_t type)
     if (type == far3::BTYPE_STREAM) return BlockType::Stream;
     if (type == far3::BTYPE_COLUMN) return BlockType::Column;
     return BlockType::None;
-}
-
-EditorLine lineOf(const far3::EditorGetString &request)
-{
-    EditorLine line;
-    line.number = static_cast<int>(request.StringNumber);
-    line.text = request.StringText;
-    line.eol = request.StringEOL;
-    line.length = static_cast<int>(request.StringLength);
-    line.selStart = static_cast<int>(request.SelStart);
-    line.selEnd = static_cast<int>(request.SelEnd);
-    return line;
 }
 
 EditorLine readLine(int number)
@@ -54,19 +43,7 @@ EditorState CurrentEditor::state()
 {
     auto info = sized<far3::EditorInfo>();
     far3host::editorControl(far3::ECTL_GETINFO, &info);
-    EditorState state;
-    state.editorId = static_cast<int>(info.EditorID);
-    state.totalLines = static_cast<int>(info.TotalLines);
-    state.curLine = static_cast<int>(info.CurLine);
-    state.curPos = static_cast<int>(info.CurPos);
-    state.curTabPos = static_cast<int>(info.CurTabPos);
-    state.topScreenLine = static_cast<int>(info.TopScreenLine);
-    state.leftPos = static_cast<int>(info.LeftPos);
-    state.overtype = static_cast<int>(info.Overtype);
-    state.windowSizeY = static_cast<int>(info.WindowSizeY);
-    state.blockType = blockTypeOf(info.BlockType);
-    state.blockStartLine = static_cast<int>(info.BlockStartLine);
-    return state;
+    return stateOf(info, blockTypeOf(info.BlockType));
 }
 
 EditorLine CurrentEditor::getLine() { return readLine(-1); }
@@ -86,12 +63,7 @@ int EditorLine::setText(const HostChar *newText, int newLength) const
 void CurrentEditor::setPosition(const EditorPosition &p)
 {
     auto request = sized<far3::EditorSetPosition>();
-    request.CurLine = p.curLine;
-    request.CurPos = p.curPos;
-    request.CurTabPos = p.curTabPos;
-    request.TopScreenLine = p.topScreenLine;
-    request.LeftPos = p.leftPos;
-    request.Overtype = p.overtype;
+    fillPosition(request, p);
     far3host::editorControl(far3::ECTL_SETPOSITION, &request);
 }
 

@@ -47,8 +47,7 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
     records.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) records.push_back(menuItem(items[i], texts[i]));
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id =
-        setup.window ? setup.window : far3host::windowFor(far3host::Window::Menu, setup.helpTopic);
+    const GUID *id = far3host::windowFor(setup.window, far3host::Window::Menu, setup.helpTopic);
     return static_cast<int>(far3host::info.Menu(
         &window_id::Plugin, id, -1, -1, 0, far3::FMENU_WRAPMODE, setup.title, nullptr, topic.text(),
         nullptr, nullptr, records.data(), records.size()));
@@ -65,10 +64,9 @@ void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostTe
     const far3::FARMESSAGEFLAGS flags =
         far3::FMSG_MB_OK | (kind == MessageKind::Warning ? far3::FMSG_WARNING : 0);
     const far3host::Topic topic(helpTopic);
-    far3host::info.Message(
-        &window_id::Plugin,
-        window ? window : far3host::windowFor(far3host::Window::Message, helpTopic), flags,
-        topic.text(), items.data(), items.size(), 0);
+    far3host::info.Message(&window_id::Plugin,
+                           far3host::windowFor(window, far3host::Window::Message, helpTopic), flags,
+                           topic.text(), items.data(), items.size(), 0);
 }
 
 std::optional<HostString> inputBox(const InputBoxSetup &setup)
@@ -82,8 +80,7 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup)
     // FAR 3 answers Esc and an empty entry alike: 0, with "" written.
     if (far3host::info.InputBox(
             &window_id::Plugin,
-            setup.window ? setup.window
-                         : far3host::windowFor(far3host::Window::InputBox, setup.helpTopic),
+            far3host::windowFor(setup.window, far3host::Window::InputBox, setup.helpTopic),
             setup.title, setup.prompt, history.text(), buffer.data(), buffer.data(), buffer.size(),
             topic.text(), 0) == 0)
         return std::nullopt;

@@ -7,8 +7,9 @@
 
 namespace far3host {
 
-const GUID *windowFor(Window kind, const char *helpTopic)
+const GUID *windowFor(const GUID *given, Window kind, const char *helpTopic)
 {
+    if (given) return given;
     struct Entry {
         Window kind;
         const char *topic;  // null: a window without a topic

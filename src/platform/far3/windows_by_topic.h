@@ -10,9 +10,10 @@ namespace far3host {
 
 enum class Window { Menu, Dialog, InputBox, Message };
 
-// The window's GUID; null for a message, which FAR 3 does not need one for,
+// The window's GUID: the one its caller gave (non-null), else the one of its
+// kind and topic; null for a message, which FAR 3 does not need one for,
 // except the report of a failed command.
-const GUID *windowFor(Window kind, const char *helpTopic);
+const GUID *windowFor(const GUID *given, Window kind, const char *helpTopic);
 
 // An ASCII name as FAR 3's text; null stays null.
 class Topic {
