@@ -102,7 +102,8 @@ void ScenarioRunner::execute(const ScenarioCommand &c)
 {
     const CommandEntry *entry = findCommand(c.name);
     if (!entry) throw ScenarioError("unknown command `" + c.name + "`");
-    if (entry->kind == CommandEntry::Kind::Action) return runAction(c, entry->run);
+    if (entry->kind == CommandEntry::Kind::Action)
+        return runAction(c, far3() ? entry->run3 : entry->run);
     (this->*entry->run)(c);
 }
 
@@ -324,10 +325,7 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
-    if (far3())
-        action3(c);
-    else
-        (this->*run)(c);
+    (this->*run)(c);
     if (far3()) checkFar3Leftovers();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
