@@ -136,7 +136,7 @@ void ScenarioRunner::sceneEditor(const ScenarioCommand &c)
     const int id = c.args.empty() ? -1 : intValue(c.args[0]);
     if (id != -1 && host_.editors().count(id))
         throw ScenarioError("editor " + std::to_string(id) + " is already open");
-    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
+    const int before = currentEditorId();
     host_.openEditor(id);
     focusChanged(before);
 }
@@ -146,7 +146,7 @@ void ScenarioRunner::sceneSwitch(const ScenarioCommand &c)
     wantArgs(c, 1, 1);
     const int id = intValue(c.args[0]);
     if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
-    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
+    const int before = currentEditorId();
     host_.switchTo(id);
     focusChanged(before);
 }

@@ -103,7 +103,9 @@ private:
     void actionExit3(const ScenarioCommand &command);
     void actionTick3(const ScenarioCommand &command);
     void exit3();
-    // The focus events FAR 3 sends when the current editor changes (after startup).
+    // The focus events FAR 3 sends when the current editor changes (after startup),
+    // from the id currentEditorId gave before the change.
+    int currentEditorId();  // -1: none open
     void focusChanged(int before);
     int sendEditorEvent3(int event, int editorId, void *param);
     // One period of the plugin's clock, then FAR delivers what it asked; how many.

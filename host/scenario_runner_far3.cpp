@@ -71,11 +71,16 @@ int ScenarioRunner::sendEditorEvent3(int event, int editorId, void *param)
     return result;
 }
 
+int ScenarioRunner::currentEditorId()
+{
+    const EditorModel *current = host_.currentEditor();
+    return current ? current->id : -1;
+}
+
 void ScenarioRunner::focusChanged(int before)
 {
     if (!started_ || exited_ || !far3()) return;
-    EditorModel *now = host_.currentEditor();
-    const int after = now ? now->id : -1;
+    const int after = currentEditorId();
     if (after == before) return;
     if (before != -1 && host_.editors().count(before))
         sendEditorEvent3(far3::EE_KILLFOCUS, before, nullptr);
@@ -157,7 +162,7 @@ void ScenarioRunner::actionClose3(const ScenarioCommand &c)
     wantArgs(c, 0, 1);
     const int id = c.args.empty() ? editor().id : intValue(c.args[0]);
     if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
-    const bool wasCurrent = host_.currentEditor() && host_.currentEditor()->id == id;
+    const bool wasCurrent = currentEditorId() == id;
     if (wasCurrent) sendEditorEvent3(far3::EE_KILLFOCUS, id, nullptr);
     // FAR 3 names the closing editor by the record's EditorID; Param is null.
     result_ = sendEditorEvent3(far3::EE_CLOSE, id, nullptr);
