@@ -36,13 +36,6 @@ std::string normalMark(const FarChar *eol)
     return "";
 }
 
-std::u16string toU16(const FarChar *text, std::size_t length)
-{
-    std::u16string out(length, u'\0');
-    for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<char16_t>(text[i]);
-    return out;
-}
-
 template <typename Record>
 bool sized(const Record &record)
 {
@@ -50,6 +43,13 @@ bool sized(const Record &record)
 }
 
 }  // namespace
+
+std::u16string toU16(const far3::FarChar *text, std::size_t length)
+{
+    std::u16string out(length, u'\0');
+    for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<char16_t>(text[i]);
+    return out;
+}
 
 int Far3Editor::validLine(std::intptr_t number) const
 {

@@ -13,6 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+// The first length units of the plugin's UTF-16 text, whatever FarChar is on the build.
+std::u16string toU16(const far3::FarChar *text, std::size_t length);
+
 class Far3Editor {
 public:
     explicit Far3Editor(EditorModel &model) : model_(model) {}

@@ -23,13 +23,6 @@ std::size_t length16(const FarChar *text)
     return n;
 }
 
-std::u16string toU16(const FarChar *text, std::size_t n)
-{
-    std::u16string out(n, u'\0');
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char16_t>(text[i]);
-    return out;
-}
-
 bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string guidText(const GUID &g)

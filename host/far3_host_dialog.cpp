@@ -15,10 +15,6 @@ namespace {
 
 using far3::FarChar;
 
-// Deep enough for any sane procedure; one whose handlers keep setting each
-// other's texts is stopped here instead of exhausting the stack.
-constexpr int maxNotifyDepth = 32;
-
 std::u16string textOf(const FarChar *text, std::size_t maxLength = 0)
 {
     std::u16string out;
@@ -197,9 +193,9 @@ std::intptr_t FarHost::setFar3Text(Far3Dialog &dialog, int index, std::u16string
     const bool hooked =
         std::find(dialog.editing.begin(), dialog.editing.end(), index) == dialog.editing.end();
     if (dialog.open && isEdit(item.source) && hooked) {
-        if (dialog.notifyDepth >= maxNotifyDepth) {
+        if (dialog.notifyDepth >= maxDialogNotifyDepth) {
             fail("DN_EDITCHANGE handlers kept setting each other's texts (" +
-                 std::to_string(maxNotifyDepth) + " deep)");
+                 std::to_string(maxDialogNotifyDepth) + " deep)");
             return static_cast<std::intptr_t>(item.text.size());
         }
         ++dialog.notifyDepth;
@@ -234,9 +230,7 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
             fail("unused answer: the dialog had already closed", step.sourceLine);
             return;
         }
-        const bool needsItem =
-            step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
-        if (needsItem && (step.item < 0 || step.item >= n))
+        if (step.needsItem() && (step.item < 0 || step.item >= n))
             return stop("the dialog has no item " + std::to_string(step.item) + " (" +
                             std::to_string(n) + " items)",
                         step.sourceLine);

@@ -65,7 +65,14 @@ struct DialogStep {
     int item = -1;  // Accept: -1 means the item with focus
     std::string text;
     int sourceLine = 0;  // for failure reports
+
+    // Type, Click and Check name an item, and so does an Accept that gives one.
+    bool needsItem() const { return kind != Cancel && !(kind == Accept && item < 0); }
 };
+
+// Deep enough for any sane dialog procedure; one whose handlers keep setting each
+// other's texts is stopped here instead of exhausting the stack.
+constexpr int maxDialogNotifyDepth = 32;
 
 // One dialog of the emulated FAR 3, from DialogInit to DialogFree: FAR's own copy
 // of the items (it never writes into the plugin's), their texts in UTF-16.

@@ -20,10 +20,6 @@ struct FarHost::DialogRun {
 
 namespace {
 
-// Deep enough for any sane handler; a plugin whose handlers keep re-entering
-// one another is stopped here instead of exhausting the stack.
-constexpr int maxNotifyDepth = 32;
-
 long pointerParam(const void *p) { return static_cast<long>(reinterpret_cast<std::intptr_t>(p)); }
 
 bool isEdit(const FarDialogItem &item) { return item.Type == DI_EDIT || item.Type == DI_FIXEDIT; }
@@ -156,9 +152,7 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             fail("unused answer: the dialog had already closed", step.sourceLine);
             return;
         }
-        const bool needsItem =
-            step.kind != DialogStep::Cancel && !(step.kind == DialogStep::Accept && step.item < 0);
-        if (needsItem && (step.item < 0 || step.item >= n)) {
+        if (step.needsItem() && (step.item < 0 || step.item >= n)) {
             stop("the dialog has no item " + std::to_string(step.item) + " (" + std::to_string(n) +
                      " items)",
                  step.sourceLine);
@@ -246,9 +240,9 @@ long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
     setItemText(item, newText);
     traceLine("  DM_SETTEXTPTR " + std::to_string(param1) + " " + quoteText(itemText(item)));
     if (setTextNotifies && run->proc && isEdit(item) && !run->runaway) {
-        if (run->notifyDepth >= maxNotifyDepth) {
+        if (run->notifyDepth >= maxDialogNotifyDepth) {
             fail("DN_EDITCHANGE handlers kept setting each other's texts (" +
-                 std::to_string(maxNotifyDepth) + " deep)");
+                 std::to_string(maxDialogNotifyDepth) + " deep)");
             run->runaway = true;  // every level above would set its texts again: fan-out
             return TRUE;
         }

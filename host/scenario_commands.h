@@ -1,5 +1,5 @@
 // Every command of the scenario language in one table: its name, what kind of
-// step it is, the block it reads, and the runner's handler. The parser knows
+// step it is, the block it reads, and the runner's handlers. The parser knows
 // the names from it and the runner dispatches by it.
 #pragma once
 
@@ -21,6 +21,8 @@ struct CommandEntry {
     Kind kind;
     Block block;
     void (ScenarioRunner::*run)(const ScenarioCommand &);
+    // An action's handler on FAR 3, whose entry points differ; null elsewhere.
+    void (ScenarioRunner::*run3)(const ScenarioCommand &) = nullptr;
 };
 
 // The command of that name ("expect line" for an expectation), or null.

@@ -102,6 +102,13 @@ std::vector<Token> listOf(const Token &token)
     return out;
 }
 
+// How many editor calls of that command the last action made.
+int callsOf(const std::map<int, int> &calls, int command)
+{
+    const auto seen = calls.find(command);
+    return seen == calls.end() ? 0 : seen->second;
+}
+
 }  // namespace
 
 const std::string &ScenarioRunner::message(const Token &reference)
@@ -122,8 +129,7 @@ const std::string &ScenarioRunner::textOrMessage(const Token &token)
 void ScenarioRunner::expectWrites(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
-    const auto seen = host_.editorCalls.find(ECTL_SETSTRING);
-    same("line writes", intValue(c.args[0]), seen == host_.editorCalls.end() ? 0 : seen->second);
+    same("line writes", intValue(c.args[0]), callsOf(host_.editorCalls, ECTL_SETSTRING));
 }
 
 // expect calls ECTL_NAME N: the last action made N such editor calls.
@@ -135,8 +141,7 @@ void ScenarioRunner::expectCalls(const ScenarioCommand &c)
     for (int k = 0; k <= ECTL_QUIT && command < 0; ++k)
         if (name == editorCommandName(k)) command = k;
     if (command < 0) throw ScenarioError("no editor command `" + name + "`");
-    const auto seen = host_.editorCalls.find(command);
-    same(name + " calls", intValue(c.args[1]), seen == host_.editorCalls.end() ? 0 : seen->second);
+    same(name + " calls", intValue(c.args[1]), callsOf(host_.editorCalls, command));
 }
 
 void ScenarioRunner::expectRedraws(const ScenarioCommand &c)

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -35,18 +33,6 @@ std::string commandList(const std::vector<int> &commands)
         if (const char *name = commandName(command)) list += std::string(" (") + name + ")";
     }
     return list.empty() ? "none" : list;
-}
-
-// The lines `file` loaded, split as the editor split them.
-std::vector<std::string> loadedLines(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScenarioError(path + " cannot be read");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EditorModel loaded(0);
-    loaded.loadBytes(bytes.str());
-    return loaded.texts();
 }
 
 // Prints the lines that differ, as "-" before and "+" after, numbered from 1
@@ -98,7 +84,10 @@ void ScenarioRunner::print(const ScenarioCommand &c)
         EditorModel &ed = editor();
         if (ed.fileName.empty())
             throw ScenarioError("`print diff` needs an editor loaded with `file`");
-        printDiff(loadedLines(ed.fileName), ed.texts());
+        // The lines `file` loaded, split as the editor split them.
+        EditorModel loaded(0);
+        loaded.loadBytes(readFile(ed.fileName));
+        printDiff(loaded.texts(), ed.texts());
     } else if (what == "player" && c.args.size() == 2) {
         const std::string name = word(c.args[1]);
         static const char *const stateNames[] = {"stopped", "paused", "running"};

@@ -102,7 +102,8 @@ void ScenarioRunner::execute(const ScenarioCommand &c)
 {
     const CommandEntry *entry = findCommand(c.name);
     if (!entry) throw ScenarioError("unknown command `" + c.name + "`");
-    if (entry->kind == CommandEntry::Kind::Action) return runAction(c, entry->run);
+    if (entry->kind == CommandEntry::Kind::Action)
+        return runAction(c, far3() ? entry->run3 : entry->run);
     (this->*entry->run)(c);
 }
 
@@ -135,7 +136,7 @@ void ScenarioRunner::sceneEditor(const ScenarioCommand &c)
     const int id = c.args.empty() ? -1 : intValue(c.args[0]);
     if (id != -1 && host_.editors().count(id))
         throw ScenarioError("editor " + std::to_string(id) + " is already open");
-    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
+    const int before = currentEditorId();
     host_.openEditor(id);
     focusChanged(before);
 }
@@ -145,7 +146,7 @@ void ScenarioRunner::sceneSwitch(const ScenarioCommand &c)
     wantArgs(c, 1, 1);
     const int id = intValue(c.args[0]);
     if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
-    const int before = host_.currentEditor() ? host_.currentEditor()->id : -1;
+    const int before = currentEditorId();
     host_.switchTo(id);
     focusChanged(before);
 }
@@ -324,10 +325,7 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
-    if (far3())
-        action3(c);
-    else
-        (this->*run)(c);
+    (this->*run)(c);
     if (far3()) checkFar3Leftovers();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);

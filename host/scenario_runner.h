@@ -96,12 +96,18 @@ private:
     // FAR 3's side of the actions (scenario_runner_far3.cpp).
     bool far3() const { return plugin_.generation == FarGeneration::Far3; }
     void startup3();
-    void action3(const ScenarioCommand &command);
+    void actionOpen3(const ScenarioCommand &command);
+    void actionInput3(const ScenarioCommand &command);  // key and mouse
+    void actionEvent3(const ScenarioCommand &command);
+    void actionClose3(const ScenarioCommand &command);
+    void actionExit3(const ScenarioCommand &command);
+    void actionTick3(const ScenarioCommand &command);
     void exit3();
-    // The focus events FAR 3 sends when the current editor changes (after startup).
+    // The focus events FAR 3 sends when the current editor changes (after startup),
+    // from the id currentEditorId gave before the change.
+    int currentEditorId();  // -1: none open
     void focusChanged(int before);
     int sendEditorEvent3(int event, int editorId, void *param);
-    void tick(const ScenarioCommand &command);
     // One period of the plugin's clock, then FAR delivers what it asked; how many.
     int tickOnce();
     // FAR 3 checks after each action: no undo group left open, no dialog left unfreed.

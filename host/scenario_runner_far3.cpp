@@ -71,100 +71,110 @@ int ScenarioRunner::sendEditorEvent3(int event, int editorId, void *param)
     return result;
 }
 
+int ScenarioRunner::currentEditorId()
+{
+    const EditorModel *current = host_.currentEditor();
+    return current ? current->id : -1;
+}
+
 void ScenarioRunner::focusChanged(int before)
 {
     if (!started_ || exited_ || !far3()) return;
-    EditorModel *now = host_.currentEditor();
-    const int after = now ? now->id : -1;
+    const int after = currentEditorId();
     if (after == before) return;
     if (before != -1 && host_.editors().count(before))
         sendEditorEvent3(far3::EE_KILLFOCUS, before, nullptr);
     if (after != -1) sendEditorEvent3(far3::EE_GOTFOCUS, after, nullptr);
 }
 
-void ScenarioRunner::action3(const ScenarioCommand &c)
+void ScenarioRunner::actionOpen3(const ScenarioCommand &c)
 {
-    const Far3EntryPoints &w = plugin_.far3;
-    const std::string &n = c.name;
-    if (n == "open") {
-        wantArgs(c, 0, 0);
-        editor();
-        far3::PluginInfo info{};
-        info.StructSize = sizeof info;
-        w.GetPluginInfoW(&info);
-        if (!(info.Flags & far3::PF_EDITOR) || info.PluginMenu.Count < 1 ||
-            !info.PluginMenu.Guids || !info.PluginMenu.Strings ||
-            !filled(info.PluginMenu.Strings[0]))
-            throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
-        far3::OpenInfo open{};
-        open.StructSize = sizeof open;
-        open.OpenFrom = far3::OPEN_EDITOR;
-        open.Guid = &info.PluginMenu.Guids[0];
-        const HANDLE handle = w.OpenW(&open);
-        // Null opens no panel, as INVALID_HANDLE_VALUE does on FAR 1.7x: both read -1.
-        result_ = handle ? static_cast<long long>(reinterpret_cast<std::intptr_t>(handle)) : -1;
-    } else if (n == "key" || n == "mouse") {
-        EditorModel &ed = editor();
-        far3::ProcessEditorInputInfo info{};
-        info.StructSize = sizeof info;
-        info.Rec = n == "key" ? keyEvent(c.args) : mouseEvent(c.args);
-        const KEY_EVENT_RECORD &pressed = info.Rec.Event.KeyEvent;
-        if (n == "key" && info.Rec.EventType == KEY_EVENT && !pressed.wVirtualKeyCode &&
-            !pressed.wVirtualScanCode && !pressed.uChar.AsciiChar) {
-            // FAR 1.7x's idle event: FAR 3 never sends it, and is idle on its synchro
-            // tick instead. The keyless event's answer is always 0.
-            tickOnce();
-            result_ = 0;
-            return;
-        }
-        if (info.Rec.EventType == KEY_EVENT) {
-            // The console gives FAR 3 the character in UTF-16.
-            KEY_EVENT_RECORD &key = info.Rec.Event.KeyEvent;
-            key.uChar.UnicodeChar = static_cast<unsigned char>(key.uChar.AsciiChar);
-        }
-        result_ = w.ProcessEditorInputW(&info);
-        // What the plugin left alone, FAR's editor does: Ctrl+Z undoes one step.
-        if (*result_ == 0 && isCtrlZ(info.Rec)) {
-            far3::EditorUndoRedo undo{};
-            undo.StructSize = sizeof undo;
-            undo.Command = far3::EUR_UNDO;
-            host_.far3Editor(ed).control(far3::ECTL_UNDOREDO, 0, &undo);
-        }
-    } else if (n == "event") {
-        wantArgs(c, 1, 1);
-        EditorModel &ed = editor();
-        const std::string kind = word(c.args[0]);
-        if (kind == "read") {
-            result_ = sendEditorEvent3(far3::EE_READ, ed.id, nullptr);
-        } else if (kind == "save") {
-            far3::EditorSaveFile save{};
-            save.StructSize = sizeof save;
-            save.CodePage = far3::CP_DEFAULT;
-            result_ = sendEditorEvent3(far3::EE_SAVE, ed.id, &save);
-        } else if (kind == "redraw") {
-            result_ = sendEditorEvent3(far3::EE_REDRAW, ed.id,
-                                       reinterpret_cast<void *>(far3::EEREDRAW_ALL));
-        } else {
-            throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
-        }
-    } else if (n == "close") {
-        wantArgs(c, 0, 1);
-        const int id = c.args.empty() ? editor().id : intValue(c.args[0]);
-        if (!host_.editors().count(id))
-            throw ScenarioError("there is no editor " + std::to_string(id));
-        const bool wasCurrent = host_.currentEditor() && host_.currentEditor()->id == id;
-        if (wasCurrent) sendEditorEvent3(far3::EE_KILLFOCUS, id, nullptr);
-        // FAR 3 names the closing editor by the record's EditorID; Param is null.
-        result_ = sendEditorEvent3(far3::EE_CLOSE, id, nullptr);
-        host_.closeEditor(id);
-        if (wasCurrent && host_.currentEditor())
-            sendEditorEvent3(far3::EE_GOTFOCUS, host_.currentEditor()->id, nullptr);
-    } else if (n == "exit") {
-        wantArgs(c, 0, 0);
-        exit3();
-    } else if (n == "tick") {
-        tick(c);
+    wantArgs(c, 0, 0);
+    editor();
+    far3::PluginInfo info{};
+    info.StructSize = sizeof info;
+    plugin_.far3.GetPluginInfoW(&info);
+    if (!(info.Flags & far3::PF_EDITOR) || info.PluginMenu.Count < 1 || !info.PluginMenu.Guids ||
+        !info.PluginMenu.Strings || !filled(info.PluginMenu.Strings[0]))
+        throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
+    far3::OpenInfo open{};
+    open.StructSize = sizeof open;
+    open.OpenFrom = far3::OPEN_EDITOR;
+    open.Guid = &info.PluginMenu.Guids[0];
+    const HANDLE handle = plugin_.far3.OpenW(&open);
+    // Null opens no panel, as INVALID_HANDLE_VALUE does on FAR 1.7x: both read -1.
+    result_ = handle ? static_cast<long long>(reinterpret_cast<std::intptr_t>(handle)) : -1;
+}
+
+void ScenarioRunner::actionInput3(const ScenarioCommand &c)
+{
+    const bool isKey = c.name == "key";
+    EditorModel &ed = editor();
+    far3::ProcessEditorInputInfo info{};
+    info.StructSize = sizeof info;
+    info.Rec = isKey ? keyEvent(c.args) : mouseEvent(c.args);
+    const KEY_EVENT_RECORD &pressed = info.Rec.Event.KeyEvent;
+    if (isKey && info.Rec.EventType == KEY_EVENT && !pressed.wVirtualKeyCode &&
+        !pressed.wVirtualScanCode && !pressed.uChar.AsciiChar) {
+        // FAR 1.7x's idle event: FAR 3 never sends it, and is idle on its synchro
+        // tick instead. The keyless event's answer is always 0.
+        tickOnce();
+        result_ = 0;
+        return;
     }
+    if (info.Rec.EventType == KEY_EVENT) {
+        // The console gives FAR 3 the character in UTF-16.
+        KEY_EVENT_RECORD &key = info.Rec.Event.KeyEvent;
+        key.uChar.UnicodeChar = static_cast<unsigned char>(key.uChar.AsciiChar);
+    }
+    result_ = plugin_.far3.ProcessEditorInputW(&info);
+    // What the plugin left alone, FAR's editor does: Ctrl+Z undoes one step.
+    if (*result_ == 0 && isCtrlZ(info.Rec)) {
+        far3::EditorUndoRedo undo{};
+        undo.StructSize = sizeof undo;
+        undo.Command = far3::EUR_UNDO;
+        host_.far3Editor(ed).control(far3::ECTL_UNDOREDO, 0, &undo);
+    }
+}
+
+void ScenarioRunner::actionEvent3(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    EditorModel &ed = editor();
+    const std::string kind = word(c.args[0]);
+    if (kind == "read") {
+        result_ = sendEditorEvent3(far3::EE_READ, ed.id, nullptr);
+    } else if (kind == "save") {
+        far3::EditorSaveFile save{};
+        save.StructSize = sizeof save;
+        save.CodePage = far3::CP_DEFAULT;
+        result_ = sendEditorEvent3(far3::EE_SAVE, ed.id, &save);
+    } else if (kind == "redraw") {
+        result_ =
+            sendEditorEvent3(far3::EE_REDRAW, ed.id, reinterpret_cast<void *>(far3::EEREDRAW_ALL));
+    } else {
+        throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
+    }
+}
+
+void ScenarioRunner::actionClose3(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 1);
+    const int id = c.args.empty() ? editor().id : intValue(c.args[0]);
+    if (!host_.editors().count(id)) throw ScenarioError("there is no editor " + std::to_string(id));
+    const bool wasCurrent = currentEditorId() == id;
+    if (wasCurrent) sendEditorEvent3(far3::EE_KILLFOCUS, id, nullptr);
+    // FAR 3 names the closing editor by the record's EditorID; Param is null.
+    result_ = sendEditorEvent3(far3::EE_CLOSE, id, nullptr);
+    host_.closeEditor(id);
+    if (wasCurrent && host_.currentEditor())
+        sendEditorEvent3(far3::EE_GOTFOCUS, host_.currentEditor()->id, nullptr);
+}
+
+void ScenarioRunner::actionExit3(const ScenarioCommand &c)
+{
+    wantArgs(c, 0, 0);
+    exit3();
 }
 
 void ScenarioRunner::exit3()
@@ -180,7 +190,7 @@ void ScenarioRunner::actionTick(const ScenarioCommand &)
     throw ScenarioError("`tick` is FAR 3's synchro clock: mark the file `only far3`");
 }
 
-void ScenarioRunner::tick(const ScenarioCommand &c)
+void ScenarioRunner::actionTick3(const ScenarioCommand &c)
 {
     wantArgs(c, 0, 0);
     result_ = tickOnce();
