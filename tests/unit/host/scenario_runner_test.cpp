@@ -51,7 +51,7 @@ Verdict run(const std::string &text)
 {
     PluginEntryPoints plugin{fakeSetStartupInfo,     fakeGetPluginInfo,      fakeOpenPlugin,
                              fakeProcessEditorEvent, fakeProcessEditorInput, fakeExitFAR,
-                             "C:\\fake.dll"};
+                             "C:\\fake.dll",         FarGeneration::Far1,    {}};
     const Scenario scenario = parseScenario("fake.scn", text);
     ScenarioRunner runner(scenario, plugin, RunnerOptions{});
     return runner.run();
