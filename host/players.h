@@ -25,6 +25,11 @@ struct PlayerOptions {
     bool object = true;  // false: registered, but GetObject gives nothing
     PlayerInterfaces interfaces = PlayerInterfaces::Both;
     bool window = true;  // false: no main window
+    // What IBasicVideo::get_AvgTimePerFrame reports, in 100 ns units; none: it fails,
+    // as it does with some video renderers.
+    std::optional<std::int64_t> frameDuration;
+    // The rates IMediaSeeking::SetRate takes; empty: any positive rate.
+    std::vector<double> rates;
 };
 
 // The players people run, as a scenario names them (`kind=`): the old Media
@@ -53,6 +58,7 @@ public:
 
     virtual std::int64_t position(const std::string &name) = 0;
     virtual PlayerState state(const std::string &name) = 0;
+    virtual double rate(const std::string &name) = 0;
     virtual std::vector<int> commands(const std::string &name) = 0;
     virtual std::vector<std::int64_t> seeks(const std::string &name) = 0;
     // References the plugin holds on the player's graph; nullopt where the

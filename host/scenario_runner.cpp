@@ -476,6 +476,17 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "registrations") {
             options.registrations = intValue(t);
             if (options.registrations < 0) throw ScenarioError("registrations are not negative");
+        } else if (t.key == "frame") {
+            if (t.text == "none")
+                options.frameDuration.reset();
+            else
+                options.frameDuration = timeValue(t);
+            if (options.frameDuration && *options.frameDuration <= 0)
+                throw ScenarioError("a frame lasts longer than 0");
+        } else if (t.key == "rates") {
+            std::stringstream list(t.text);
+            for (std::string part; std::getline(list, part, ',');)
+                options.rates.push_back(rateValue(Token{"", part, false, false}));
         } else if (t.key == "object" && t.text == "none") {
             options.object = false;
         } else if (t.key == "window" && t.text == "none") {

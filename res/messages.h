@@ -90,5 +90,36 @@ enum MessageId : int {
     MNotANumber,
     MOriginal,          // time dialog buttons: back to no change, take the player's position
     MCurrent,
+    MStartFrameEarlier, // Timing menu, appended: the frame commands; then their boxes
+    MStartFrameLater,
+    MEndFrameEarlier,
+    MEndFrameLater,
+    MSnapFrames,
+    MSnapFramesTitle,
+    MFrameRateTitle,
+    MFrameRatePrompt,
+    MNotAFrameRate,
+    MFrameRateFromPlayer, // %s: the rate
+    MPlay,              // main menu, after Seek
+    MPlayTitle,         // Play menu
+    MPlayLine,
+    MPlayBefore,
+    MPlayAfter,
+    MPlayFromStart,
+    MPlayToEnd,
+    MPlayLead,
+    MRateHalf,
+    MRateThreeQuarters,
+    MRateNormal,
+    MRateOneAndHalf,
+    MRateDouble,
+    MFrameRateItem,
+    MLeadTitle,
+    MLeadPrompt,
+    MNotALead,
+    MRateRefused,       // %s: the speed asked, then the one kept
+    MNoPlayerAttached,
+    MPlayerNotAnswering,
+    MPlayerClosedFile,
     MessageCount
 };

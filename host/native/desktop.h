@@ -35,6 +35,7 @@ struct PlayerRecord {
     bool alive = true;
     std::int64_t position = 0;
     PlayerState state = PlayerState::Paused;
+    double rate = 1.0;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
     std::vector<Graph *> graphs;  // live graph objects; each takes itself out when freed

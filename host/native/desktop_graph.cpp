@@ -3,10 +3,20 @@
 #include "desktop_graph.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sim {
 
 namespace {
+constexpr double kSecondUnits = 1e7;  // 100 ns units in a second
+
+std::string rateText(double rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
+
 // The positioning bits of a seeking flag word; the rest are modifiers.
 constexpr DWORD kPositioningMask = 0x3;
 
@@ -25,6 +35,7 @@ const char *interfaceName(REFIID riid)
     if (riid == IID_IUnknown) return "IUnknown";
     if (riid == IID_IMediaControl) return "IMediaControl";
     if (riid == IID_IMediaSeeking) return "IMediaSeeking";
+    if (riid == IID_IBasicVideo) return "IBasicVideo";
     return "another interface";
 }
 
@@ -63,6 +74,8 @@ HRESULT Graph::answer(REFIID riid, void **object)
     } else if (riid == IID_IMediaSeeking &&
                (answers == PlayerInterfaces::Both || answers == PlayerInterfaces::Seeking)) {
         *object = static_cast<IMediaSeeking *>(this);
+    } else if (riid == IID_IBasicVideo) {
+        *object = static_cast<IBasicVideo *>(this);
     } else {
         return E_NOINTERFACE;
     }
@@ -133,6 +146,37 @@ HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG * /*
     if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;
     player_->seeks.push_back(*current);
     if (positioning == AM_SEEKING_AbsolutePositioning) player_->position = *current;
+    return S_OK;
+}
+
+HRESULT Graph::SetRate(double rate)
+{
+    note("SetRate " + rateText(rate));
+    if (!player_->alive) return RPC_E_DISCONNECTED;
+    const std::vector<double> &takes = player_->options.rates;
+    if (rate <= 0 || (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+        return kInvalidArgument;  // the rate stays as it was
+    player_->rate = rate;
+    return S_OK;
+}
+
+HRESULT Graph::GetRate(double *rate)
+{
+    note("GetRate" + result(rateText(player_->rate)));
+    if (!player_->alive) return RPC_E_DISCONNECTED;
+    if (!rate) return E_POINTER;
+    *rate = player_->rate;
+    return S_OK;
+}
+
+HRESULT Graph::get_AvgTimePerFrame(REFTIME *perFrame)
+{
+    const std::optional<std::int64_t> &duration = player_->options.frameDuration;
+    note("get_AvgTimePerFrame" + result(duration ? std::to_string(*duration) : "fails"));
+    if (!player_->alive) return RPC_E_DISCONNECTED;
+    if (!perFrame) return E_POINTER;
+    if (!duration) return E_NOTIMPL;
+    *perFrame = static_cast<double>(*duration) / kSecondUnits;
     return S_OK;
 }
 

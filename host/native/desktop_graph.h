@@ -6,7 +6,7 @@
 
 namespace sim {
 
-class Graph final : public IMediaControl, public IMediaSeeking {
+class Graph final : public IMediaControl, public IMediaSeeking, public IBasicVideo {
 public:
     // Starts with one reference, the caller's.
     explicit Graph(std::shared_ptr<PlayerRecord> player);
@@ -23,6 +23,10 @@ public:
     HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) override;
     HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop,
                                            DWORD stopFlags) override;
+    HRESULT STDMETHODCALLTYPE SetRate(double rate) override;
+    HRESULT STDMETHODCALLTYPE GetRate(double *rate) override;
+
+    HRESULT STDMETHODCALLTYPE get_AvgTimePerFrame(REFTIME *perFrame) override;
 
     IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
     ULONG references() const { return references_; }

@@ -48,6 +48,7 @@ public:
 
     std::int64_t position(const std::string &name) override { return known(name).position; }
     PlayerState state(const std::string &name) override { return known(name).state; }
+    double rate(const std::string &name) override { return known(name).rate; }
     std::vector<int> commands(const std::string &name) override { return known(name).commands; }
     std::vector<std::int64_t> seeks(const std::string &name) override { return known(name).seeks; }
     std::optional<int> refs(const std::string &name) override

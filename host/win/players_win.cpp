@@ -141,6 +141,7 @@ struct Snapshot {
     PlayerState state = PlayerState::Paused;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
+    double rate = 1.0;
 };
 
 Snapshot parseSnapshot(const std::string &name, const std::string &line)
@@ -161,11 +162,14 @@ Snapshot parseSnapshot(const std::string &name, const std::string &line)
         } else if (key == "seeks") {
             auto k = fakeplayer::splitNumbers<std::int64_t>(value);
             if ((good = k.has_value())) s.seeks = *k;
+        } else if (key == "rate") {
+            auto r = fakeplayer::parseRate(value);
+            if ((good = r.has_value())) s.rate = *r;
         }
         if (!good) break;
         ++seen;
     }
-    if (seen != 4) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
+    if (seen != 5) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
     return s;
 }
 
@@ -224,6 +228,7 @@ public:
 
     std::int64_t position(const std::string &name) override { return snapshot(name).position; }
     PlayerState state(const std::string &name) override { return snapshot(name).state; }
+    double rate(const std::string &name) override { return snapshot(name).rate; }
     std::vector<int> commands(const std::string &name) override { return snapshot(name).commands; }
     std::vector<std::int64_t> seeks(const std::string &name) override
     {

@@ -1,5 +1,7 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
+#include "frame_steps.h"
+
 #include "../editor/dialogue_writer.h"
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
@@ -34,6 +36,12 @@ const Entry kTimingMenu[] = {
     // Nothing to repeat before the first Shift of this editor.
     {MRepeatShift, ui::perform<&EditorContext::repeatLastShift>,
      [](const EditorContext &c) { return c.lastShift.has_value(); }},
+    ui::menuSeparator<EditorContext>(),
+    {MStartFrameEarlier, [](EditorContext &c) { return stepFrameTime(c, TimeField::Start, -1); }},
+    {MStartFrameLater, [](EditorContext &c) { return stepFrameTime(c, TimeField::Start, 1); }},
+    {MEndFrameEarlier, [](EditorContext &c) { return stepFrameTime(c, TimeField::End, -1); }},
+    {MEndFrameLater, [](EditorContext &c) { return stepFrameTime(c, TimeField::End, 1); }},
+    {MSnapFrames, snapToFrames},
 };
 
 }  // namespace

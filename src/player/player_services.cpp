@@ -1,6 +1,8 @@
 // The player's graph and window calls, with one rule for calls that fail.
 #include "player_services.h"
 
+#include "../platform/com_ref.h"
+
 namespace player {
 
 bool isRunning(IMediaControl &control)
@@ -27,6 +29,27 @@ void seekTo(IMediaSeeking &seeking, Timestamp t)
     LONGLONG position = t;
     seeking.SetPositions(&position, AM_SEEKING_AbsolutePositioning, &position,
                          AM_SEEKING_NoPositioning);
+}
+
+std::optional<double> playbackRate(IMediaSeeking &seeking)
+{
+    double rate = 0;
+    if (FAILED(seeking.GetRate(&rate)) || !(rate > 0)) return std::nullopt;
+    return rate;
+}
+
+bool setPlaybackRate(IMediaSeeking &seeking, double rate) { return SUCCEEDED(seeking.SetRate(rate)); }
+
+std::optional<Timestamp> frameDuration(IUnknown &graph)
+{
+    ComRef<IBasicVideo> video;
+    if (FAILED(graph.QueryInterface(IID_IBasicVideo, video.putVoid())) || !video) return std::nullopt;
+    REFTIME seconds = 0;
+    if (FAILED(video->get_AvgTimePerFrame(&seconds)) || !(seconds > 0)) return std::nullopt;
+    // Seconds as a double: the nearest 100 ns unit, as the renderer counted it.
+    const double units = seconds * static_cast<double>(kSecond) + 0.5;
+    if (units >= static_cast<double>(kHour)) return std::nullopt;
+    return static_cast<Timestamp>(units);
 }
 
 void sendCommand(HWND window, Kind kind, Action action)

@@ -8,6 +8,8 @@
 #include "../platform/platform.h"
 #include "../script/timestamp.h"
 
+#include <optional>
+
 namespace player {
 
 // How long GetState may wait for a graph that is changing state.
@@ -22,6 +24,15 @@ void pause(IMediaControl &control);
 Timestamp currentPosition(IMediaSeeking &seeking);
 // Moves playback to t, passed on unchanged; the stop position is left alone.
 void seekTo(IMediaSeeking &seeking, Timestamp t);
+
+// The playback rate (1 is normal speed), or nothing when the graph does not answer.
+std::optional<double> playbackRate(IMediaSeeking &seeking);
+// False when the player refuses the rate; it then keeps the one it had.
+bool setPlaybackRate(IMediaSeeking &seeking, double rate);
+
+// How long one video frame lasts (100 ns units), as the graph's video reports
+// it; nothing where it cannot be read, as with some video renderers.
+std::optional<Timestamp> frameDuration(IUnknown &graph);
 
 // The action by the window command number of the player's kind, as WM_COMMAND.
 // Sent: waits until the player has handled it. A null window receives nothing.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "../platform/com_ref.h"
+#include "../player/frame_rate.h"
+#include "../player/play_memory.h"
 #include "../player/player_kind.h"
 #include "../platform/host_text.h"
 #include "../script/timestamp.h"
@@ -40,6 +42,7 @@ public:
     // telling the user, when the player gives none (it quit, or cannot be reached).
     std::optional<Timestamp> requirePlayerPosition();
     bool showSeekMenu();
+    bool showPlayMenu();
     int processInput(const INPUT_RECORD *rec);
     void followPlayback();
 
@@ -76,4 +79,8 @@ public:
     static constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
     long long snapGap = 0;                                 // hundredths of a second
     std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
+
+    // The frame commands' and the Play menu's own (player/).
+    FrameMemory frames;
+    PlayMemory play;
 };

@@ -21,7 +21,8 @@ const Entry kMainMenu[] = {
     ui::menuSeparator<EditorContext>(),
     {MPause, ui::perform<&EditorContext::togglePause>, attached, notPlaying},
     {MSeek, ui::perform<&EditorContext::showSeekMenu>, attached},
-    ui::menuSeparator<EditorContext>(),
+    // In the separator's place, so that the items below keep their numbers.
+    {MPlay, ui::perform<&EditorContext::showPlayMenu>},
     {MPhrase, ui::perform<&EditorContext::showPhraseMenu>},
     {MStyle, ui::perform<&EditorContext::showStyleMenu>},
     {MTiming, ui::perform<&EditorContext::showTimingMenu>},

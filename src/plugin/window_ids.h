@@ -73,11 +73,29 @@ inline constexpr GUID SpeedLimitBox = {
 inline constexpr GUID SyncScopeMenu = {
     0x78db6fa2, 0x93d8, 0x45aa, {0xa5, 0xd7, 0x41, 0xd6, 0x39, 0x6c, 0x4a, 0xe5}};
 
+// The Play menu.
+// {C2660FE9-D3F6-4CFE-9BA1-12FA72CCB565}
+inline constexpr GUID PlayMenu = {
+    0xc2660fe9, 0xd3f6, 0x4cfe, {0x9b, 0xa1, 0x12, 0xfa, 0x72, 0xcc, 0xb5, 0x65}};
+// The scope menu of Snap to frames.
+// {73DF3837-CF9C-4579-9B6F-7D4AA14A3488}
+inline constexpr GUID SnapFramesScopeMenu = {
+    0x73df3837, 0xcf9c, 0x4579, {0x9b, 0x6f, 0x7d, 0x4a, 0xa1, 0x4a, 0x34, 0x88}};
+// The input box of the frame rate an editor's frame commands go by.
+// {C3557CCA-4AEC-4327-B000-4050AF6F9961}
+inline constexpr GUID FrameRateBox = {
+    0xc3557cca, 0x4aec, 0x4327, {0xb0, 0x00, 0x40, 0x50, 0xaf, 0x6f, 0x99, 0x61}};
+// The input box of the Play menu's lead time.
+// {DABD21E8-464B-4005-897D-513C08A5CC2B}
+inline constexpr GUID PlayLeadBox = {
+    0xdabd21e8, 0x464b, 0x4005, {0x89, 0x7d, 0x51, 0x3c, 0x08, 0xa5, 0xcc, 0x2b}};
+
 inline constexpr const GUID *all[] = {
     &Plugin,         &PluginMenuItem, &MainMenu,           &AttachMenu,   &SeekMenu,
     &SeekTimeBox,    &PhraseMenu,     &PhraseEditorDialog, &StyleMenu,    &TimingMenu,
     &ShiftScopeMenu, &ShiftDialog,    &DurationDialog,     &ErrorMessage, &SyncStartBox,
-    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,
+    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,      &PlayMenu,     &SnapFramesScopeMenu,
+    &FrameRateBox,   &PlayLeadBox,
 };
 
 }  // namespace window_id

@@ -2,6 +2,8 @@
 // for; the rest of the two interfaces says "not implemented".
 #include "graph.h"
 
+#include <algorithm>
+
 namespace fakeplayer {
 
 namespace {
@@ -22,6 +24,8 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
     } else if (IsEqualIID(riid, IID_IMediaSeeking) &&
                (answers == PlayerInterfaces::Both || answers == PlayerInterfaces::Seeking)) {
         *object = static_cast<IMediaSeeking *>(this);
+    } else if (IsEqualIID(riid, IID_IBasicVideo)) {
+        *object = static_cast<IBasicVideo *>(&video_);
     } else {
         return E_NOINTERFACE;
     }
@@ -159,11 +163,18 @@ HRESULT Graph::GetAvailable(LONGLONG *earliest, LONGLONG *latest)
     if (latest) *latest = kDuration;
     return S_OK;
 }
-HRESULT Graph::SetRate(double rate) { return rate == 1.0 ? S_OK : E_NOTIMPL; }
+HRESULT Graph::SetRate(double rate)
+{
+    const std::vector<double> &takes = player_.options.rates;
+    if (!(rate > 0) || (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+        return E_INVALIDARG;  // the rate stays as it was
+    player_.rate = rate;
+    return S_OK;
+}
 HRESULT Graph::GetRate(double *rate)
 {
     if (!rate) return E_POINTER;
-    *rate = 1.0;
+    *rate = player_.rate;
     return S_OK;
 }
 HRESULT Graph::GetPreroll(LONGLONG *preroll)

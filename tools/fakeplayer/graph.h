@@ -2,6 +2,7 @@
 // and called from the plugin's process through COM's proxies.
 #pragma once
 
+#include "basic_video.h"
 #include "player.h"
 
 #include <objbase.h>
@@ -13,7 +14,7 @@ namespace fakeplayer {
 
 class Graph final : public IMediaControl, public IMediaSeeking {
 public:
-    explicit Graph(Player &player) : player_(player) {}
+    explicit Graph(Player &player) : player_(player), video_(*unknown(), player) {}
 
     IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
 
@@ -66,6 +67,7 @@ private:
 
     LONG references_ = 1;
     Player &player_;
+    BasicVideo video_;
 };
 
 }  // namespace fakeplayer

@@ -110,7 +110,8 @@ bool registerGraphs(Player &player, Registrations &r)
 std::string describe(const Player &p)
 {
     return "position=" + std::to_string(p.position) + " state=" + stateName(p.state) +
-           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks);
+           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks) +
+           " rate=" + rateText(p.rate);
 }
 
 // Carries out one order; false when the player is to end.

@@ -7,6 +7,8 @@
 #include "players.h"
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-constexpr std::string_view kGet = "get";      // -> "position=T state=S commands=N,.. seeks=T,.."
+constexpr std::string_view kGet = "get";      // -> "position=T state=S commands=N,.. seeks=T,.. rate=R"
 constexpr std::string_view kSet = "set";      // "set position=T state=S" -> "ok"
 constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
 constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
@@ -121,6 +123,32 @@ inline std::vector<std::pair<std::string, std::string>> words(std::string_view l
     return out;
 }
 
+// Rates as C prints them (%g), which strtod reads back as the same doubles
+// for the few decimals a scenario writes.
+inline std::string rateText(double rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
+
+inline std::string joinRates(const std::vector<double> &rates)
+{
+    std::string out;
+    for (double r : rates) out += (out.empty() ? "" : ",") + rateText(r);
+    return out;
+}
+
+inline std::optional<double> parseRate(std::string_view s)
+{
+    if (s.empty() || s.size() > 30) return std::nullopt;
+    const std::string text(s);
+    char *end = nullptr;
+    const double rate = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(rate > 0)) return std::nullopt;
+    return rate;
+}
+
 // The command-line words that start a player.
 inline std::string optionWords(const PlayerOptions &o)
 {
@@ -128,7 +156,9 @@ inline std::string optionWords(const PlayerOptions &o)
            " display=" + hex(o.display) + " registrations=" + std::to_string(o.registrations) +
            " object=" + (o.object ? "1" : "0") + " interfaces=" + interfacesName(o.interfaces) +
            " window=" + (o.window ? "1" : "0") + " position=" + std::to_string(o.position) +
-           " state=" + stateName(o.state);
+           " state=" + stateName(o.state) +
+           " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
+           " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates));
 }
 
 // Reads them back; nullopt when a word is missing or malformed.
@@ -163,11 +193,25 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             auto s = parseState(value);
             if (!s) return std::nullopt;
             o.state = *s;
+        } else if (key == "frame") {
+            if (value != "none") {
+                auto n = parseNumber(value);
+                if (!n) return std::nullopt;
+                o.frameDuration = *n;
+            }
+        } else if (key == "rates") {
+            for (std::size_t i = 0; value != "any" && i < value.size();) {
+                const std::size_t comma = std::min(value.find(',', i), value.size());
+                auto r = parseRate(std::string_view(value).substr(i, comma - i));
+                if (!r) return std::nullopt;
+                o.rates.push_back(*r);
+                i = comma + 1;
+            }
         } else {
             return std::nullopt;
         }
     }
-    if (seen != 10) return std::nullopt;
+    if (seen != 12) return std::nullopt;
     return o;
 }
 

@@ -32,6 +32,10 @@ const GUID *windowFor(const GUID *given, Window kind, const char *helpTopic)
         {Window::InputBox, help::SnapToNext, &window_id::SnapGapBox},
         {Window::InputBox, help::ReadingSpeed, &window_id::SpeedLimitBox},
         {Window::InputBox, help::NextTooFast, &window_id::SpeedLimitBox},
+        {Window::Menu, help::Play, &window_id::PlayMenu},
+        {Window::Menu, help::SnapToFrames, &window_id::SnapFramesScopeMenu},
+        {Window::InputBox, help::FrameRate, &window_id::FrameRateBox},
+        {Window::InputBox, help::PlayLead, &window_id::PlayLeadBox},
         {Window::Message, nullptr, &window_id::ErrorMessage},
     };
     for (const Entry &entry : table) {

@@ -44,6 +44,10 @@ const std::map<std::string, const GUID *> byName = {
     {"SnapGapBox", &window_id::SnapGapBox},
     {"SpeedLimitBox", &window_id::SpeedLimitBox},
     {"SyncScopeMenu", &window_id::SyncScopeMenu},
+    {"PlayMenu", &window_id::PlayMenu},
+    {"SnapFramesScopeMenu", &window_id::SnapFramesScopeMenu},
+    {"FrameRateBox", &window_id::FrameRateBox},
+    {"PlayLeadBox", &window_id::PlayLeadBox},
 };
 
 TEST(WindowIds, AreDistinctAndNotZero)
