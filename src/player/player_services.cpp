@@ -38,12 +38,16 @@ std::optional<double> playbackRate(IMediaSeeking &seeking)
     return rate;
 }
 
-bool setPlaybackRate(IMediaSeeking &seeking, double rate) { return SUCCEEDED(seeking.SetRate(rate)); }
+bool setPlaybackRate(IMediaSeeking &seeking, double rate)
+{
+    return SUCCEEDED(seeking.SetRate(rate));
+}
 
 std::optional<Timestamp> frameDuration(IUnknown &graph)
 {
     ComRef<IBasicVideo> video;
-    if (FAILED(graph.QueryInterface(IID_IBasicVideo, video.putVoid())) || !video) return std::nullopt;
+    if (FAILED(graph.QueryInterface(IID_IBasicVideo, video.putVoid())) || !video)
+        return std::nullopt;
     REFTIME seconds = 0;
     if (FAILED(video->get_AvgTimePerFrame(&seconds)) || !(seconds > 0)) return std::nullopt;
     // Seconds as a double: the nearest 100 ns unit, as the renderer counted it.

@@ -24,10 +24,8 @@ inline constexpr const char *FrameRate = "FrameRate";
 inline constexpr const char *Play = "Play";
 inline constexpr const char *PlayLead = "PlayLead";
 
-inline constexpr const char *all[] = {Reference,   Attach,       Seek,         Timing,
-                                      Shift,       Duration,     SeekCustom,   Style,
-                                      Phrase,      EditPhrase,   SyncTwoLines, SnapToNext,
-                                      NextOverlap, ReadingSpeed, NextTooFast,  RepeatShift,
-                                      FrameSteps,  SnapToFrames, FrameRate,    Play,
-                                      PlayLead};
+inline constexpr const char *all[] = {
+    Reference,   Attach,      Seek,       Timing,       Shift,      Duration,    SeekCustom,
+    Style,       Phrase,      EditPhrase, SyncTwoLines, SnapToNext, NextOverlap, ReadingSpeed,
+    NextTooFast, RepeatShift, FrameSteps, SnapToFrames, FrameRate,  Play,        PlayLead};
 }  // namespace help

@@ -20,8 +20,7 @@ HRESULT BasicVideo::GetTypeInfo(UINT, LCID, ITypeInfo **info)
     return E_NOTIMPL;
 }
 HRESULT BasicVideo::GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) { return E_NOTIMPL; }
-HRESULT BasicVideo::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *,
-                           UINT *)
+HRESULT BasicVideo::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *, UINT *)
 {
     return E_NOTIMPL;
 }

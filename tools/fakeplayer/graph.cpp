@@ -166,7 +166,8 @@ HRESULT Graph::GetAvailable(LONGLONG *earliest, LONGLONG *latest)
 HRESULT Graph::SetRate(double rate)
 {
     const std::vector<double> &takes = player_.options.rates;
-    if (!(rate > 0) || (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+    if (!(rate > 0) ||
+        (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
         return E_INVALIDARG;  // the rate stays as it was
     player_.rate = rate;
     return S_OK;

@@ -18,8 +18,8 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-constexpr std::string_view kGet = "get";      // -> "position=T state=S commands=N,.. seeks=T,.. rate=R"
-constexpr std::string_view kSet = "set";      // "set position=T state=S" -> "ok"
+constexpr std::string_view kGet = "get";  // -> "position=T state=S commands=N,.. seeks=T,.. rate=R"
+constexpr std::string_view kSet = "set";  // "set position=T state=S" -> "ok"
 constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
 constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";
