@@ -9,8 +9,7 @@
 #include "../editor/dialogue_writer.h"
 #include "../editor/position_guard.h"
 #include "../player/frame_rate.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/frames.h"
 
@@ -32,10 +31,10 @@ Timestamp readField(TimeField field, HostText line)
 
 }  // namespace
 
-bool stepFrameTime(EditorContext &context, TimeField field, int steps)
+bool stepFrameTime(EditorMemory &memory, const PlayerLink &player, TimeField field, int steps)
 {
     if (readField(field, currentEditor.getLine().view()) < 0) return true;
-    const std::optional<FrameRate> rate = frameRateFor(context);
+    const std::optional<FrameRate> rate = frameRateFor(player, memory);
     if (!rate) return true;
     // Read again: the rate's box may have come between.
     const Timestamp time = readField(field, currentEditor.getLine().view());
@@ -48,20 +47,20 @@ bool stepFrameTime(EditorContext &context, TimeField field, int steps)
     return true;
 }
 
-bool snapToFrames(EditorContext &context)
+bool snapToFrames(EditorMemory &memory, const PlayerLink &player)
 {
     PositionGuard guard;
     const auto [start, end] = readTimes(currentEditor.getLine().view());
     const ScopeItem scopes[] = {
         {Scope::CurrentLine, MShiftLine, start >= 0 || end >= 0},
-        {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
+        {Scope::Block, MShiftBlock, guard.saved().hasBlock()},
         {Scope::FromCursor, MShiftFromCursor},
         {Scope::WholeFile, MShiftFile},
     };
-    const std::optional<Scope> scope =
-        chooseScope(msg(MSnapFramesTitle), help::SnapToFrames, scopes);
+    const std::optional<Scope> scope = chooseScope(msg(MSnapFramesTitle), help::SnapToFrames,
+                                                   ui::Window::SnapFramesScopeMenu, scopes);
     if (!scope) return false;
-    const std::optional<FrameRate> rate = frameRateFor(context);
+    const std::optional<FrameRate> rate = frameRateFor(player, memory);
     if (!rate) return true;
 
     auto snapLine = retimeLine([r = *rate](Timestamp t) { return onFrame(snapToFrame(r, t), t); },
@@ -69,6 +68,6 @@ bool snapToFrames(EditorContext &context)
     if (*scope == Scope::CurrentLine)
         snapLine(currentEditor.getLine());
     else
-        currentEditor.findLine(firstLineOf(*scope, guard.saved), -1, std::ref(snapLine));
+        currentEditor.findLine(firstLineOf(*scope, guard.saved()), -1, std::ref(snapLine));
     return true;
 }

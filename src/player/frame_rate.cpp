@@ -1,11 +1,7 @@
 // Where the frame rate comes from, and the box that asks for one.
 #include "frame_rate.h"
 
-#include "player_services.h"
-
-#include "../commands/timing_boxes.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
 namespace {
@@ -24,24 +20,25 @@ std::optional<FrameRate> askFrameRate(std::optional<FrameRate> shown)
                                                           .history = kFrameRateHistory,
                                                           .helpTopic = help::FrameRate,
                                                           .prefill = prefill,
-                                                          .maxLength = kRateBoxLength});
+                                                          .maxLength = kRateBoxLength,
+                                                          .window = ui::Window::FrameRateBox});
     if (!entry) return std::nullopt;
     const std::optional<FrameRate> rate = parseFrameRate(HostText(*entry));
     if (!rate)
-        showNote(Note::Warning, msg(MFrameRateTitle), {msg(MNotAFrameRate)}, help::FrameRate);
+        ui::showMessage(ui::MessageKind::Warning, msg(MFrameRateTitle), {msg(MNotAFrameRate)},
+                        help::FrameRate);
     return rate;
 }
 
-std::optional<FrameRate> frameRateFor(IUnknown *graph, FrameMemory &memory)
+std::optional<FrameRate> playerFrameRate(const PlayerLink &player)
 {
-    if (graph)
-        if (const std::optional<Timestamp> perFrame = player::frameDuration(*graph))
-            if (const std::optional<FrameRate> rate = frameRateFromDuration(*perFrame)) return rate;
-    if (!memory.typed) memory.typed = askFrameRate(std::nullopt);
-    return memory.typed;
+    const std::optional<Timestamp> perFrame = player.frameDuration();
+    return perFrame ? frameRateFromDuration(*perFrame) : std::nullopt;
 }
 
-std::optional<FrameRate> frameRateFor(EditorContext &context)
+std::optional<FrameRate> frameRateFor(const PlayerLink &player, EditorMemory &memory)
 {
-    return frameRateFor(context.attached() ? context.mediaControl.get() : nullptr, context.frames);
+    if (const std::optional<FrameRate> rate = playerFrameRate(player)) return rate;
+    if (!memory.typedFrameRate) memory.typedFrameRate = askFrameRate(std::nullopt);
+    return memory.typedFrameRate;
 }

@@ -2,23 +2,20 @@
 // attached player's graph reports it, else the one typed once for the editor.
 #pragma once
 
-#include "../platform/platform.h"
+#include "player_link.h"
+
+#include "../editor/editor_memory.h"
 #include "../script/frames.h"
 
 #include <optional>
 
-class EditorContext;
+// The graph's rate when the player reports one; else the rate typed for this
+// editor; else asks for it now and keeps it. Nothing on Esc, or after a
+// warning for an entry that is no rate.
+std::optional<FrameRate> frameRateFor(const PlayerLink &player, EditorMemory &memory);
 
-// What an editor keeps between its frame commands.
-struct FrameMemory {
-    std::optional<FrameRate> typed;  // asked once, when the graph gives none
-};
+// The graph's rate, or nothing where the player gives none.
+std::optional<FrameRate> playerFrameRate(const PlayerLink &player);
 
-// The graph's rate when graph (may be null) reports one; else memory's typed
-// rate; else asks for it now and keeps it. Nothing on Esc, or after a note
-// for an entry that is no rate.
-std::optional<FrameRate> frameRateFor(IUnknown *graph, FrameMemory &memory);
-std::optional<FrameRate> frameRateFor(EditorContext &context);
-
-// The box that asks for a rate, opened on shown; nothing on Esc, or after the note.
+// The box that asks for a rate, opened on shown; nothing on Esc, or after the warning.
 std::optional<FrameRate> askFrameRate(std::optional<FrameRate> shown);
