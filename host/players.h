@@ -13,6 +13,10 @@ enum class PlayerState { Stopped, Paused, Running };
 
 enum class PlayerInterfaces { Both, Seeking, Control, None };
 
+// What a player does at the end of its stream (EC_COMPLETE): a single file
+// with the default settings pauses where it is; other settings rewind, or loop.
+enum class StreamEnd { Pause, Rewind, Loop };
+
 struct PlayerOptions {
     std::string name;
     std::string title;  // the runner sets it to name when the scenario gives none
@@ -30,6 +34,51 @@ struct PlayerOptions {
     std::optional<std::int64_t> frameDuration;
     // The rates IMediaSeeking::SetRate takes; empty: any positive rate.
     std::vector<double> rates;
+    std::int64_t duration = 10LL * 3600 * 10000000;  // the file's length
+    StreamEnd atEnd = StreamEnd::Pause;
+};
+
+// A player's playback as its clock moves it: both builds' players share it.
+struct Playback {
+    std::int64_t position = 0;
+    PlayerState state = PlayerState::Paused;
+    double rate = 1.0;
+    std::int64_t stop = -1;  // a stop position a client set; -1: the file's end
+    bool ended = false;      // the stream ended: the next run starts from 0
+
+    // elapsed (100 ns) of wall time pass. Reaching the stop position or the
+    // file's end is the end of the stream, which the player meets as its
+    // options say, and marks the stream ended.
+    void play(std::int64_t elapsed, const PlayerOptions &options)
+    {
+        if (state != PlayerState::Running) return;
+        position += static_cast<std::int64_t>(static_cast<double>(elapsed) * rate + 0.5);
+        const std::int64_t end = stop >= 0 && stop < options.duration ? stop : options.duration;
+        if (position < end) return;
+        ended = true;
+        switch (options.atEnd) {
+        case StreamEnd::Pause:
+            position = end;
+            state = PlayerState::Paused;
+            break;
+        case StreamEnd::Rewind:
+            position = 0;
+            state = PlayerState::Stopped;
+            break;
+        case StreamEnd::Loop:
+            position = 0;
+            ended = false;
+            break;
+        }
+    }
+
+    // IMediaControl::Run: an ended stream starts again from 0.
+    void run()
+    {
+        if (ended) position = 0;
+        ended = false;
+        state = PlayerState::Running;
+    }
 };
 
 // The players people run, as a scenario names them (`kind=`): the old Media
@@ -51,6 +100,8 @@ public:
     virtual void set(const std::string &name, std::optional<std::int64_t> position,
                      std::optional<PlayerState> state) = 0;
     virtual void quit(const std::string &name) = 0;
+    // The player's clock runs for elapsed (100 ns): a running player plays on at its rate.
+    virtual void advance(const std::string &name, std::int64_t elapsed) = 0;
     // Makes the next EnumWindows fail with code, for which the system then says
     // systemText (UTF-8) where one is given; false where the build cannot.
     virtual bool failNextEnumWindows(std::uint32_t code,

@@ -25,6 +25,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"player", K::Scene, B::None, &R::playerCommand},
         {"set", K::Scene, B::None, &R::playerCommand},
         {"quit", K::Scene, B::None, &R::playerQuit},
+        {"advance", K::Scene, B::None, &R::playerAdvance},
         {"fault", K::Scene, B::None, &R::playerFault},
         {"only", K::Scene, B::None, &R::readWithTheFile},
         {"host", K::Scene, B::None, &R::sceneHost},

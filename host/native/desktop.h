@@ -29,13 +29,10 @@ class Graph;
 
 // One player process. Kept after it quits, so that what it received can still
 // be asked; its graphs keep it alive while the plugin holds them.
-struct PlayerRecord {
+struct PlayerRecord : Playback {
     PlayerOptions options;
     DWORD processId = 0;
     bool alive = true;
-    std::int64_t position = 0;
-    PlayerState state = PlayerState::Paused;
-    double rate = 1.0;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
     std::vector<Graph *> graphs;  // live graph objects; each takes itself out when freed

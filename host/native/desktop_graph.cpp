@@ -110,7 +110,13 @@ HRESULT Graph::changeState(PlayerState state, const char *call)
     return S_OK;
 }
 
-HRESULT Graph::Run() { return changeState(PlayerState::Running, "Run"); }
+HRESULT Graph::Run()
+{
+    note("Run");
+    if (!player_->alive) return RPC_E_DISCONNECTED;
+    player_->run();
+    return S_OK;
+}
 HRESULT Graph::Pause() { return changeState(PlayerState::Paused, "Pause"); }
 HRESULT Graph::Stop() { return changeState(PlayerState::Stopped, "Stop"); }
 
@@ -136,16 +142,21 @@ HRESULT Graph::GetCurrentPosition(LONGLONG *current)
     return S_OK;
 }
 
-HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG * /*stop*/,
-                            DWORD stopFlags)
+HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
     note("SetPositions " + (current ? std::to_string(*current) : std::string("null")) + " flags " +
          std::to_string(currentFlags) + ", stop flags " + std::to_string(stopFlags));
     if (!player_->alive) return RPC_E_DISCONNECTED;
+    // A stop position holds until the next file: reaching it ends the stream.
+    if ((stopFlags & kPositioningMask) == AM_SEEKING_AbsolutePositioning && stop)
+        player_->stop = *stop;
     const DWORD positioning = currentFlags & kPositioningMask;
     if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;
     player_->seeks.push_back(*current);
-    if (positioning == AM_SEEKING_AbsolutePositioning) player_->position = *current;
+    if (positioning == AM_SEEKING_AbsolutePositioning) {
+        player_->position = *current;
+        player_->ended = false;
+    }
     return S_OK;
 }
 

@@ -38,6 +38,12 @@ public:
 
     void quit(const std::string &name) override { sim::desktop().quit(running(name)); }
 
+    void advance(const std::string &name, std::int64_t elapsed) override
+    {
+        sim::PlayerRecord &p = running(name);
+        p.play(elapsed, p.options);
+    }
+
     bool failNextEnumWindows(std::uint32_t code,
                              const std::optional<std::string> &systemText) override
     {

@@ -211,6 +211,14 @@ public:
             throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
     }
 
+    void advance(const std::string &name, std::int64_t elapsed) override
+    {
+        const std::string reply = running(name).request(std::string(fakeplayer::kAdvance) +
+                                                        " elapsed=" + std::to_string(elapsed));
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+    }
+
     // What it received is kept, then the process is killed outright.
     void quit(const std::string &name) override
     {

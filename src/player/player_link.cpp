@@ -2,6 +2,7 @@
 // player's services, and a detached link answers as a player that quit would.
 #include "player_link.h"
 
+#include "play_clock.h"
 #include "player_services.h"
 
 #include "../ui/ui.h"
@@ -65,6 +66,15 @@ std::optional<Timestamp> PlayerLink::frameDuration() const
 {
     if (!attached()) return std::nullopt;
     return player::frameDuration(*control_);
+}
+
+bool PlayerLink::playStretch(Timestamp from, Timestamp to) const
+{
+    if (!attached()) return false;
+    player::dropStretch();  // a new command ends the last one's watch
+    if (!player::seekTo(*seeking_, from) || !player::run(*control_)) return false;
+    player::watchStretch(control_, seeking_, from, to);
+    return true;
 }
 
 // A detached link's window is null, and Windows delivers nothing to it.

@@ -42,6 +42,11 @@ public:
     bool setRate(double rate) const;
     // How long a frame of the video lasts (100 ns units), where the graph reports it.
     std::optional<Timestamp> frameDuration() const;
+    // Plays from from and hands the pause at to to the play clock, in place of
+    // any stretch it was watching. Run goes to the graph, not to the player's
+    // own play command, so that a speed set with setRate holds. False when
+    // detached, or the graph does not answer.
+    bool playStretch(Timestamp from, Timestamp to) const;
     // The action as the window command of the player's kind: sent (waits until
     // handled) or posted (returns at once). A detached link sends nothing.
     void send(player::Action action) const;

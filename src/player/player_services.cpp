@@ -12,7 +12,7 @@ bool isRunning(IMediaControl &control)
     return state != State_Stopped && state != State_Paused;
 }
 
-void run(IMediaControl &control) { control.Run(); }
+bool run(IMediaControl &control) { return SUCCEEDED(control.Run()); }
 
 void pause(IMediaControl &control) { control.Pause(); }
 
@@ -23,12 +23,12 @@ Timestamp currentPosition(IMediaSeeking &seeking)
     return position;
 }
 
-void seekTo(IMediaSeeking &seeking, Timestamp t)
+bool seekTo(IMediaSeeking &seeking, Timestamp t)
 {
     // The player ignores the stop value under NoPositioning; it gets the same variable.
     LONGLONG position = t;
-    seeking.SetPositions(&position, AM_SEEKING_AbsolutePositioning, &position,
-                         AM_SEEKING_NoPositioning);
+    return SUCCEEDED(seeking.SetPositions(&position, AM_SEEKING_AbsolutePositioning, &position,
+                                          AM_SEEKING_NoPositioning));
 }
 
 std::optional<double> playbackRate(IMediaSeeking &seeking)

@@ -17,13 +17,14 @@ inline constexpr LONG kStateTimeout = 1500;
 
 // False when the graph is stopped or paused, or does not answer.
 bool isRunning(IMediaControl &control);
-void run(IMediaControl &control);
+// False when the graph does not answer.
+bool run(IMediaControl &control);
 void pause(IMediaControl &control);
 
 // The current media position, or -1 when the graph does not answer.
 Timestamp currentPosition(IMediaSeeking &seeking);
 // Moves playback to t, passed on unchanged; the stop position is left alone.
-void seekTo(IMediaSeeking &seeking, Timestamp t);
+bool seekTo(IMediaSeeking &seeking, Timestamp t);  // false when the graph does not answer
 
 // The playback rate (1 is normal speed), or nothing when the graph does not answer.
 std::optional<double> playbackRate(IMediaSeeking &seeking);

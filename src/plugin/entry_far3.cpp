@@ -12,6 +12,7 @@
 #include "../platform/far3/far3_host.h"
 #include "../platform/far3/synchro_clock.h"
 #include "../platform/far3/synchro_tick.h"
+#include "../player/play_clock.h"
 #include "../player/player_commands.h"
 
 #include <cstring>
@@ -162,7 +163,8 @@ void WINAPI ExitFARW(const far3::ExitInfo *)
 #else
     synchroTick.stop();
 #endif
-    editorRegistry.clear();  // every player reference goes before COM does
+    player::stopPlayClock();  // its thread ends before anything it could reach goes
+    editorRegistry.clear();   // every player reference goes before COM does
     CoUninitialize();
 }
 

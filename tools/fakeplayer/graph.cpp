@@ -6,11 +6,6 @@
 
 namespace fakeplayer {
 
-namespace {
-// Long enough for any scenario; the plugin never asks for it.
-constexpr LONGLONG kDuration = 10LL * 3600 * 10000000;
-}  // namespace
-
 HRESULT Graph::QueryInterface(REFIID riid, void **object)
 {
     if (!object) return E_POINTER;
@@ -61,7 +56,7 @@ HRESULT Graph::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEP
 
 HRESULT Graph::Run()
 {
-    player_.state = PlayerState::Running;
+    player_.run();
     return S_OK;
 }
 HRESULT Graph::Pause()
@@ -129,7 +124,7 @@ HRESULT Graph::SetTimeFormat(const GUID *format)
 HRESULT Graph::GetDuration(LONGLONG *duration)
 {
     if (!duration) return E_POINTER;
-    *duration = kDuration;
+    *duration = player_.options.duration;
     return S_OK;
 }
 HRESULT Graph::GetStopPosition(LONGLONG *stop) { return GetDuration(stop); }
@@ -143,24 +138,30 @@ HRESULT Graph::ConvertTimeFormat(LONGLONG *, const GUID *, LONGLONG, const GUID 
 {
     return E_NOTIMPL;
 }
-HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *, DWORD)
+HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
+    // A stop position holds until the next file: reaching it ends the stream.
+    if ((stopFlags & AM_SEEKING_PositioningBitsMask) == AM_SEEKING_AbsolutePositioning && stop)
+        player_.stop = *stop;
     const DWORD positioning = currentFlags & AM_SEEKING_PositioningBitsMask;
     if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;
     player_.seeks.push_back(*current);
-    if (positioning == AM_SEEKING_AbsolutePositioning) player_.position = *current;
+    if (positioning == AM_SEEKING_AbsolutePositioning) {
+        player_.position = *current;
+        player_.ended = false;
+    }
     return S_OK;
 }
 HRESULT Graph::GetPositions(LONGLONG *current, LONGLONG *stop)
 {
     if (current) *current = player_.position;
-    if (stop) *stop = kDuration;
+    if (stop) *stop = player_.options.duration;
     return S_OK;
 }
 HRESULT Graph::GetAvailable(LONGLONG *earliest, LONGLONG *latest)
 {
     if (earliest) *earliest = 0;
-    if (latest) *latest = kDuration;
+    if (latest) *latest = player_.options.duration;
     return S_OK;
 }
 HRESULT Graph::SetRate(double rate)

@@ -131,6 +131,11 @@ bool obey(Player &player, const std::string &line)
             }
         }
         answer(std::string(kOk));
+    } else if (w[0].first == kAdvance) {
+        const auto n =
+            w.size() == 2 && w[1].first == "elapsed" ? parseNumber(w[1].second) : std::nullopt;
+        if (n) player.play(*n, player.options);
+        answer(n ? std::string(kOk) : "error bad advance");
     } else if (w[0].first == kExit) {
         answer(std::string(kBye));
         return false;

@@ -11,11 +11,8 @@
 
 namespace fakeplayer {
 
-struct Player {
+struct Player : Playback {
     PlayerOptions options;
-    std::int64_t position = 0;
-    PlayerState state = PlayerState::Paused;
-    double rate = 1.0;
     std::vector<int> commands;        // WM_COMMAND first parameters, as they came
     std::vector<std::int64_t> seeks;  // SetPositions current values, as they came
 };

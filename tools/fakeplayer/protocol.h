@@ -20,8 +20,9 @@ namespace fakeplayer {
 // Orders, each answered by one line.
 constexpr std::string_view kGet = "get";  // -> "position=T state=S commands=N,.. seeks=T,.. rate=R"
 constexpr std::string_view kSet = "set";  // "set position=T state=S" -> "ok"
-constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
-constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
+constexpr std::string_view kAdvance = "advance";  // "advance elapsed=T" -> "ok"
+constexpr std::string_view kExit = "exit";        // -> "bye", then the process ends
+constexpr std::string_view kReady = "ready";      // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";
 constexpr std::string_view kBye = "bye";
 
@@ -149,6 +150,24 @@ inline std::optional<double> parseRate(std::string_view s)
     return rate;
 }
 
+inline const char *streamEndName(StreamEnd e)
+{
+    switch (e) {
+    case StreamEnd::Pause: return "pause";
+    case StreamEnd::Rewind: return "rewind";
+    case StreamEnd::Loop: return "loop";
+    }
+    return "pause";
+}
+
+inline std::optional<StreamEnd> parseStreamEnd(std::string_view s)
+{
+    if (s == "pause") return StreamEnd::Pause;
+    if (s == "rewind") return StreamEnd::Rewind;
+    if (s == "loop") return StreamEnd::Loop;
+    return std::nullopt;
+}
+
 // The command-line words that start a player.
 inline std::string optionWords(const PlayerOptions &o)
 {
@@ -158,7 +177,8 @@ inline std::string optionWords(const PlayerOptions &o)
            " window=" + (o.window ? "1" : "0") + " position=" + std::to_string(o.position) +
            " state=" + stateName(o.state) +
            " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
-           " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates));
+           " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
+           " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd);
 }
 
 // Reads them back; nullopt when a word is missing or malformed.
@@ -199,6 +219,14 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                 if (!n) return std::nullopt;
                 o.frameDuration = *n;
             }
+        } else if (key == "duration") {
+            auto n = parseNumber(value);
+            if (!n) return std::nullopt;
+            o.duration = *n;
+        } else if (key == "end") {
+            auto e = parseStreamEnd(value);
+            if (!e) return std::nullopt;
+            o.atEnd = *e;
         } else if (key == "rates") {
             for (std::size_t i = 0; value != "any" && i < value.size();) {
                 const std::size_t comma = std::min(value.find(',', i), value.size());
@@ -211,7 +239,7 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 12) return std::nullopt;
+    if (seen != 14) return std::nullopt;
     return o;
 }
 
