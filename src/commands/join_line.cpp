@@ -3,7 +3,6 @@
 // joined line is composed whole and written once.
 #include "commands.h"
 
-
 #include "../editor/current_editor.h"
 #include "../script/phrases.h"
 

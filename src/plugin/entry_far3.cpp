@@ -147,7 +147,7 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
 
 void WINAPI ExitFARW(const far3::ExitInfo *)
 {
-    synchroClock.stop();  // the thread ends before anything it could reach goes
+    synchroClock.stop();     // the thread ends before anything it could reach goes
     editorRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }

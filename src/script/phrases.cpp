@@ -83,8 +83,8 @@ std::vector<PhraseRow<Char>> cutIntoRows(TextView<Char> text, TextView<Char> oem
     while (p != text.size() || rows.size() < kMinRows) {
         const std::size_t q = phrases::findBreak(text, p);
         const TextView<Char> shown = oem.substr(p, q - p);
-        rows.push_back({Text<Char>(text.substr(p, q - p)),
-                        Text<Char>(shown.substr(0, shown.find(Char{})))});
+        rows.push_back(
+            {Text<Char>(text.substr(p, q - p)), Text<Char>(shown.substr(0, shown.find(Char{})))});
         p = q == text.size() ? q : q + breakSize;
     }
     return rows;
@@ -104,11 +104,11 @@ Text<Char> joinRows(const std::vector<Text<Char>> &rows)
     return text;
 }
 
-#define INSTANTIATE(Char)                                                                       \
-  template std::optional<phrases::SharedRun> phrases::findSharedRun<Char>(TextView<Char>,      \
-                                                                          TextView<Char>);     \
-  template std::optional<Text<Char>> phrases::removeRun<Char>(TextView<Char>, std::size_t,     \
-                                                              std::size_t);                    \
-  template std::vector<PhraseRow<Char>> cutIntoRows<Char>(TextView<Char>, TextView<Char>);     \
+#define INSTANTIATE(Char)                                                                  \
+  template std::optional<phrases::SharedRun> phrases::findSharedRun<Char>(TextView<Char>,  \
+                                                                          TextView<Char>); \
+  template std::optional<Text<Char>> phrases::removeRun<Char>(TextView<Char>, std::size_t, \
+                                                              std::size_t);                \
+  template std::vector<PhraseRow<Char>> cutIntoRows<Char>(TextView<Char>, TextView<Char>); \
   template Text<Char> joinRows<Char>(const std::vector<Text<Char>> &);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)
