@@ -30,7 +30,7 @@ HostString rateText(double rate)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%g", rate);
-    return hostText(text);
+    return ascii<HostChar>(text);
 }
 
 constexpr const char *kLeadHistory = "Cuewright.Lead";
@@ -76,7 +76,7 @@ bool play(Play &c)
 
 bool askLead(Play &c)
 {
-    const HostString shown = hostText(std::to_string(c.memory.playLead()));
+    const HostString shown = ascii<HostChar>(std::to_string(c.memory.playLead()));
     const std::optional<HostString> entry = ui::inputBox({.title = msg(MLeadTitle),
                                                           .prompt = msg(MLeadPrompt),
                                                           .history = kLeadHistory,
@@ -136,9 +136,10 @@ bool isRate(const Play &c)
 bool chooseFrameRate(Play &c)
 {
     if (const std::optional<FrameRate> rate = playerFrameRate(c.player)) {
-        ui::showMessage(ui::MessageKind::Info, msg(MFrameRateTitle),
-                        {fillIn(msg(MFrameRateFromPlayer), {hostText(formatFrameRate(*rate))})},
-                        help::FrameRate);
+        ui::showMessage(
+            ui::MessageKind::Info, msg(MFrameRateTitle),
+            {fillIn(msg(MFrameRateFromPlayer), {ascii<HostChar>(formatFrameRate(*rate))})},
+            help::FrameRate);
         return true;
     }
     if (const std::optional<FrameRate> rate = askFrameRate(c.memory.typedFrameRate))

@@ -14,7 +14,7 @@ constexpr int kRateBoxLength = 20;
 
 std::optional<FrameRate> askFrameRate(std::optional<FrameRate> shown)
 {
-    const HostString prefill = hostText(formatFrameRate(shown.value_or(kUsualRate)));
+    const HostString prefill = ascii<HostChar>(formatFrameRate(shown.value_or(kUsualRate)));
     const std::optional<HostString> entry = ui::inputBox({.title = msg(MFrameRateTitle),
                                                           .prompt = msg(MFrameRatePrompt),
                                                           .history = kFrameRateHistory,

@@ -86,8 +86,8 @@ constexpr DWORD kPeriodMs = static_cast<DWORD>(kPlayClockPeriod / 10000);
 
 // Shared between FAR's thread and the clock's, under the lock.
 struct Order {
-    DWORD cookie = 0;       // the graph's IMediaControl in the global table; 0: none
-    unsigned serial = 0;    // one more for each stretch
+    DWORD cookie = 0;     // the graph's IMediaControl in the global table; 0: none
+    unsigned serial = 0;  // one more for each stretch
     Timestamp from = 0, stop = 0;
     bool watching = false;
 };
@@ -101,13 +101,14 @@ public:
     void watch(const ComRef<IMediaControl> &control, Timestamp from, Timestamp stop)
     {
         farSide_ = control;
-        if (!table_ && FAILED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr,
-                                               CLSCTX_INPROC_SERVER, IID_IGlobalInterfaceTable,
-                                               reinterpret_cast<void **>(&table_))))
+        if (!table_ &&
+            FAILED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IGlobalInterfaceTable, reinterpret_cast<void **>(&table_))))
             table_ = nullptr;
         if (!table_) return;
         DWORD cookie = 0;
-        if (FAILED(table_->RegisterInterfaceInGlobal(control.get(), IID_IMediaControl, &cookie))) return;
+        if (FAILED(table_->RegisterInterfaceInGlobal(control.get(), IID_IMediaControl, &cookie)))
+            return;
         EnterCriticalSection(&lock_);
         const DWORD old = order_.cookie;
         order_ = {cookie, order_.serial + 1, from, stop, true};

@@ -15,12 +15,12 @@ TEST(StepStretch, PausesAtTheStopAndLetsGoOfAPlayerThatLeftTheStretch)
         {from, true, StretchStep::Wait},
         {stop - 1, true, StretchStep::Wait},
         {stop, true, StretchStep::Pause},
-        {stop + kSecond, true, StretchStep::Pause},   // a late look still pauses
-        {from - 1, true, StretchStep::Over},          // looped, rewound or sought back
+        {stop + kSecond, true, StretchStep::Pause},  // a late look still pauses
+        {from - 1, true, StretchStep::Over},         // looped, rewound or sought back
         {0, true, StretchStep::Over},
-        {from + kSecond, false, StretchStep::Over},   // paused or stopped by someone else
+        {from + kSecond, false, StretchStep::Over},  // paused or stopped by someone else
         {stop, false, StretchStep::Over},
-        {kNoTime, true, StretchStep::Over},           // the player does not answer
+        {kNoTime, true, StretchStep::Over},  // the player does not answer
     };
     for (const auto &c : cases)
         EXPECT_EQ(player::stepStretch(c.position, c.running, from, stop), c.expected)
