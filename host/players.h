@@ -36,6 +36,9 @@ struct PlayerOptions {
     std::vector<double> rates;
     std::int64_t duration = 10LL * 3600 * 10000000;  // the file's length
     StreamEnd atEnd = StreamEnd::Pause;
+    // Seek preview on: for each file the process also registers a graph for
+    // the preview, with no audio renderer, before its main one.
+    bool preview = false;
 };
 
 // A player's playback as its clock moves it: both builds' players share it.
@@ -100,6 +103,10 @@ public:
     virtual void set(const std::string &name, std::optional<std::int64_t> position,
                      std::optional<PlayerState> state) = 0;
     virtual void quit(const std::string &name) = 0;
+    // The player opens another file (next: its graphs are revoked and new ones
+    // registered) or closes its file (its graphs are revoked); the graphs the
+    // plugin still holds then fail their calls, as a closed graph's proxy does.
+    virtual void changeFile(const std::string &name, bool next) = 0;
     // The player's clock runs for elapsed (100 ns): a running player plays on at its rate.
     virtual void advance(const std::string &name, std::int64_t elapsed) = 0;
     // Makes the next EnumWindows fail with code, for which the system then says

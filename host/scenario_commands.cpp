@@ -26,6 +26,8 @@ const CommandEntry *findCommand(std::string_view name)
         {"set", K::Scene, B::None, &R::playerCommand},
         {"quit", K::Scene, B::None, &R::playerQuit},
         {"advance", K::Scene, B::None, &R::playerAdvance},
+        {"nextfile", K::Scene, B::None, &R::playerChangeFile},
+        {"closefile", K::Scene, B::None, &R::playerChangeFile},
         {"fault", K::Scene, B::None, &R::playerFault},
         {"only", K::Scene, B::None, &R::readWithTheFile},
         {"host", K::Scene, B::None, &R::sceneHost},

@@ -441,6 +441,13 @@ void ScenarioRunner::playerAdvance(const ScenarioCommand &c)
     }
 }
 
+void ScenarioRunner::playerChangeFile(const ScenarioCommand &c)
+{
+    if (!players_) players_ = makePlayers();
+    wantArgs(c, 1, 1);
+    players_->changeFile(word(c.args[0]), c.name == "nextfile");
+}
+
 void ScenarioRunner::playerCommand(const ScenarioCommand &c)
 {
     if (!players_) players_ = makePlayers();
@@ -516,6 +523,8 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
                 options.atEnd = StreamEnd::Loop;
             else
                 throw ScenarioError("expected pause, rewind or loop, not `" + t.text + "`");
+        } else if (t.key == "preview") {
+            options.preview = onOffValue(t);
         } else if (t.key == "object" && t.text == "none") {
             options.object = false;
         } else if (t.key == "window" && t.text == "none") {

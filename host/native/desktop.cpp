@@ -77,22 +77,26 @@ std::shared_ptr<PlayerRecord> Desktop::start(const PlayerOptions &options)
     addWindow(player->processId, "tooltips_class32", "", nullptr);
     if (options.window) addWindow(player->processId, options.className, options.title, player);
 
-    for (int i = 0; i < options.registrations; ++i) {
+    registerGraphs(player);
+    return player;
+}
+
+void Desktop::registerGraphs(const std::shared_ptr<PlayerRecord> &player)
+{
+    const PlayerOptions &options = player->options;
+    const int preview = options.preview ? 1 : 0;
+    for (int i = 0; i < preview + options.registrations; ++i) {
         Registration r;
         r.id = nextRegistration_++;
         r.displayName = displayName(options.display, player->processId);
         r.player = player;
-        if (options.object) r.graph = new Graph(player);  // the table's reference
+        if (options.object) r.graph = new Graph(player, i >= preview);  // the table's reference
         registrations_.push_back(std::move(r));
     }
-    return player;
 }
 
-void Desktop::quit(PlayerRecord &player)
+void Desktop::revokeGraphs(const PlayerRecord &player)
 {
-    if (!player.alive) throw std::runtime_error("player " + player.options.name + " has quit");
-    player.alive = false;
-    std::erase_if(windows_, [&](const Window &w) { return w.processId == player.processId; });
     std::vector<Graph *> held;
     std::erase_if(registrations_, [&](const Registration &r) {
         if (r.player.get() != &player) return false;
@@ -100,6 +104,25 @@ void Desktop::quit(PlayerRecord &player)
         return true;
     });
     for (Graph *g : held) g->Release();
+}
+
+void Desktop::changeFile(PlayerRecord &player, bool next)
+{
+    if (!player.alive) throw std::runtime_error("player " + player.options.name + " has quit");
+    for (Graph *g : player.graphs) g->disconnect();
+    revokeGraphs(player);
+    const double rate = player.rate;               // the player keeps its own speed
+    static_cast<Playback &>(player) = Playback{};  // a new file: from 0, paused
+    player.rate = rate;
+    if (next) registerGraphs(find(player.options.name));
+}
+
+void Desktop::quit(PlayerRecord &player)
+{
+    if (!player.alive) throw std::runtime_error("player " + player.options.name + " has quit");
+    player.alive = false;
+    std::erase_if(windows_, [&](const Window &w) { return w.processId == player.processId; });
+    revokeGraphs(player);
 }
 
 std::shared_ptr<PlayerRecord> Desktop::find(const std::string &name) const

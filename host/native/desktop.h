@@ -66,6 +66,8 @@ public:
     // Players by name; the latest started under a name answers for it.
     std::shared_ptr<PlayerRecord> start(const PlayerOptions &options);
     void quit(PlayerRecord &player);
+    // The player's graphs are revoked and, for next, its new file's registered.
+    void changeFile(PlayerRecord &player, bool next);
     std::shared_ptr<PlayerRecord> find(const std::string &name) const;
     // Ends every player and forgets them all.
     void shutdown();
@@ -91,6 +93,8 @@ public:
 private:
     HWND addWindow(DWORD processId, std::string className, std::string title,
                    std::shared_ptr<PlayerRecord> player);
+    void registerGraphs(const std::shared_ptr<PlayerRecord> &player);
+    void revokeGraphs(const PlayerRecord &player);
 
     std::vector<std::shared_ptr<PlayerRecord>> players_;
     std::vector<Window> windows_;  // in enumeration order

@@ -38,6 +38,11 @@ public:
 
     void quit(const std::string &name) override { sim::desktop().quit(running(name)); }
 
+    void changeFile(const std::string &name, bool next) override
+    {
+        sim::desktop().changeFile(running(name), next);
+    }
+
     void advance(const std::string &name, std::int64_t elapsed) override
     {
         sim::PlayerRecord &p = running(name);

@@ -211,6 +211,14 @@ public:
             throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
     }
 
+    void changeFile(const std::string &name, bool next) override
+    {
+        const std::string reply = running(name).request(
+            std::string(next ? fakeplayer::kNextFile : fakeplayer::kCloseFile));
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+    }
+
     void advance(const std::string &name, std::int64_t elapsed) override
     {
         const std::string reply = running(name).request(std::string(fakeplayer::kAdvance) +

@@ -181,6 +181,13 @@ protected:
     ~IMediaSeeking() = default;
 };
 
+struct IBasicAudio : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_Volume(LONG *volume) = 0;
+
+protected:
+    ~IBasicAudio() = default;
+};
+
 struct IBasicVideo : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_AvgTimePerFrame(REFTIME *perFrame) = 0;
 
@@ -192,6 +199,7 @@ extern const IID IID_IUnknown;
 extern const IID IID_IMediaControl;
 extern const IID IID_IMediaSeeking;
 extern const IID IID_IBasicVideo;
+extern const IID IID_IBasicAudio;
 
 typedef BOOL(CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
 

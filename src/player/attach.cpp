@@ -1,13 +1,16 @@
 // The Attach command: lists the running players by their window titles and links
-// the editor to the one chosen, or detaches it.
+// the editor to the one chosen, or detaches it; and the link following its
+// player from one file's graph to the next.
 #include "find_window.h"
 #include "ole_string.h"
 #include "player_commands.h"
+#include "player_services.h"
 
 #include "../platform/system_text.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -52,14 +55,12 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
     return static_cast<DWORD>(id);
 }
 
-}  // namespace
-
-bool attachPlayer(PlayerLink &player)
+// Every graph a running player registered, in the table's order; only the
+// process's, when one is given. Without the windows (withWindows false) the
+// candidates carry only their process and graph, and no window is searched.
+std::vector<PlayerCandidate> registeredGraphs(DWORD onlyProcess = 0, bool withWindows = true)
 {
-    // The first two stand for the "no player" item and the separator, so the
-    // menu's index is the candidate's index.
-    std::vector<PlayerCandidate> candidates(2);
-
+    std::vector<PlayerCandidate> candidates;
     ComRef<IRunningObjectTable> table;
     GetRunningObjectTable(0, table.put());
     ComRef<IBindCtx> bindContext;
@@ -73,20 +74,72 @@ bool attachPlayer(PlayerLink &player)
         OleString displayName;
         moniker->GetDisplayName(bindContext.get(), nullptr, displayName.put());
         const std::optional<DWORD> processId = playerProcessIdIn(displayName);
-        if (!processId) continue;
-        WindowSearch search;
-        search.processId = *processId;
-        if (!findWindow(search)) continue;
-
+        if (!processId || (onlyProcess != 0 && *processId != onlyProcess)) continue;
         PlayerCandidate candidate;
-        // In the host's own characters: FAR 3's menus show the title as the player has it.
-        candidate.title = windowTitle(search.window);
         candidate.processId = *processId;
-        candidate.window = search.window;
-        candidate.kind = search.kind;
+        if (withWindows) {
+            WindowSearch search;
+            search.processId = *processId;
+            if (!findWindow(search)) continue;
+            // In the host's own characters: FAR 3's menus show the title as the player has it.
+            candidate.title = windowTitle(search.window);
+            candidate.window = search.window;
+            candidate.kind = search.kind;
+        }
         table->GetObject(moniker.get(), candidate.object.put());
         candidates.push_back(std::move(candidate));
     }
+    return candidates;
+}
+
+// One graph per process, in the order the processes first appear: the one
+// with an audio renderer, for a player with its seek preview on registers a
+// second graph, without one, for the preview. Without any, the first.
+std::vector<PlayerCandidate> mainGraphs(std::vector<PlayerCandidate> graphs)
+{
+    std::vector<PlayerCandidate> chosen;
+    std::vector<bool> hasAudio;
+    for (PlayerCandidate &graph : graphs) {
+        const bool audio = graph.object && player::hasAudioRenderer(*graph.object);
+        const auto same = std::find_if(chosen.begin(), chosen.end(), [&](const PlayerCandidate &c) {
+            return c.processId == graph.processId;
+        });
+        if (same == chosen.end()) {
+            chosen.push_back(std::move(graph));
+            hasAudio.push_back(audio);
+        } else if (audio && !hasAudio[same - chosen.begin()]) {
+            hasAudio[same - chosen.begin()] = true;
+            *same = std::move(graph);
+        }
+    }
+    return chosen;
+}
+
+// Both interfaces of the candidate's graph into the link; false, the link as
+// it was, when the graph lacks either.
+bool link(PlayerLink &player, const PlayerCandidate &chosen)
+{
+    ComRef<IMediaSeeking> seeking;
+    ComRef<IMediaControl> control;
+    if (chosen.object) {
+        chosen.object->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
+        chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
+    }
+    if (chosen.processId == 0 || !seeking || !control) return false;
+    player.attach(chosen.processId, chosen.window, chosen.kind, std::move(control),
+                  std::move(seeking));
+    return true;
+}
+
+}  // namespace
+
+bool attachPlayer(PlayerLink &player)
+{
+    // The first two stand for the "no player" item and the separator, so the
+    // menu's index is the candidate's index.
+    std::vector<PlayerCandidate> candidates(2);
+    for (PlayerCandidate &graph : mainGraphs(registeredGraphs()))
+        candidates.push_back(std::move(graph));
 
     std::vector<ui::MenuItem> items(candidates.size());
     items[0].text = msg(MNoPlayer);
@@ -106,25 +159,37 @@ bool attachPlayer(PlayerLink &player)
 
     // Both interfaces are taken before the link changes; a player that lacks
     // either leaves the editor detached rather than attached with a null reference.
-    ComRef<IMediaSeeking> seeking;
-    ComRef<IMediaControl> control;
-    if (chosen.object) {
-        chosen.object->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
-        chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
-    }
-    const bool linked = chosen.processId != 0 && seeking && control;
-    if (linked)
-        player.attach(chosen.processId, chosen.window, chosen.kind, std::move(control),
-                      std::move(seeking));
-    else {
-        seeking.reset();
-        control.reset();
-        player.detach();
-    }
+    const bool linked = link(player, chosen);
+    if (!linked) player.detach();
     // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
     if (chosen.processId != 0 && !linked)
         ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
                         {msg(MPlayerUnreachable), msg(MPlayerNotAttached)}, nullptr,
                         ui::Window::ErrorMessage);
     return true;
+}
+
+void followPlayerGraph(PlayerLink &player)
+{
+    if (!player.attached()) return;
+    // The table alone first: most times the graph is still there, and no
+    // window needs to be searched.
+    const ComRef<IUnknown> current = player.graphIdentity();
+    for (const PlayerCandidate &graph : registeredGraphs(player.processId(), false)) {
+        if (!graph.object) continue;
+        ComRef<IUnknown> identity;
+        graph.object->QueryInterface(IID_IUnknown, identity.putVoid());
+        if (identity && identity.get() == current.get()) return;  // still its graph
+    }
+    std::vector<PlayerCandidate> main = mainGraphs(registeredGraphs(player.processId()));
+    if (!main.empty() && link(player, main.front())) return;
+    // No graph, and the player's window is still there: it closed its file.
+    // A player that quit is left to the commands, whose calls fail as they do.
+    WindowSearch search;
+    search.processId = player.processId();
+    if (!findWindow(search)) return;
+    player.detach();
+    ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                    {msg(MPlayerClosedFile), msg(MPlayerNotAttached)}, nullptr,
+                    ui::Window::ErrorMessage);
 }

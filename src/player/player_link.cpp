@@ -77,6 +77,13 @@ bool PlayerLink::playStretch(Timestamp from, Timestamp to) const
     return true;
 }
 
+ComRef<IUnknown> PlayerLink::graphIdentity() const
+{
+    ComRef<IUnknown> identity;
+    if (attached()) control_->QueryInterface(IID_IUnknown, identity.putVoid());
+    return identity;
+}
+
 // A detached link's window is null, and Windows delivers nothing to it.
 void PlayerLink::send(player::Action action) const { player::sendCommand(window_, kind_, action); }
 

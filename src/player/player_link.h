@@ -47,6 +47,8 @@ public:
     // own play command, so that a speed set with setRate holds. False when
     // detached, or the graph does not answer.
     bool playStretch(Timestamp from, Timestamp to) const;
+    // The graph's own IUnknown, to tell it from another; null when detached.
+    ComRef<IUnknown> graphIdentity() const;
     // The action as the window command of the player's kind: sent (waits until
     // handled) or posted (returns at once). A detached link sends nothing.
     void send(player::Action action) const;

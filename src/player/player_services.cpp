@@ -43,6 +43,14 @@ bool setPlaybackRate(IMediaSeeking &seeking, double rate)
     return SUCCEEDED(seeking.SetRate(rate));
 }
 
+bool hasAudioRenderer(IUnknown &graph)
+{
+    ComRef<IBasicAudio> audio;
+    if (FAILED(graph.QueryInterface(IID_IBasicAudio, audio.putVoid())) || !audio) return false;
+    LONG volume = 0;
+    return SUCCEEDED(audio->get_Volume(&volume));  // fails without an audio renderer
+}
+
 std::optional<Timestamp> frameDuration(IUnknown &graph)
 {
     ComRef<IBasicVideo> video;

@@ -31,6 +31,10 @@ std::optional<double> playbackRate(IMediaSeeking &seeking);
 // False when the player refuses the rate; it then keeps the one it had.
 bool setPlaybackRate(IMediaSeeking &seeking, double rate);
 
+// True when the graph plays sound: the main graph of a player, where a seek
+// preview's graph has no audio renderer.
+bool hasAudioRenderer(IUnknown &graph);
+
 // How long one video frame lasts (100 ns units), as the graph's video reports
 // it; nothing where it cannot be read, as with some video renderers.
 std::optional<Timestamp> frameDuration(IUnknown &graph);

@@ -36,6 +36,7 @@ const Entry kMainMenu[] = {
 
 bool showMainMenu(EditorData &editor)
 {
+    followPlayerGraph(editor.player);  // the player may have opened another file since
     return ui::runMenu<EditorData>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
                                    editor);
 }

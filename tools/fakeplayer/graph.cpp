@@ -21,6 +21,8 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
         *object = static_cast<IMediaSeeking *>(this);
     } else if (IsEqualIID(riid, IID_IBasicVideo)) {
         *object = static_cast<IBasicVideo *>(&video_);
+    } else if (IsEqualIID(riid, IID_IBasicAudio)) {
+        *object = static_cast<IBasicAudio *>(&audio_);
     } else {
         return E_NOINTERFACE;
     }

@@ -4,6 +4,7 @@
 #include "graph.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace fakeplayer {
@@ -73,24 +74,46 @@ std::string displayName(const std::string &pattern, DWORD processId)
 struct Registrations {
     IRunningObjectTable *table = nullptr;
     std::vector<DWORD> cookies;
+    std::vector<Graph *> graphs;  // one reference each, for closing the file
+    // The seek preview's playback: its graph plays on its own, unseen.
+    std::unique_ptr<Player> preview;
+
+    // The file closes: its graphs leave the table, and proxies that the plugin
+    // still holds fail their calls from now on, as a destroyed graph's do.
+    void revoke()
+    {
+        for (DWORD c : cookies) table->Revoke(c);
+        cookies.clear();
+        for (Graph *g : graphs) {
+            CoDisconnectObject(g->unknown(), 0);
+            g->Release();
+        }
+        graphs.clear();
+    }
 
     ~Registrations()
     {
-        for (DWORD c : cookies) table->Revoke(c);
+        if (table) revoke();
         if (table) table->Release();
     }
 };
 
 // Each graph is registered under an item moniker, whose display name is "!"
-// and the asked text: the name tests see the same words.
+// and the asked text: the name tests see the same words. With the seek
+// preview on, the preview's graph, without audio, comes first.
 bool registerGraphs(Player &player, Registrations &r)
 {
-    if (FAILED(GetRunningObjectTable(0, &r.table))) return false;
+    if (!r.table && FAILED(GetRunningObjectTable(0, &r.table))) return false;
     const std::wstring name = widen(displayName(player.options.display, GetCurrentProcessId()));
-    for (int i = 0; i < player.options.registrations; ++i) {
+    const int preview = player.options.preview ? 1 : 0;
+    for (int i = 0; i < preview + player.options.registrations; ++i) {
         IMoniker *moniker = nullptr;
         if (FAILED(CreateItemMoniker(L"!", name.c_str(), &moniker))) return false;
-        auto *graph = new Graph(player);
+        if (i < preview && !r.preview) {
+            r.preview = std::make_unique<Player>();
+            r.preview->options = player.options;
+        }
+        auto *graph = i < preview ? new Graph(*r.preview, false) : new Graph(player, true);
         DWORD cookie = 0;
         const HRESULT hr =
             r.table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, graph->unknown(), moniker, &cookie);
@@ -100,9 +123,9 @@ bool registerGraphs(Player &player, Registrations &r)
             return false;
         }
         r.cookies.push_back(cookie);
+        r.graphs.push_back(graph);  // the one reference it was made with
         // object=none: the entry stays, but nothing can be had through it.
         if (!player.options.object) CoDisconnectObject(graph->unknown(), 0);
-        graph->Release();  // the table holds it now
     }
     return true;
 }
@@ -115,7 +138,7 @@ std::string describe(const Player &p)
 }
 
 // Carries out one order; false when the player is to end.
-bool obey(Player &player, const std::string &line)
+bool obey(Player &player, Registrations &registrations, const std::string &line)
 {
     const auto w = words(line);
     if (w.empty()) {
@@ -136,6 +159,13 @@ bool obey(Player &player, const std::string &line)
             w.size() == 2 && w[1].first == "elapsed" ? parseNumber(w[1].second) : std::nullopt;
         if (n) player.play(*n, player.options);
         answer(n ? std::string(kOk) : "error bad advance");
+    } else if (w[0].first == kNextFile || w[0].first == kCloseFile) {
+        registrations.revoke();
+        const double rate = player.rate;               // the player keeps its own speed
+        static_cast<Playback &>(player) = Playback{};  // a new file: from 0, paused
+        player.rate = rate;
+        const bool ok = w[0].first == kCloseFile || registerGraphs(player, registrations);
+        answer(ok ? std::string(kOk) : "error could not register");
     } else if (w[0].first == kExit) {
         answer(std::string(kBye));
         return false;
@@ -182,7 +212,7 @@ int run(const std::string &optionLine)
             while (running && GetMessageA(&msg, nullptr, 0, 0) > 0) {
                 if (!msg.hwnd && msg.message == kOrder) {
                     auto *line = reinterpret_cast<std::string *>(msg.lParam);
-                    running = obey(player, *line);
+                    running = obey(player, registrations, *line);
                     delete line;
                 } else if (!msg.hwnd && msg.message == kRunnerGone) {
                     running = false;

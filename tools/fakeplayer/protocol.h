@@ -21,8 +21,12 @@ namespace fakeplayer {
 constexpr std::string_view kGet = "get";  // -> "position=T state=S commands=N,.. seeks=T,.. rate=R"
 constexpr std::string_view kSet = "set";  // "set position=T state=S" -> "ok"
 constexpr std::string_view kAdvance = "advance";  // "advance elapsed=T" -> "ok"
-constexpr std::string_view kExit = "exit";        // -> "bye", then the process ends
-constexpr std::string_view kReady = "ready";      // the first line, once registered and shown
+// The player opens another file (its graphs revoked, new ones registered) or
+// closes its file (its graphs revoked) -> "ok".
+constexpr std::string_view kNextFile = "nextfile";
+constexpr std::string_view kCloseFile = "closefile";
+constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
+constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";
 constexpr std::string_view kBye = "bye";
 
@@ -178,7 +182,8 @@ inline std::string optionWords(const PlayerOptions &o)
            " state=" + stateName(o.state) +
            " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
            " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
-           " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd);
+           " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd) +
+           " preview=" + (o.preview ? "1" : "0");
 }
 
 // Reads them back; nullopt when a word is missing or malformed.
@@ -202,9 +207,9 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                 o.position = *n;
             else
                 o.registrations = static_cast<int>(*n);
-        } else if (key == "object" || key == "window") {
+        } else if (key == "object" || key == "window" || key == "preview") {
             if (value != "0" && value != "1") return std::nullopt;
-            (key == "object" ? o.object : o.window) = value == "1";
+            (key == "object" ? o.object : key == "window" ? o.window : o.preview) = value == "1";
         } else if (key == "interfaces") {
             auto i = parseInterfaces(value);
             if (!i) return std::nullopt;
@@ -239,7 +244,7 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 14) return std::nullopt;
+    if (seen != 15) return std::nullopt;
     return o;
 }
 
