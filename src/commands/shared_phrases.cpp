@@ -99,7 +99,6 @@ void EditorContext::extractSharedPhrases()
     const HostString mark1(first.eolView());
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
-    const HostString style = readStyle(line1);
     if (!phrases::hasTextField(line1)) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
@@ -133,7 +132,11 @@ void EditorContext::extractSharedPhrases()
     EditorLine inserted;
     inserted.number = saved.curLine + 1;  // a numbered write: the cursor stays
     inserted.eol = mark2.c_str();
-    inserted.setText(composeDialogueLine(start1, end2, style, text1.substr(run->first, length)));
+    // The new line is the upper line's copy but for its times and text; both
+    // lines have their ninth comma, so the script's kind is never needed.
+    inserted.setText(composeDialogueLine<HostChar>(line1, start1, end2,
+                                                   text1.substr(run->first, length),
+                                                   ScriptKind::Undeclared));
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();
