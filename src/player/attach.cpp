@@ -7,6 +7,7 @@
 
 #include "../plugin/editor_context.h"
 #include "../plugin/help_topics.h"
+#include "../script/script_text.h"
 #include "../ui/ui.h"
 
 #include <cwchar>
@@ -90,7 +91,8 @@ bool EditorContext::attachPlayer()
         SendMessageA(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
 #endif
         title[kTitleBuffer - 1] = 0;
-        candidate.title = title;
+        // A title's '&' is shown, not taken for a hot key; doubling it keeps to 127.
+        appendMenuLiteral(candidate.title, HostText(title), kTitleBuffer - 1);
         candidate.processId = *processId;
         candidate.window = search.window;
         candidate.kind = search.kind;
