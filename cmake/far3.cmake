@@ -33,8 +33,9 @@ if(WIN32)
     set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
     set(FAR3_MACHINE i386)
   endif()
-  # The version resource is the FAR 1.7x DLL's (windows_common.cmake).
-  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${VERSION_RESOURCE})
+  cuewright_version_resource(FAR3_VERSION_RESOURCE
+    "Cuewright for FAR Manager 3 (${CUEWRIGHT_BITNESS}, Unicode): subtitle timing in the editor")
+  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${FAR3_VERSION_RESOURCE})
   target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
   target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
   set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
@@ -51,7 +52,7 @@ if(WIN32)
             ProcessEditorEventW ProcessSynchroEventW ExitFARW)
   add_test(NAME dll.far3.release_form
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright_far3>
-            ${PROJECT_VERSION} $<CONFIG>)
+            ${PROJECT_VERSION} $<CONFIG> "${FAR3_VERSION_RESOURCE_DESCRIPTION}")
   set_tests_properties(dll.far3.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
 
   # The scenarios under Wine against this DLL: the 32-bit runner loads either

@@ -1,8 +1,10 @@
 # The 32-bit Windows build: the FAR 1.7x DLL and its package notes; the host
 # emulator that loads it and the stand-in player are windows_common.cmake's.
 
+cuewright_version_resource(FAR1_VERSION_RESOURCE
+  "Cuewright for FAR Manager 1.7x (${CUEWRIGHT_BITNESS}, ANSI): subtitle timing in the editor")
 add_library(Cuewright SHARED ${PLUGIN_SOURCES} ${CMAKE_SOURCE_DIR}/res/Cuewright.def
-            ${VERSION_RESOURCE})
+            ${FAR1_VERSION_RESOURCE})
 target_include_directories(Cuewright PRIVATE ${PLUGIN_INCLUDES})
 set_target_properties(Cuewright PROPERTIES PREFIX "" OUTPUT_NAME Cuewright)
 target_link_options(Cuewright PRIVATE ${DLL_LINK_OPTIONS})
@@ -35,4 +37,4 @@ enable_testing()
 # The DLL as it is shipped: the version resource, and no debug sections in a release build.
 add_test(NAME dll.release_form
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright>
-          ${PROJECT_VERSION} $<CONFIG>)
+          ${PROJECT_VERSION} $<CONFIG> "${FAR1_VERSION_RESOURCE_DESCRIPTION}")
