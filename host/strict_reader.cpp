@@ -69,9 +69,8 @@ std::vector<std::string> formatNames(std::string_view line)
 bool isInteger(std::string_view text)
 {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -101,7 +100,9 @@ ScriptShape readShape(const std::vector<std::string> &lines)
     for (const std::string &line : lines) {
         if (type == Kind::Undeclared && startsWith(line, "ScriptType:")) {
             const std::string value = lower(trimmed(std::string_view(line).substr(11)));
-            type = value == "v4.00+" ? Kind::V4Plus : value == "v4.00" ? Kind::V4 : Kind::Undeclared;
+            type = value == "v4.00+"  ? Kind::V4Plus
+                   : value == "v4.00" ? Kind::V4
+                                      : Kind::Undeclared;
         } else if (!haveFormat && startsWith(line, "Format:")) {
             std::vector<std::string> names = formatNames(line);
             // The styles' format begins with Name; the events' with Layer or Marked.

@@ -134,9 +134,8 @@ void EditorContext::extractSharedPhrases()
     inserted.eol = mark2.c_str();
     // The new line is the upper line's copy but for its times and text; both
     // lines have their ninth comma, so the script's kind is never needed.
-    inserted.setText(composeDialogueLine<HostChar>(line1, start1, end2,
-                                                   text1.substr(run->first, length),
-                                                   ScriptKind::Undeclared));
+    inserted.setText(composeDialogueLine<HostChar>(
+        line1, start1, end2, text1.substr(run->first, length), ScriptKind::Undeclared));
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();

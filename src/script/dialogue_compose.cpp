@@ -93,8 +93,8 @@ Text<Char> composeDialogueLine(TextView<Char> source, Timestamp start, Timestamp
     return line;
 }
 
-#define INSTANTIATE(Char)                                                                  \
-  template class ScriptKindReader<Char>;                                                    \
-  template Text<Char> composeDialogueLine<Char>(TextView<Char>, Timestamp, Timestamp,      \
+#define INSTANTIATE(Char)                                                             \
+  template class ScriptKindReader<Char>;                                              \
+  template Text<Char> composeDialogueLine<Char>(TextView<Char>, Timestamp, Timestamp, \
                                                 TextView<Char>, ScriptKind);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

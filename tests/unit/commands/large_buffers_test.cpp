@@ -76,8 +76,7 @@ TEST_F(LargeBuffers, SplittingAndJoiningAMebibyteLineKeepsEveryByte)
     context.splitLine();
     ASSERT_EQ(editor->lines.size(), 3u);
     const std::string upper = editor->lines[0].text, lower = editor->lines[1].text;
-    const std::string lowerFields =
-        "Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,";
+    const std::string lowerFields = "Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,";
     ASSERT_EQ(lower.substr(0, lowerFields.size()), lowerFields);
     EXPECT_EQ(upper + lower.substr(lowerFields.size()), original);
 
@@ -169,8 +168,8 @@ TEST_F(LargeBuffers, ShiftsAndExtractsAtTheEndOfAHundredThousandLines)
     context.extractSharedPhrases();
     ASSERT_EQ(editor->lines.size(), static_cast<std::size_t>(n + 1));
     EXPECT_EQ(editor->lines[n - 2].text, withoutBoth(first));
-    EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: 0," + std::string(start, sizeof start) +
-                                             "," + std::string(end, sizeof end) +
+    EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: 0," + std::string(start, sizeof start) + "," +
+                                             std::string(end, sizeof end) +
                                              ",Default,,0000,0000,0000,,both");
     EXPECT_EQ(editor->lines[n].text, withoutBoth(second));
     EXPECT_TRUE(host.failures.empty());

@@ -23,7 +23,8 @@ TEST(DialogueCompose, CopiesTheSourceLineButItsTimesAndText)
          two, ScriptKind::V4Plus,
          "Dialogue: 2,0:00:01.00,0:00:02.00,Sign,Ada,0010,0020,0030,Scroll up;5,lower"},
         {"Dialogue: Marked=1,0:00:05.00,0:00:09.00,Sign,Ada,0010,0020,0030,,Hi", one, two,
-         ScriptKind::V4Plus, "Dialogue: Marked=1,0:00:01.00,0:00:02.00,Sign,Ada,0010,0020,0030,,lower"},
+         ScriptKind::V4Plus,
+         "Dialogue: Marked=1,0:00:01.00,0:00:02.00,Sign,Ada,0010,0020,0030,,lower"},
         {"Dialogue:  0 ,0:00:05.00,0:00:09.00,,,0,0,0,,", one, two, ScriptKind::Undeclared,
          "Dialogue:  0 ,0:00:01.00,0:00:02.00,,,0,0,0,,lower"},
         // A time not given keeps the source's field, read or not.
@@ -63,12 +64,14 @@ TEST(DialogueCompose, ReadsTheKindTheScriptDeclares)
         {{"ScriptType:v4.00"}, ScriptKind::V4},
         {{"ScriptType: V4.00+ "}, ScriptKind::V4Plus},
         {{"ScriptType: v4.00++"}, ScriptKind::Undeclared},
-        {{"[Events]", "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text"},
+        {{"[Events]",
+          "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text"},
          ScriptKind::V4Plus},
         {{"Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text"},
          ScriptKind::V4},
         // The styles' format says nothing of the events; the first events format counts.
-        {{"Format: Name, Fontname", "Format: Marked, Start", "Format: Layer, Start"}, ScriptKind::V4},
+        {{"Format: Name, Fontname", "Format: Marked, Start", "Format: Layer, Start"},
+         ScriptKind::V4},
         // ScriptType wins wherever it stands.
         {{"Format: Layer, Start", "ScriptType: v4.00"}, ScriptKind::V4},
         {{"; ScriptType: v4.00+", "Dialogue: 0,0:00:01.00"}, ScriptKind::Undeclared},

@@ -76,6 +76,5 @@ TEST(StyleItemText, ShowsAnAmpersandOfTheName)
     EXPECT_EQ(styleItemText(1, "Tom & Jerry"), "&1 Tom && Jerry");
     EXPECT_EQ(styleItemText(10, "&&"), " &&&&");
     EXPECT_EQ(styleItemText(1, std::string(123, 'n') + "&x"), "&1 " + std::string(123, 'n'));
-    EXPECT_EQ(styleItemText(1, std::string(122, 'n') + "&x"),
-              "&1 " + std::string(122, 'n') + "&&");
+    EXPECT_EQ(styleItemText(1, std::string(122, 'n') + "&x"), "&1 " + std::string(122, 'n') + "&&");
 }
