@@ -85,9 +85,15 @@ Text<Char> composeDialogueLine(TextView<Char> source, Timestamp start, Timestamp
                                TextView<Char> text, ScriptKind kind)
 {
     const std::size_t ninth = findComma(8, source);
-    Text<Char> line = isDialogueLine(source) && ninth < source.size()
-                          ? withTimes(source.substr(0, ninth + 1), start, end)
-                          : defaultLine(kind, start, end, TextView<Char>(readStyle(source)));
+    Text<Char> line;
+    if (isDialogueLine(source) && ninth < source.size()) {
+        // A time the source's field already reads is kept as written there.
+        const Timestamp newStart = start == readStartTime(source) ? kNoTime : start;
+        const Timestamp newEnd = end == readEndTime(source) ? kNoTime : end;
+        line = withTimes(source.substr(0, ninth + 1), newStart, newEnd);
+    } else {
+        line = defaultLine(kind, start, end, TextView<Char>(readStyle(source)));
+    }
     line.reserve(line.size() + text.size());
     line += text;
     return line;

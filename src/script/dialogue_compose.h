@@ -28,8 +28,9 @@ private:
 
 // The line a split or an extraction adds, from source: every field of source
 // but the times and the text, as written (its first field, style, name,
-// margins, effect); the start and the end where they are not negative (a
-// negative one keeps source's field); then text. Only a source without a
+// margins, effect); the start and the end where they are not negative and
+// not what source's field reads already (else the field stays as written);
+// then text. Only a source without a
 // ninth comma gives the default line of kind (Marked=0 unless kind is V4Plus),
 // with the times and source's style.
 template <typename Char>

@@ -32,6 +32,10 @@ TEST(DialogueCompose, CopiesTheSourceLineButItsTimesAndText)
          "Dialogue: 0, 0:00:05.0,0:00:02.00,Top,Bo,0,0,0,,lower"},
         {"Dialogue: 0,0:00:05.00,bad,Top,Bo,0,0,0,,Hi", one, kNoTime, ScriptKind::V4Plus,
          "Dialogue: 0,0:00:01.00,bad,Top,Bo,0,0,0,,lower"},
+        // A time the field reads already stays as written, past ten hours too.
+        {"Dialogue: 0,0:00:01.00,9:99:99.99,Top,,0,0,0,,Hi", one,
+         10 * kHour + 40 * kMinute + 39 * kSecond + 99 * kHundredth, ScriptKind::V4Plus,
+         "Dialogue: 0,0:00:01.00,9:99:99.99,Top,,0,0,0,,lower"},
         // Held at the top like every written time.
         {"Dialogue: 0,9:58:00.00,9:59:30.00,Top,,0,0,0,,Hi", 11 * kHour, 11 * kHour,
          ScriptKind::V4Plus, "Dialogue: 0,9:59:59.99,9:59:59.99,Top,,0,0,0,,lower"},
