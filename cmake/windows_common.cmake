@@ -19,11 +19,12 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 else()
   set(CUEWRIGHT_BITNESS 32-bit)
 endif()
-# The version resource of one DLL, in the variable named out: its description
-# says which FAR it is for, since all three DLLs share one file name.
-function(cuewright_version_resource out description)
+# The version resource of DLL target name, in the variable named out (and its
+# description in out_DESCRIPTION): the description says which FAR the DLL is
+# for, since all three DLLs share one file name.
+function(cuewright_version_resource out name description)
   set(CUEWRIGHT_DESCRIPTION "${description}")
-  set(file ${CMAKE_BINARY_DIR}/${out}.rc)
+  set(file ${CMAKE_BINARY_DIR}/${name}.rc)
   configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${file} @ONLY)
   set(${out} ${file} PARENT_SCOPE)
   set(${out}_DESCRIPTION "${description}" PARENT_SCOPE)
