@@ -7,6 +7,7 @@
 #include "player_services.h"
 
 #include "../platform/system_text.h"
+#include "../script/script_text.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
@@ -82,7 +83,10 @@ std::vector<PlayerCandidate> registeredGraphs(DWORD onlyProcess = 0, bool withWi
             search.processId = *processId;
             if (!findWindow(search)) continue;
             // In the host's own characters: FAR 3's menus show the title as the player has it.
-            candidate.title = windowTitle(search.window);
+            // A title's '&' is shown, not taken for a hot key; doubling it keeps to
+            // what an item holds.
+            appendMenuLiteral(candidate.title, HostText(windowTitle(search.window)),
+                              kWindowTitleLength);
             candidate.window = search.window;
             candidate.kind = search.kind;
         }
