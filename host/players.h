@@ -23,8 +23,10 @@ struct PlayerOptions {
     std::int64_t position = 0;
     PlayerState state = PlayerState::Paused;
     std::string className = "MediaPlayerClassicW";
-    // %08x, %07x and %09x stand for the process id in that many hex digits.
-    std::string display = "FilterGraph 1 pid %08x (MPC)";
+    // %08x, %07x and %09x stand for the process id in that many hex digits;
+    // %g and %G for the graph's address in 8 and 16, which differs from one graph
+    // of the process to the next, as the players' own names do.
+    std::string display = "FilterGraph %g pid %08x (MPC)";
     int registrations = 1;
     bool object = true;  // false: registered, but GetObject gives nothing
     PlayerInterfaces interfaces = PlayerInterfaces::Both;
@@ -83,6 +85,19 @@ struct Playback {
         state = PlayerState::Running;
     }
 };
+
+// The address %g (8 digits) or %G (16) stands for in a display name: the
+// graph's, one apart for each graph of the process (index from 0).
+inline std::string graphAddress(bool wide, int index)
+{
+    const unsigned long long address =
+        (wide ? 0x000001B5E7D8A4C0ull : 0x02B5E7D8ull) + 0x40ull * static_cast<unsigned>(index);
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out(wide ? 16 : 8, '0');
+    for (std::size_t i = out.size(); i-- > 0;)
+        out[i] = digits[(address >> (4 * (out.size() - 1 - i))) & 0xf];
+    return out;
+}
 
 // The players people run, as a scenario names them (`kind=`): the old Media
 // Player Classic, MPC-HC and MPC-BE differ in their window class and in how

@@ -88,7 +88,7 @@ void Desktop::registerGraphs(const std::shared_ptr<PlayerRecord> &player)
     for (int i = 0; i < preview + options.registrations; ++i) {
         Registration r;
         r.id = nextRegistration_++;
-        r.displayName = displayName(options.display, player->processId);
+        r.displayName = displayName(options.display, player->processId, i);
         r.player = player;
         if (options.object) r.graph = new Graph(player, i >= preview);  // the table's reference
         registrations_.push_back(std::move(r));
@@ -181,12 +181,17 @@ Desktop &desktop()
     return instance;
 }
 
-std::wstring displayName(const std::string &pattern, DWORD processId)
+std::wstring displayName(const std::string &pattern, DWORD processId, int graph)
 {
     static const wchar_t digits[] = L"0123456789abcdef";
     std::wstring out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const std::string_view rest = std::string_view(pattern).substr(i);
+        if (rest.size() >= 2 && rest[0] == '%' && (rest[1] == 'g' || rest[1] == 'G')) {
+            for (char c : graphAddress(rest[1] == 'G', graph)) out += static_cast<wchar_t>(c);
+            ++i;
+            continue;
+        }
         if (rest.size() >= 4 && rest[0] == '%' && rest[1] == '0' && rest[3] == 'x' &&
             rest[2] >= '7' && rest[2] <= '9') {
             const int width = rest[2] - '0';

@@ -108,8 +108,8 @@ private:
 Desktop &desktop();
 
 // The display name with %08x, %07x and %09x replaced by the process id in
-// that many lowercase hex digits.
-std::wstring displayName(const std::string &pattern, DWORD processId);
+// that many lowercase hex digits, and %g, %G by graph's address (graphAddress).
+std::wstring displayName(const std::string &pattern, DWORD processId, int graph = 0);
 
 // Task memory as COM hands it out; CoTaskMemFree is its only way back.
 void *taskMemAlloc(std::size_t bytes);

@@ -53,10 +53,16 @@ std::wstring widen(const std::string &text)
     return out;
 }
 
-std::string displayName(const std::string &pattern, DWORD processId)
+std::string displayName(const std::string &pattern, DWORD processId, int graph)
 {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (i + 1 < pattern.size() && pattern[i] == '%' &&
+            (pattern[i + 1] == 'g' || pattern[i + 1] == 'G')) {
+            out += graphAddress(pattern[i + 1] == 'G', graph);
+            ++i;
+            continue;
+        }
         if (i + 3 < pattern.size() && pattern[i] == '%' && pattern[i + 1] == '0' &&
             pattern[i + 2] >= '7' && pattern[i + 2] <= '9' && pattern[i + 3] == 'x') {
             char digits[16];
@@ -104,9 +110,11 @@ struct Registrations {
 bool registerGraphs(Player &player, Registrations &r)
 {
     if (!r.table && FAILED(GetRunningObjectTable(0, &r.table))) return false;
-    const std::wstring name = widen(displayName(player.options.display, GetCurrentProcessId()));
     const int preview = player.options.preview ? 1 : 0;
     for (int i = 0; i < preview + player.options.registrations; ++i) {
+        // Each graph's own name: the table finds an object by its moniker's name.
+        const std::wstring name =
+            widen(displayName(player.options.display, GetCurrentProcessId(), i));
         IMoniker *moniker = nullptr;
         if (FAILED(CreateItemMoniker(L"!", name.c_str(), &moniker))) return false;
         if (i < preview && !r.preview) {
