@@ -43,7 +43,9 @@ bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
         {Scope::FromCursor, MShiftFromCursor},
         {Scope::WholeFile, MShiftFile},
     };
-    const std::optional<Scope> scope = chooseScope(msg(MShiftTitle), help::Shift, scopes);
+    // Repeat last shift's menu, asking no amount, has its own help.
+    const char *const helpTopic = amount ? help::RepeatShift : help::Shift;
+    const std::optional<Scope> scope = chooseScope(msg(MShiftTitle), helpTopic, scopes);
     if (!scope) return false;
 
     // The reference line, whose times the dialog shows beside the shift.

@@ -43,7 +43,9 @@ void replaceField(int n, HostText text)
 {
     const EditorLine line = currentEditor.getLine();
     HostString updated;
-    if (replacedField(line.view(), n, text, updated)) writeLine(line, updated);
+    // A field given its own text back is no change: nothing is written.
+    if (replacedField(line.view(), n, text, updated) && !line.keptBy(updated))
+        writeLine(line, updated);
 }
 
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }

@@ -43,6 +43,7 @@ EditorLine CurrentEditor::getLine()
 
 int EditorLine::setText(const char *newText, int newLength) const
 {
+    if (keptBy({newText, static_cast<std::size_t>(newLength)})) return TRUE;
     EditorSetString request{};
     request.StringNumber = number;
     request.StringText = newText;

@@ -50,6 +50,7 @@ EditorLine CurrentEditor::getLine() { return readLine(-1); }
 
 int EditorLine::setText(const HostChar *newText, int newLength) const
 {
+    if (keptBy({newText, static_cast<std::size_t>(newLength)})) return TRUE;
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;
     request.StringText = newText;

@@ -23,6 +23,8 @@ const GUID *windowFor(const GUID *given, Window kind, const char *helpTopic)
         {Window::Menu, help::Style, &window_id::StyleMenu},
         {Window::Menu, help::Timing, &window_id::TimingMenu},
         {Window::Menu, help::Shift, &window_id::ShiftScopeMenu},
+        // The same scope menu, shown by Repeat last shift with that command's help.
+        {Window::Menu, help::RepeatShift, &window_id::ShiftScopeMenu},
         {Window::Menu, help::SyncTwoLines, &window_id::SyncScopeMenu},
         {Window::Dialog, help::EditPhrase, &window_id::PhraseEditorDialog},
         {Window::Dialog, help::Shift, &window_id::ShiftDialog},

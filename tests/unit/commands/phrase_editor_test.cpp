@@ -59,9 +59,7 @@ protected:
 
     void answer(DialogStep::Kind kind)
     {
-        DialogStep step{};
-        step.kind = kind;
-        host.dialogAnswers.push_back({step});
+        host.dialogAnswers.push_back({DialogStep{kind}});
     }
 
     std::vector<std::string> log;
