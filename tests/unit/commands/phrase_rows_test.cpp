@@ -1,6 +1,6 @@
 // The phrase editor's rows: the text field cut at its breaks and joined again,
 // and what it writes back: a row as it was shown keeps its bytes, a changed
-// row converts only its changed stretch, and nothing unchanged is written at all.
+// row converts only what was typed into it, and nothing unchanged is written at all.
 #include "commands/phrase_rows.h"
 #include "plugin/editor_context.h"
 
@@ -85,7 +85,7 @@ void upperCase(std::string &text)
     for (char &c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
+TEST(RowAsEdited, ConvertsOnlyWhatWasTypedAndKeepsTheBytesOfEveryCharacterLeftAsShown)
 {
     struct Case {
         const char *what, *original, *shown, *edited, *written;
@@ -124,6 +124,32 @@ TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
          "\xab"
          "a",
          "?a", "??a", "\xab?a"},
+        {"edits at both ends",
+         "\xab"
+         "ab\xbb"
+         "cd\x85",
+         "?ab?cd?", "x?ab?cdy?",
+         "X\xab"
+         "ab\xbb"
+         "cdY\x85"},
+        {"three edits apart, signs between them",
+         "\xab"
+         "a\xbb"
+         "b\xab"
+         "c\xbb",
+         "?a?b?c?", "?ax?b?yc?z",
+         "\xab"
+         "aX\xbb"
+         "b\xab"
+         "Yc\xbb"
+         "Z"},
+        {"a deletion across a sign",
+         "a\xab"
+         "bc\xbb"
+         "d",
+         "a?bc?d", "ac?d",
+         "ac\xbb"
+         "d"},
         {"emptied",
          "\xab"
          "ab",
