@@ -14,13 +14,26 @@
 
 #include <string>
 
+// The line number that names the cursor line, wherever it stands.
+inline constexpr int kCursorLine = -1;
+
 class CurrentEditor {
 public:
     // Reading.
     EditorState state();
     EditorLine getLine();  // the cursor line
 
-    // Writing. A line's text is set through EditorLine::setText.
+    // Writing.
+    // Writes text as line `number` (kCursorLine: the cursor line) with eol as
+    // its mark (null: the file's usual one); the cursor stays. The host's
+    // answer: 0 for a write it refused. A line that already holds text and
+    // eol is not written: to the host such a write is a change all the same,
+    // an undo step of its own (FAR 3) and a modified file. So the line is read
+    // first, unless the caller hands over the snapshot it read: the second
+    // form writes the snapshot's line with its own mark, compared with the
+    // snapshot, which must still be the line as it stands.
+    int setLine(int number, HostText text, const HostChar *eol);
+    int setLine(const EditorLine &line, HostText text);
     void setPosition(const EditorPosition &position);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();
@@ -53,9 +66,12 @@ public:
     template <typename Action>
     void forEachLine(int first, int last, Action action);
 
-    bool redrawPending = false;
-
 private:
+    // The host's read of line `number` (kCursorLine: the cursor line), and its
+    // write, unconditional.
+    EditorLine lineAt(int number);
+    int writeLine(int number, HostText text, const HostChar *eol);
+
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
     // centreOn, the same on every host, moves the cursor there whatever the
@@ -106,9 +122,8 @@ template <typename Predicate>
 bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
-    const bool found = walk(guard.saved, first, last, predicate);
-    redrawPending = true;
-    guard.dontRestore = found || walkKeepsCursor();
+    const bool found = walk(guard.saved(), first, last, predicate);
+    if (found || walkKeepsCursor()) guard.keep();
     return found;
 }
 
@@ -116,16 +131,15 @@ template <typename Predicate, typename Fallback>
 bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallback fallback)
 {
     PositionGuard guard;
-    bool found = walk(guard.saved, first, last, predicate);
+    bool found = walk(guard.saved(), first, last, predicate);
     if (!found) {
         const int line = fallback();
         if (line >= 0) {
-            centreOn(line, guard.saved);
+            centreOn(line, guard.saved());
             found = true;
         }
     }
-    redrawPending = true;
-    guard.dontRestore = found || walkKeepsCursor();
+    if (found || walkKeepsCursor()) guard.keep();
     return found;
 }
 
@@ -137,7 +151,6 @@ void CurrentEditor::forEachLine(int first, int last, Action action)
         action(line);
         return false;
     };
-    walk(guard.saved, first, last, visit);
-    redrawPending = true;
-    guard.dontRestore = walkKeepsCursor();
+    walk(guard.saved(), first, last, visit);
+    if (walkKeepsCursor()) guard.keep();
 }

@@ -33,7 +33,6 @@ EditorLine lineOf(const GetString &request)
     line.number = static_cast<int>(request.StringNumber);
     line.text = request.StringText;
     line.eol = request.StringEOL;
-    line.readEol = request.StringEOL;
     line.length = static_cast<int>(request.StringLength);
     line.selStart = static_cast<int>(request.SelStart);
     line.selEnd = static_cast<int>(request.SelEnd);

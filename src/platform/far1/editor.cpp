@@ -41,14 +41,21 @@ EditorLine CurrentEditor::getLine()
     return lineOf(request);
 }
 
-int EditorLine::setText(const char *newText, int newLength) const
+EditorLine CurrentEditor::lineAt(int number)
 {
-    if (keptBy({newText, static_cast<std::size_t>(newLength)})) return TRUE;
+    EditorGetString request{};
+    request.StringNumber = number;
+    if (!editorControl(ECTL_GETSTRING, &request)) return EditorLine{};
+    return lineOf(request);
+}
+
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
+{
     EditorSetString request{};
     request.StringNumber = number;
-    request.StringText = newText;
+    request.StringText = text.data();
     request.StringEOL = eol;
-    request.StringLength = newLength;
+    request.StringLength = static_cast<int>(text.size());
     return editorControl(ECTL_SETSTRING, &request);
 }
 

@@ -48,16 +48,17 @@ EditorState CurrentEditor::state()
 
 EditorLine CurrentEditor::getLine() { return readLine(-1); }
 
-int EditorLine::setText(const HostChar *newText, int newLength) const
+EditorLine CurrentEditor::lineAt(int number) { return readLine(number); }
+
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
-    if (keptBy({newText, static_cast<std::size_t>(newLength)})) return TRUE;
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;
-    request.StringText = newText;
+    request.StringText = text.data();
     // The mark as read: the last line's "" stays "", where a null mark would
     // give it the editor's default one.
     request.StringEOL = eol;
-    request.StringLength = newLength;
+    request.StringLength = static_cast<int>(text.size());
     return static_cast<int>(far3host::editorControl(far3::ECTL_SETSTRING, &request));
 }
 
