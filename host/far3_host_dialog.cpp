@@ -250,9 +250,9 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
                 std::u16string now = dialog.items[step.item].text;
                 const std::size_t at = now.find(*text);
                 if (at == std::u16string::npos)
-                    return stop("item " + std::to_string(step.item) + " holds no " +
-                                    quoteText(step.text),
-                                step.sourceLine);
+                    return stop(
+                        "item " + std::to_string(step.item) + " holds no " + quoteText(step.text),
+                        step.sourceLine);
                 text = now.replace(at, text->size(), *replacement);
             }
             setFar3Text(dialog, step.item, std::move(*text));

@@ -62,16 +62,19 @@ struct MessageRecord {
 // One step of a queued dialog answer.
 struct DialogStep {
     enum Kind { Type, Edit, Click, Check, Accept, Cancel } kind;
-    int item = -1;  // Accept: -1 means the item with focus
-    std::string text;    // Edit: the text that the replacement takes the place of
-    int sourceLine = 0;  // for failure reports
+    int item = -1;            // Accept: -1 means the item with focus
+    std::string text;         // Edit: the text that the replacement takes the place of
+    int sourceLine = 0;       // for failure reports
     std::string replacement;  // Edit: what takes the first occurrence of text's place
 
     // A step as written, the replacement last, so that a step without one reads
     // as the four fields it always had.
     DialogStep(Kind kind_, int item_ = -1, std::string text_ = {}, int sourceLine_ = 0,
                std::string replacement_ = {})
-        : kind(kind_), item(item_), text(std::move(text_)), sourceLine(sourceLine_),
+        : kind(kind_),
+          item(item_),
+          text(std::move(text_)),
+          sourceLine(sourceLine_),
           replacement(std::move(replacement_))
     {
     }

@@ -170,9 +170,9 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
                 text = itemText(item);
                 const std::size_t at = text.find(step.text);
                 if (at == std::string::npos)
-                    return stop("item " + std::to_string(step.item) + " holds no " +
-                                    quoteText(step.text),
-                                step.sourceLine);
+                    return stop(
+                        "item " + std::to_string(step.item) + " holds no " + quoteText(step.text),
+                        step.sourceLine);
                 text.replace(at, step.text.size(), step.replacement);
             }
             run.focus = step.item;

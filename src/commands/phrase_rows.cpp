@@ -63,7 +63,8 @@ std::vector<std::size_t> keptCharacters(HostText shown, HostText edited)
     for (const auto &[character, info] : diff.getSes().getSequence()) {
         if (info.type == dtl::SES_DELETE) continue;
         // beforeIdx counts the shown middle's characters from 1.
-        if (info.type == dtl::SES_COMMON) kept[at] = prefix + static_cast<std::size_t>(info.beforeIdx) - 1;
+        if (info.type == dtl::SES_COMMON)
+            kept[at] = prefix + static_cast<std::size_t>(info.beforeIdx) - 1;
         ++at;
     }
     return kept;
