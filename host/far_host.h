@@ -69,7 +69,7 @@ struct DialogStep {
 
     // A step as written, the replacement last, so that a step without one reads
     // as the four fields it always had.
-    DialogStep(Kind kind_, int item_ = -1, std::string text_ = {}, int sourceLine_ = 0,
+    DialogStep(Kind kind_ = Type, int item_ = -1, std::string text_ = {}, int sourceLine_ = 0,
                std::string replacement_ = {})
         : kind(kind_),
           item(item_),
