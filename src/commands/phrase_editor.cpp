@@ -23,7 +23,7 @@ public:
     }
     ~ResumeGuard()
     {
-        if (wasRunning_ && context_.attached()) player::run(*context_.mediaControl);
+        if (wasRunning_) context_.playerLink.run();
     }
     ResumeGuard(const ResumeGuard &) = delete;
     ResumeGuard &operator=(const ResumeGuard &) = delete;
@@ -58,8 +58,8 @@ void EditorContext::editPhrases()
 {
     bool wasRunning = false;
     if (attached()) {
-        wasRunning = player::isRunning(*mediaControl);
-        player::pause(*mediaControl);
+        wasRunning = playerLink.isRunning();
+        playerLink.pause();
     }
     ResumeGuard resume(*this, wasRunning);
 

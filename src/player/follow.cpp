@@ -61,14 +61,14 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
     // The player's state is a cross-process call that may wait for a graph
     // changing state: it is asked only for an event that can start a step.
     if (scrollLockOn && rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && attached() &&
-        player::isRunning(*mediaControl))
+        playerLink.isRunning())
         followPlayback();
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
         currentEditor.save();
-        // Without a player the window is null and the command goes nowhere.
-        player::sendCommand(playerWindow, playerKind, player::Action::ReloadSubtitles);
+        // Without a player there is no one to tell; the file is saved all the same.
+        playerLink.reloadSubtitles();
         return 1;
     }
     return 0;

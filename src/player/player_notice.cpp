@@ -17,6 +17,13 @@ void tellUser(std::initializer_list<MessageId> lines)
     ui::showMessage(ui::MessageKind::Warning, nullptr, items);
 }
 
+void tellUser(std::span<const HostString> lines)
+{
+    std::vector<HostText> items{msg(MTitle)};
+    for (const HostString &line : lines) items.emplace_back(line);
+    ui::showMessage(ui::MessageKind::Warning, nullptr, items);
+}
+
 }  // namespace player
 
 std::optional<Timestamp> EditorContext::requirePlayerPosition()
@@ -24,6 +31,7 @@ std::optional<Timestamp> EditorContext::requirePlayerPosition()
     // A negative position could not be written or shown as a time either.
     const Timestamp position = playerPosition();
     if (position >= 0) return position;
-    player::tellUser({MPlayerNoPosition});
+    // A link that broke under the call has said so already.
+    if (attached()) player::tellUser({MPlayerNoPosition});
     return std::nullopt;
 }

@@ -19,13 +19,13 @@ constexpr const char *kSeekHistory = "Cuewright.Seek";
 bool seekToLine(EditorContext &context, Timestamp (*readTime)(HostText))
 {
     const Timestamp t = readTime(currentEditor.getLine().view());
-    if (context.attached()) player::seekTo(*context.mediaSeeking, t);
+    context.playerLink.seekTo(t);
     return true;
 }
 
 bool stepFrame(EditorContext &context, player::Action step)
 {
-    if (context.attached()) player::postCommand(context.playerWindow, context.playerKind, step);
+    context.playerLink.stepFrame(step);
     return true;
 }
 
@@ -36,7 +36,7 @@ bool seekToTypedTime(EditorContext &context)
     if (!now) return true;
     const Timestamp t = inputTime(*now, msg(MSeekInputTitle), msg(MSeekInputPrompt), kSeekHistory,
                                   help::SeekCustom);
-    if (context.attached()) player::seekTo(*context.mediaSeeking, t);
+    context.playerLink.seekTo(t);
     return true;
 }
 

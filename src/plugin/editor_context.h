@@ -2,8 +2,7 @@
 // the plugin is an operation of the context of the editor it runs in.
 #pragma once
 
-#include "../platform/com_ref.h"
-#include "../player/player_kind.h"
+#include "../player/player_link.h"
 #include "../platform/host_text.h"
 #include "../script/timestamp.h"
 
@@ -12,18 +11,13 @@
 
 class EditorContext {
 public:
-    // Attached when not 0; the other three fields are then set too.
-    DWORD playerProcessId = 0;
-    ComRef<IMediaControl> mediaControl;
-    ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
-    HWND playerWindow = nullptr;
+    // The player this editor is linked to, of whichever kind; Attach sets it.
+    player::PlayerLink playerLink;
     // The start times a follow step's walk read, kept for its fallback and
     // reused by the next step.
     std::vector<Timestamp> followStarts;
-    // Which command numbers playerWindow understands; set with it by Attach.
-    player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
-    bool attached() const { return playerProcessId != 0; }
+    bool attached() const { return playerLink.attached(); }
 
     // Main menu (plugin/main_menu.cpp). Sub-commands return true when done,
     // which closes the menus above them, false when cancelled.

@@ -2,7 +2,6 @@
 #include "editor_context.h"
 #include "help_topics.h"
 
-#include "../player/player_services.h"
 #include "../ui/menu_table.h"
 
 namespace {
@@ -11,9 +10,11 @@ using Entry = ui::MenuEntry<EditorContext>;
 
 bool attached(const EditorContext &c) { return c.attached(); }
 
+// Asking the player may find its link broken, which detaches the editor: the
+// only change a menu's tests make.
 bool notPlaying(const EditorContext &c)
 {
-    return !c.attached() || !player::isRunning(*c.mediaControl);
+    return !const_cast<EditorContext &>(c).playerLink.isRunning();
 }
 
 const Entry kMainMenu[] = {
@@ -37,8 +38,8 @@ bool EditorContext::showMainMenu()
 void EditorContext::togglePause()
 {
     if (!attached()) return;
-    if (player::isRunning(*mediaControl))
-        player::pause(*mediaControl);
+    if (playerLink.isRunning())
+        playerLink.pause();
     else
-        player::run(*mediaControl);
+        playerLink.run();
 }

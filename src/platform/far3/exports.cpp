@@ -147,7 +147,7 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         // viewer or the panels above it).
         if (currentEditor.state().editorId != focusedEditor) return 0;
         EditorContext &context = currentContext();
-        if (context.attached() && player::isRunning(*context.mediaControl))
+        if (context.playerLink.isRunning())
             context.followPlayback();
         return 0;
     });

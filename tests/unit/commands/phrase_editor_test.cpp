@@ -1,6 +1,7 @@
 // The phrase editor's hold on the player: paused while the dialog is up, and set
 // running again on every way out only when it was running before.
 #include "plugin/editor_context.h"
+#include "player/graph_player.h"
 
 #include "../editor/emulated_editor.h"
 
@@ -52,10 +53,12 @@ protected:
             log.push_back("Dialog");
             if (dialogThrows) throw std::bad_alloc();
         };
-        context.playerProcessId = 42;
-        context.mediaControl = ComRef<IMediaControl>::adopt(&graph);
+        // The dialog asks nothing of the graph's positions: no seeking interface.
+        context.playerLink.attach(std::make_unique<player::GraphPlayer>(
+            42, nullptr, player::Kind::MediaPlayerClassic, ComRef<IMediaControl>::adopt(&graph),
+            ComRef<IMediaSeeking>()));
     }
-    void TearDown() override { context.mediaControl = {}; }
+    void TearDown() override { context.playerLink.attach(nullptr); }
 
     void answer(DialogStep::Kind kind)
     {
@@ -117,7 +120,7 @@ TEST_F(PhraseEditorPlayer, ResumesAPlayingPlayerWhenAnExceptionLeaves)
 
 TEST_F(PhraseEditorPlayer, MakesNoPlayerCallWithoutAPlayer)
 {
-    context.playerProcessId = 0;
+    context.playerLink.attach(nullptr);
     answer(DialogStep::Accept);
     context.editPhrases();
     EXPECT_EQ(log, (Log{"Dialog"}));

@@ -1,0 +1,45 @@
+// Finding mpv: the pipes whose names begin with "mpv", each asked for its title.
+#include "attach_candidates.h"
+
+#include "peer_text.h"
+
+namespace player {
+
+namespace {
+
+constexpr std::wstring_view kMpvPipePrefix = L"mpv";
+
+// "mpv: TITLE (PIPE)", or "mpv: PIPE" while it has no file open.
+HostString mpvItemText(const std::string &title, const std::wstring &pipe)
+{
+    std::wstring text = L"mpv: ";
+    if (title.empty()) {
+        text += pipe;
+    } else {
+        text += wideFromUtf8(title) + L" (" + pipe + L")";
+    }
+    return hostFromWide(text);
+}
+
+}  // namespace
+
+void addMpvPipes(std::vector<PlayerCandidate> &candidates)
+{
+    for (const std::wstring &name : listPipes(kMpvPipePrefix)) {
+        const std::wstring path = std::wstring(kPipeRoot) + name;
+        std::unique_ptr<PipeLink> link = PipeLink::open(path);
+        if (!link) continue;  // gone since the listing, or serving someone else
+        auto mpv = std::make_unique<MpvPlayer>(path, std::move(link));
+        // A pipe that does not speak mpv's protocol is not offered.
+        const std::optional<std::string> title = mpv->title();
+        if (!title) continue;
+        PlayerCandidate candidate;
+        candidate.type = PlayerCandidate::Type::Mpv;
+        candidate.text = mpvItemText(*title, name);
+        candidate.identity = path;
+        candidate.mpv = std::move(mpv);
+        candidates.push_back(std::move(candidate));
+    }
+}
+
+}  // namespace player
