@@ -510,7 +510,9 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
         }
     }
-    if (options.mpv) {
+    if (n == "set") {
+        // set changes only position, state and fault
+    } else if (options.mpv) {
         // mpv registers no graph and owns no player window of the graph players' kind.
         if (kind || addressDigits || className || display)
             throw ScenarioError("kind=mpv takes no graph or window options");

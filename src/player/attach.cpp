@@ -75,7 +75,7 @@ bool EditorContext::attachPlayer()
     candidates.push_back(item(Type::NoPlayer, msg(MNoPlayer)));
     candidates.push_back(item(Type::Separator));
     player::addGraphPlayers(candidates);
-    player::addMpvPipes(candidates);
+    player::addMpvPipes(candidates, playerLink.identity());
     if (candidates.size() > 2) candidates.push_back(item(Type::Separator));
     candidates.push_back(item(Type::MpvByName, msg(MMpvPipeItem)));
 
@@ -87,7 +87,7 @@ bool EditorContext::attachPlayer()
         items[i].separator = c.type == Type::Separator;
         if (c.type == Type::NoPlayer) items[i].current = !attached();
         if (c.type == Type::Graph || c.type == Type::Mpv)
-            items[i].current = attached() && c.identity == current;
+            items[i].current = attached() && player::sameIdentity(c.identity, current);
     }
     ui::MenuSetup menu;
     menu.title = msg(MAttachTitle);

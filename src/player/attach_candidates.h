@@ -35,8 +35,12 @@ struct PlayerCandidate {
 // in the running object table's order.
 void addGraphPlayers(std::vector<PlayerCandidate> &candidates);
 // Appends one candidate per pipe whose name begins with "mpv" and on which
-// mpv answers, in the system's order.
-void addMpvPipes(std::vector<PlayerCandidate> &candidates);
+// mpv answers, in the system's order; first the attached one (its identity),
+// when it is a pipe of another name, so that the menu can mark it.
+void addMpvPipes(std::vector<PlayerCandidate> &candidates, const std::wstring &attached);
+
+// Pipe names, and so identities, compare without case, as Windows compares them.
+bool sameIdentity(std::wstring_view a, std::wstring_view b);
 
 // The chosen graph player; null, after telling the user, when its graph
 // cannot be reached.

@@ -25,6 +25,7 @@ public:
     void reloadSubtitles() override;
     std::wstring identity() const override { return identityOf(processId_); }
     std::vector<HostString> breakNotice() const override { return {}; }
+    bool breakable() const override { return false; }
 
     static std::wstring identityOf(DWORD processId);
 

@@ -3,6 +3,8 @@
 
 #include "peer_text.h"
 
+#include <cwctype>
+
 namespace player {
 
 namespace {
@@ -23,9 +25,26 @@ HostString mpvItemText(const std::string &title, const std::wstring &pipe)
 
 }  // namespace
 
-void addMpvPipes(std::vector<PlayerCandidate> &candidates)
+bool sameIdentity(std::wstring_view a, std::wstring_view b)
 {
-    for (const std::wstring &name : listPipes(kMpvPipePrefix)) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(a[i]) != std::towlower(b[i])) return false;
+    return true;
+}
+
+void addMpvPipes(std::vector<PlayerCandidate> &candidates, const std::wstring &attached)
+{
+    std::vector<std::wstring> names = listPipes(kMpvPipePrefix);
+    const std::wstring_view root = kPipeRoot;
+    if (attached.starts_with(root)) {
+        const std::wstring name = attached.substr(root.size());
+        bool listed = false;
+        for (const std::wstring &n : names)
+            listed = listed || sameIdentity(std::wstring(root) + n, attached);
+        if (!listed) names.insert(names.begin(), name);
+    }
+    for (const std::wstring &name : names) {
         const std::wstring path = std::wstring(kPipeRoot) + name;
         std::unique_ptr<PipeLink> link = PipeLink::open(path);
         if (!link) continue;  // gone since the listing, or serving someone else

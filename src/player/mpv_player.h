@@ -32,6 +32,7 @@ public:
     void reloadSubtitles() override;
     std::wstring identity() const override { return path_; }
     std::vector<HostString> breakNotice() const override;
+    bool breakable() const override { return true; }
 
     const std::wstring &path() const { return path_; }
 

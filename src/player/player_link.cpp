@@ -18,6 +18,13 @@ void PlayerLink::dropIfBroken()
     tellUser(lines);
 }
 
+void PlayerLink::confirm()
+{
+    if (!player_ || !player_->breakable()) return;
+    player_->isRunning();
+    dropIfBroken();
+}
+
 bool PlayerLink::isRunning()
 {
     if (!player_) return false;

@@ -35,6 +35,8 @@ public:
     virtual std::wstring identity() const = 0;
     // Empty while the link holds; else the lines that say why it broke.
     virtual std::vector<HostString> breakNotice() const = 0;
+    // True for a link that a call can find broken.
+    virtual bool breakable() const = 0;
 };
 
 class PlayerLink {
@@ -43,6 +45,10 @@ public:
     // Replaces the player the editor was linked to; null detaches.
     void attach(std::unique_ptr<Player> player) { player_ = std::move(player); }
     std::wstring identity() const { return player_ ? player_->identity() : std::wstring(); }
+
+    // Asks a breakable link whether it still holds, so that a menu shows
+    // what is attached before its items are drawn.
+    void confirm();
 
     // Each does nothing, and gives "not running" or kNoTime, while detached.
     bool isRunning();

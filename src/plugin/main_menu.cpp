@@ -32,6 +32,7 @@ const Entry kMainMenu[] = {
 
 bool EditorContext::showMainMenu()
 {
+    playerLink.confirm();
     return ui::runMenu<EditorContext>(MTitle, help::Reference, kMainMenu, *this);
 }
 

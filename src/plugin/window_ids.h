@@ -73,11 +73,16 @@ inline constexpr GUID SpeedLimitBox = {
 inline constexpr GUID SyncScopeMenu = {
     0x78db6fa2, 0x93d8, 0x45aa, {0xa5, 0xd7, 0x41, 0xd6, 0x39, 0x6c, 0x4a, 0xe5}};
 
+// The input box of the Attach menu's mpv pipe.
+// {EC95C7F5-1C14-4BA8-87FB-21D0543EFAF5}
+inline constexpr GUID MpvPipeBox = {
+    0xec95c7f5, 0x1c14, 0x4ba8, {0x87, 0xfb, 0x21, 0xd0, 0x54, 0x3e, 0xfa, 0xf5}};
+
 inline constexpr const GUID *all[] = {
     &Plugin,         &PluginMenuItem, &MainMenu,           &AttachMenu,   &SeekMenu,
     &SeekTimeBox,    &PhraseMenu,     &PhraseEditorDialog, &StyleMenu,    &TimingMenu,
     &ShiftScopeMenu, &ShiftDialog,    &DurationDialog,     &ErrorMessage, &SyncStartBox,
-    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,
+    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,      &MpvPipeBox,
 };
 
 }  // namespace window_id

@@ -32,6 +32,7 @@ const GUID *windowFor(const GUID *given, Window kind, const char *helpTopic)
         {Window::InputBox, help::SnapToNext, &window_id::SnapGapBox},
         {Window::InputBox, help::ReadingSpeed, &window_id::SpeedLimitBox},
         {Window::InputBox, help::NextTooFast, &window_id::SpeedLimitBox},
+        {Window::InputBox, help::MpvPipe, &window_id::MpvPipeBox},
         {Window::Message, nullptr, &window_id::ErrorMessage},
     };
     for (const Entry &entry : table) {
