@@ -45,8 +45,8 @@ std::string getProperty(const std::string &name, std::int64_t id, const PlayerOp
     if (name == "pause") return ok(id, flag(s.state == PlayerState::Paused));
     if (name == "speed") return ok(id, "1.000000");
     const bool known = name == "time-pos" || name == "playback-time" || name == "eof-reached" ||
-                       name == "media-title" || name == "filename" ||
-                       name == "estimated-vf-fps" || name == "container-fps";
+                       name == "media-title" || name == "filename" || name == "estimated-vf-fps" ||
+                       name == "container-fps";
     if (!known) return reply(id, "property not found");
     if (idle) return reply(id, "property unavailable");
     if (name == "time-pos" || name == "playback-time") return ok(id, seconds(s.position));
@@ -70,7 +70,8 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
     if (name == "set_property") {
         if (command.size() != 3 || !command[1].is_string()) return reply(id, "invalid parameter");
         if (command[1] == "pause" && command[2].is_boolean()) {
-            if (!idle) s.state = command[2].get<bool>() ? PlayerState::Paused : PlayerState::Running;
+            if (!idle)
+                s.state = command[2].get<bool>() ? PlayerState::Paused : PlayerState::Running;
             return reply(id, "success");
         }
         if (command[1] == "speed" && command[2].is_number()) return reply(id, "success");

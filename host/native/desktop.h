@@ -40,7 +40,7 @@ struct PlayerRecord {
     PlayerState state = PlayerState::Paused;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
-    std::vector<Graph *> graphs;  // live graph objects; each takes itself out when freed
+    std::vector<Graph *> graphs;           // live graph objects; each takes itself out when freed
     std::vector<std::string> mpvCommands;  // kind=mpv: what came over the pipe
     PipeFault fault = PipeFault::None;
 };
@@ -52,9 +52,9 @@ struct PipeConnection {
         std::string bytes;
     };
     std::shared_ptr<PlayerRecord> player;
-    std::string input;                // what was written, up to its next '\n'
-    std::vector<Piece> output;        // front first
-    bool closesWhenRead = false;      // the server closes once output is read
+    std::string input;            // what was written, up to its next '\n'
+    std::vector<Piece> output;    // front first
+    bool closesWhenRead = false;  // the server closes once output is read
 };
 
 struct Window {

@@ -26,10 +26,7 @@ std::string narrow(std::wstring_view wide)
     return out;
 }
 
-std::wstring widen(std::string_view text)
-{
-    return std::wstring(text.begin(), text.end());
-}
+std::wstring widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
 bool startsWithNoCase(std::wstring_view text, std::wstring_view prefix)
 {

@@ -35,9 +35,9 @@ Listing *ours(HANDLE handle)
 
 bool sameNoCase(std::wstring_view a, std::wstring_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
 BOOL fill(Listing &l, WIN32_FIND_DATAW *found)
@@ -88,7 +88,8 @@ BOOL WINAPI findClose(HANDLE search)
 void takeOverPipeListing(HMODULE plugin)
 {
     // A DLL that does not list files keeps its imports as they are.
-    patchImport(plugin, "kernel32.dll", "FindFirstFileW", reinterpret_cast<const void *>(&findFirst));
+    patchImport(plugin, "kernel32.dll", "FindFirstFileW",
+                reinterpret_cast<const void *>(&findFirst));
     patchImport(plugin, "kernel32.dll", "FindNextFileW", reinterpret_cast<const void *>(&findNext));
     patchImport(plugin, "kernel32.dll", "FindClose", reinterpret_cast<const void *>(&findClose));
 }

@@ -233,7 +233,8 @@ public:
 
     void setFault(const std::string &name, PipeFault fault) override
     {
-        const std::string order = std::string(fakeplayer::kSet) + " fault=" + mpvpeer::faultName(fault);
+        const std::string order =
+            std::string(fakeplayer::kSet) + " fault=" + mpvpeer::faultName(fault);
         const std::string reply = running(name).request(order);
         if (reply != fakeplayer::kOk)
             throw std::runtime_error("player " + name + " answered \"" + reply + "\"");

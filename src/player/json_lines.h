@@ -61,7 +61,8 @@ inline constexpr int kMaxDepth = 32;
 
 class Client {
 public:
-    explicit Client(ByteLink &link, std::uint64_t answerBoundMs) : link_(link), bound_(answerBoundMs)
+    explicit Client(ByteLink &link, std::uint64_t answerBoundMs)
+        : link_(link), bound_(answerBoundMs)
     {
     }
 

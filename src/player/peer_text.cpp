@@ -75,7 +75,8 @@ HostString hostFromWide(std::wstring_view wide)
 #else
     if (wide.empty()) return {};
     const int length = static_cast<int>(wide.size());
-    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return {};
     std::vector<char> buffer(static_cast<std::size_t>(size));
     const int written =

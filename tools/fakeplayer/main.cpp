@@ -131,7 +131,8 @@ bool obey(Player &player, const std::string &line)
         const bool mpv = player.options.mpv;
         for (std::size_t i = 1; i < w.size(); ++i) {
             if (w[i].first == "position") {
-                if (auto n = parseNumber(w[i].second)) (mpv ? player.mpv.position : player.position) = *n;
+                if (auto n = parseNumber(w[i].second))
+                    (mpv ? player.mpv.position : player.position) = *n;
             } else if (w[i].first == "state") {
                 if (auto s = parseState(w[i].second)) (mpv ? player.mpv.state : player.state) = *s;
             } else if (w[i].first == "fault") {

@@ -19,7 +19,7 @@ namespace fakeplayer {
 // Orders, each answered by one line.
 // -> "position=T state=S commands=N,.. seeks=T,.. mpv=NAME,.."
 constexpr std::string_view kGet = "get";
-constexpr std::string_view kSet = "set";  // "set position=T state=S fault=F" -> "ok"
+constexpr std::string_view kSet = "set";      // "set position=T state=S fault=F" -> "ok"
 constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
 constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";

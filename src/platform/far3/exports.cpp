@@ -147,8 +147,7 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         // viewer or the panels above it).
         if (currentEditor.state().editorId != focusedEditor) return 0;
         EditorContext &context = currentContext();
-        if (context.playerLink.isRunning())
-            context.followPlayback();
+        if (context.playerLink.isRunning()) context.followPlayback();
         return 0;
     });
     updateTick();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using jsonlines::ByteLink;
@@ -87,21 +86,29 @@ TEST(JsonLinesClient, LosesTheLinkForGoodOnEachFault)
         bool closes;
         Lost lost;
     } const cases[] = {
-        {"no answer within the bound", {{kBound + 1, "{\"request_id\":1,\"error\":\"success\"}\n"}},
-         false, Lost::NoAnswer},
+        {"no answer within the bound",
+         {{kBound + 1, "{\"request_id\":1,\"error\":\"success\"}\n"}},
+         false,
+         Lost::NoAnswer},
         {"only events until the bound",
          {{0, "{\"event\":\"a\"}\n"}, {200, "{\"event\":\"b\"}\n"}, {600, "{\"event\":\"c\"}\n"}},
-         false, Lost::NoAnswer},
+         false,
+         Lost::NoAnswer},
         {"closed halfway through the answer", {{0, "{\"request_id\":1,\"err"}}, true, Lost::Closed},
         {"not JSON", {{0, "{\"request_id\":1,\"error\":\"success\",\n"}}, false, Lost::Unreadable},
         {"not an object", {{0, "[1,2]\n"}}, false, Lost::Unreadable},
         {"a bare value", {{0, "42\n"}}, false, Lost::Unreadable},
-        {"text after the object", {{0, "{\"request_id\":1,\"error\":\"success\"} x\n"}}, false,
+        {"text after the object",
+         {{0, "{\"request_id\":1,\"error\":\"success\"} x\n"}},
+         false,
          Lost::Unreadable},
         {"nested too deep",
-         {{0, "{\"event\":\"e\",\"data\":" + deep + std::string(deep.size(), ']') + "}\n"}}, false,
+         {{0, "{\"event\":\"e\",\"data\":" + deep + std::string(deep.size(), ']') + "}\n"}},
+         false,
          Lost::Unreadable},
-        {"a line longer than any may be", {{0, std::string(jsonlines::kMaxLine + 1, ' ')}}, false,
+        {"a line longer than any may be",
+         {{0, std::string(jsonlines::kMaxLine + 1, ' ')}},
+         false,
          Lost::Unreadable},
     };
     for (const Case &c : cases) {

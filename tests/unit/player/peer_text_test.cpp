@@ -42,7 +42,10 @@ TEST(WideFromUtf8, ReplacesEachByteThatDoesNotRead)
 {
     EXPECT_EQ(player::wideFromUtf8("Clip \xD0\x9A"), L"Clip \x041A");
     EXPECT_EQ(player::wideFromUtf8("\xF0\x9F\x8E\xAC"), L"\xD83C\xDFAC");  // two units
-    EXPECT_EQ(player::wideFromUtf8("a\xC0\xAF" "b\xED\xA0\x80"), L"a\xFFFD\xFFFD" L"b\xFFFD\xFFFD\xFFFD");
+    EXPECT_EQ(player::wideFromUtf8("a\xC0\xAF"
+                                   "b\xED\xA0\x80"),
+              L"a\xFFFD\xFFFD"
+              L"b\xFFFD\xFFFD\xFFFD");
 }
 
 TEST(MpvPosition, RoundsSecondsToTheNearest100Nanoseconds)
@@ -51,15 +54,14 @@ TEST(MpvPosition, RoundsSecondsToTheNearest100Nanoseconds)
         const char *data;
         Timestamp t;
     } const cases[] = {
-        {"1.468135", 14681350}, {"0.000000", 0},     {"3599.999999", 35999999990},
-        {"0.00000005", 1},      {"-0.25", -2500000}, {"1e300", kNoTime},
-        {"\"1.5\"", kNoTime},
+        {"1.468135", 14681350}, {"0.000000", 0},    {"3599.999999", 35999999990}, {"0.00000005", 1},
+        {"-0.25", -2500000},    {"1e300", kNoTime}, {"\"1.5\"", kNoTime},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.data);
         auto link = std::make_unique<testlink::ScriptedLink>();
-        link->pieces = {{0, std::string("{\"data\":") + c.data +
-                                ",\"request_id\":1,\"error\":\"success\"}\n"}};
+        link->pieces = {
+            {0, std::string("{\"data\":") + c.data + ",\"request_id\":1,\"error\":\"success\"}\n"}};
         player::MpvPlayer mpv(L"\\\\.\\pipe\\mpvsocket", std::move(link));
         EXPECT_EQ(mpv.position(), c.t);
     }
