@@ -5,7 +5,9 @@
 #include "find_window.h"
 #include "graph_player.h"
 #include "ole_string.h"
-#include "player_notice.h"
+
+#include "../platform/system_text.h"
+#include "../ui/ui.h"
 
 #include <cwchar>
 #include <optional>
@@ -20,7 +22,6 @@ namespace {
 constexpr std::wstring_view kPlayerTags[] = {L"(MPC)", L"(MPC-HC)"};
 constexpr std::wstring_view kPidTag = L" pid ";
 constexpr std::ptrdiff_t kPidDigits = 8;
-constexpr std::size_t kTitleBuffer = 128;
 
 bool hasPlayerTag(std::wstring_view name)
 {
@@ -42,20 +43,6 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
     const long id = std::wcstol(digits, &end, 16);
     if (end - digits != kPidDigits) return std::nullopt;
     return static_cast<DWORD>(id);
-}
-
-HostString windowTitle(HWND window)
-{
-    // The title as the menu shows it: an item's text holds 127 bytes.
-    HostChar title[kTitleBuffer] = {};
-    // In the host's own characters: FAR 3's menus show the title as the player has it.
-#if defined(CUEWRIGHT_HOST_FAR3)
-    SendMessageW(window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
-#else
-    SendMessageA(window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
-#endif
-    title[kTitleBuffer - 1] = 0;
-    return title;
 }
 
 }  // namespace
@@ -103,7 +90,9 @@ std::unique_ptr<Player> linkGraph(const PlayerCandidate &chosen)
         chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
     }
     if (!seeking || !control) {
-        tellUser({MPlayerUnreachable, MPlayerNotAttached});
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                        {msg(MPlayerUnreachable), msg(MPlayerNotAttached)}, nullptr,
+                        ui::Window::ErrorMessage);
         return nullptr;
     }
     return std::make_unique<GraphPlayer>(chosen.processId, chosen.window, chosen.kind,

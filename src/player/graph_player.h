@@ -2,7 +2,7 @@
 // main window: the old Media Player Classic, MPC-HC and MPC-BE.
 #pragma once
 
-#include "player_link.h"
+#include "player.h"
 
 #include "../platform/com_ref.h"
 #include "../platform/platform.h"

@@ -3,6 +3,8 @@
 
 #include "peer_text.h"
 
+#include "../platform/system_text.h"
+
 #include <cwctype>
 
 namespace player {
@@ -20,7 +22,7 @@ HostString mpvItemText(const std::string &title, const std::wstring &pipe)
     } else {
         text += wideFromUtf8(title) + L" (" + pipe + L")";
     }
-    return hostFromWide(text);
+    return hostTextOfUtf16(text);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "mpv_player.h"
 
 #include "peer_text.h"
-#include "player_notice.h"
+
+#include "../platform/system_text.h"
 
 #include "../ui/ui.h"
 
@@ -96,7 +97,9 @@ void MpvPlayer::reloadSubtitles()
 {
     const std::optional<jsonlines::Reply> reply = client_.request({std::string("sub-reload")});
     // Refused: the track shown is not from a file (it is embedded, or there is none).
-    if (reply && !reply->success) tellUser({MMpvReloadRefused, MMpvReloadFileOnly});
+    if (reply && !reply->success)
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                        {msg(MMpvReloadRefused), msg(MMpvReloadFileOnly)});
 }
 
 std::vector<HostString> MpvPlayer::breakNotice() const
@@ -110,7 +113,7 @@ std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &pat
     MessageId why = MMpvNoAnswer;
     if (lost == jsonlines::Lost::Closed) why = MMpvClosed;
     if (lost == jsonlines::Lost::Unreadable) why = MMpvUnreadable;
-    return {HostString(msg(why)), hostFromWide(path)};
+    return {HostString(msg(why)), hostTextOfUtf16(path)};
 }
 
 }  // namespace player

@@ -4,7 +4,7 @@
 
 #include "json_lines.h"
 #include "pipe_link.h"
-#include "player_link.h"
+#include "player.h"
 
 #include <memory>
 #include <optional>

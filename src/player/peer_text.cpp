@@ -3,8 +3,6 @@
 
 #include "pipe_link.h"
 
-#include "../platform/platform.h"
-
 #include <cwctype>
 #include <vector>
 
@@ -64,25 +62,6 @@ std::wstring wideFromUtf8(std::string_view utf8)
         i += n;
     }
     return out;
-}
-
-HostString hostFromWide(std::wstring_view wide)
-{
-#if defined(CUEWRIGHT_HOST_FAR3)
-    HostString out;
-    for (wchar_t unit : wide) out += static_cast<HostChar>(unit);
-    return out;
-#else
-    if (wide.empty()) return {};
-    const int length = static_cast<int>(wide.size());
-    const int size =
-        WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return {};
-    std::vector<char> buffer(static_cast<std::size_t>(size));
-    const int written =
-        WideCharToMultiByte(CP_ACP, 0, wide.data(), length, buffer.data(), size, nullptr, nullptr);
-    return HostString(buffer.data(), written > 0 ? static_cast<std::size_t>(written) : 0);
-#endif
 }
 
 std::optional<std::wstring> pipePathOf(HostText typed)

@@ -12,9 +12,6 @@ namespace player {
 
 // UTF-16 (in wchar_t) from UTF-8; each byte that does not read becomes U+FFFD.
 std::wstring wideFromUtf8(std::string_view utf8);
-// In the host's characters: FAR 3's UTF-16 as it is, FAR 1.7x's in the ANSI
-// code page (with '?' for what it lacks).
-HostString hostFromWide(std::wstring_view wide);
 
 // The full path of the pipe a typed name stands for: "NAME" or "\\.\pipe\NAME",
 // blanks around it dropped. Nothing when it is not a name under \\.\pipe\: empty,

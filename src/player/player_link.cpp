@@ -1,31 +1,30 @@
-// Forwarding to the attached player, and dropping a link that broke.
+// The player link's calls: each goes to the attached player, and a link that
+// broke under the call is dropped with a word to the user.
 #include "player_link.h"
-
-#include "player_notice.h"
 
 #include "../ui/ui.h"
 
-namespace player {
+#include <vector>
 
-void PlayerLink::dropIfBroken()
+void PlayerLink::dropIfBroken() const
 {
     if (!player_) return;
     const std::vector<HostString> notice = player_->breakNotice();
     if (notice.empty()) return;
     player_.reset();
-    std::vector<HostString> lines = notice;
+    std::vector<HostText> lines(notice.begin(), notice.end());
     lines.emplace_back(msg(MPlayerNotAttached));
-    tellUser(lines);
+    ui::showMessage(ui::MessageKind::Warning, msg(MTitle), lines);
 }
 
-void PlayerLink::confirm()
+void PlayerLink::confirm() const
 {
     if (!player_ || !player_->breakable()) return;
     player_->isRunning();
     dropIfBroken();
 }
 
-bool PlayerLink::isRunning()
+bool PlayerLink::isRunning() const
 {
     if (!player_) return false;
     const bool running = player_->isRunning();
@@ -33,21 +32,21 @@ bool PlayerLink::isRunning()
     return running && player_;
 }
 
-void PlayerLink::run()
+void PlayerLink::run() const
 {
     if (!player_) return;
     player_->run();
     dropIfBroken();
 }
 
-void PlayerLink::pause()
+void PlayerLink::pause() const
 {
     if (!player_) return;
     player_->pause();
     dropIfBroken();
 }
 
-Timestamp PlayerLink::position()
+Timestamp PlayerLink::position() const
 {
     if (!player_) return kNoTime;
     const Timestamp t = player_->position();
@@ -55,25 +54,32 @@ Timestamp PlayerLink::position()
     return player_ ? t : kNoTime;
 }
 
-void PlayerLink::seekTo(Timestamp t)
+std::optional<Timestamp> PlayerLink::requirePosition() const
+{
+    // A negative position could not be written or shown as a time either.
+    const Timestamp t = position();
+    if (t >= 0) return t;
+    // A link that broke under the call has said so already.
+    if (attached())
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MPlayerNoPosition)});
+    return std::nullopt;
+}
+
+void PlayerLink::seekTo(Timestamp t) const
 {
     if (!player_) return;
     player_->seekTo(t);
     dropIfBroken();
 }
 
-void PlayerLink::stepFrame(Action step)
+void PlayerLink::send(player::Action action) const
 {
     if (!player_) return;
-    player_->stepFrame(step);
+    if (action == player::Action::ReloadSubtitles)
+        player_->reloadSubtitles();
+    else
+        player_->stepFrame(action);
     dropIfBroken();
 }
 
-void PlayerLink::reloadSubtitles()
-{
-    if (!player_) return;
-    player_->reloadSubtitles();
-    dropIfBroken();
-}
-
-}  // namespace player
+void PlayerLink::post(player::Action action) const { send(action); }

@@ -1,6 +1,6 @@
 // The phrase editor's hold on the player: paused while the dialog is up, and set
 // running again on every way out only when it was running before.
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 #include "player/graph_player.h"
 
 #include "../editor/emulated_editor.h"
@@ -54,11 +54,11 @@ protected:
             if (dialogThrows) throw std::bad_alloc();
         };
         // The dialog asks nothing of the graph's positions: no seeking interface.
-        context.playerLink.attach(std::make_unique<player::GraphPlayer>(
+        player.attach(std::make_unique<player::GraphPlayer>(
             42, nullptr, player::Kind::MediaPlayerClassic, ComRef<IMediaControl>::adopt(&graph),
             ComRef<IMediaSeeking>()));
     }
-    void TearDown() override { context.playerLink.attach(nullptr); }
+    void TearDown() override { player.detach(); }
 
     void answer(DialogStep::Kind kind)
     {
@@ -70,7 +70,7 @@ protected:
     std::vector<std::string> log;
     bool dialogThrows = false;
     LoggingGraph graph{log};
-    EditorContext context;
+    PlayerLink player;
 };
 
 using Log = std::vector<std::string>;
@@ -81,7 +81,7 @@ TEST_F(PhraseEditorPlayer, PausesAPlayingPlayerForTheDialogAndResumesItAfterAcce
         SCOPED_TRACE(kind);
         log.clear();
         answer(kind);
-        context.editPhrases();
+        editPhrases(player);
         EXPECT_EQ(log, (Log{"GetState", "Pause", "Dialog", "Run"}));
     }
 }
@@ -98,7 +98,7 @@ TEST_F(PhraseEditorPlayer, LeavesAPausedStoppedOrSilentPlayerPaused)
         graph.dead = c.dead;
         log.clear();
         answer(DialogStep::Accept);
-        context.editPhrases();
+        editPhrases(player);
         EXPECT_EQ(log, (Log{"GetState", "Pause", "Dialog"}));
     }
 }
@@ -106,7 +106,7 @@ TEST_F(PhraseEditorPlayer, LeavesAPausedStoppedOrSilentPlayerPaused)
 TEST_F(PhraseEditorPlayer, ResumesAPlayingPlayerWhenTheLineIsNoDialogueLine)
 {
     editor->setLines({"Comment: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,one"});
-    context.editPhrases();
+    editPhrases(player);
     EXPECT_EQ(log, (Log{"GetState", "Pause", "Run"}));
 }
 
@@ -114,15 +114,15 @@ TEST_F(PhraseEditorPlayer, ResumesAPlayingPlayerWhenAnExceptionLeaves)
 {
     dialogThrows = true;
     answer(DialogStep::Accept);
-    EXPECT_THROW(context.editPhrases(), std::bad_alloc);
+    EXPECT_THROW(editPhrases(player), std::bad_alloc);
     EXPECT_EQ(log, (Log{"GetState", "Pause", "Dialog", "Run"}));
 }
 
 TEST_F(PhraseEditorPlayer, MakesNoPlayerCallWithoutAPlayer)
 {
-    context.playerLink.attach(nullptr);
+    player.detach();
     answer(DialogStep::Accept);
-    context.editPhrases();
+    editPhrases(player);
     EXPECT_EQ(log, (Log{"Dialog"}));
 }
 
