@@ -16,6 +16,9 @@ namespace player {
 namespace {
 
 constexpr double kUnitsPerSecond = 1e7;
+constexpr double kSlowestSpeed = 0.01, kFastestSpeed = 100.0;
+// mpv reports no rate below 0.1; above this no video plays.
+constexpr double kLowestFps = 0.1, kHighestFps = 1000.0;
 
 std::optional<double> number(const jsonlines::Value &v)
 {
@@ -100,6 +103,35 @@ void MpvPlayer::reloadSubtitles()
     if (reply && !reply->success)
         ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
                         {msg(MMpvReloadRefused), msg(MMpvReloadFileOnly)});
+}
+
+std::optional<double> MpvPlayer::rate()
+{
+    const std::optional<jsonlines::Reply> reply = property("speed");
+    if (!reply || !reply->success) return std::nullopt;
+    return number(reply->data);
+}
+
+bool MpvPlayer::setRate(double rate)
+{
+    // mpv's own range; a value outside it would be refused anyway.
+    if (!(rate >= kSlowestSpeed && rate <= kFastestSpeed)) return false;
+    const std::optional<jsonlines::Reply> reply =
+        client_.request({std::string("set_property"), std::string("speed"), rate});
+    return reply && reply->success;
+}
+
+std::optional<Timestamp> MpvPlayer::frameDuration()
+{
+    // The measured rate follows what is shown; the container's may be bogus.
+    for (const char *name : {"estimated-vf-fps", "container-fps"}) {
+        const std::optional<jsonlines::Reply> reply = property(name);
+        if (!reply) return std::nullopt;
+        const std::optional<double> fps = reply->success ? number(reply->data) : std::nullopt;
+        if (fps && std::isfinite(*fps) && *fps >= kLowestFps && *fps <= kHighestFps)
+            return std::llround(kUnitsPerSecond / *fps);
+    }
+    return std::nullopt;
 }
 
 std::vector<HostString> MpvPlayer::breakNotice() const

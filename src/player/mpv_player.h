@@ -34,6 +34,14 @@ public:
     std::vector<HostString> breakNotice() const override;
     bool breakable() const override { return true; }
 
+    // The playback speed (1: normal); nothing when mpv gives none.
+    std::optional<double> rate();
+    // False when mpv refuses it (outside 0.01 to 100) or is gone.
+    bool setRate(double rate);
+    // One frame, by mpv's measured frame rate, else the container's; nothing
+    // while it knows neither (no video, or no frame decoded yet).
+    std::optional<Timestamp> frameDuration();
+
     const std::wstring &path() const { return path_; }
 
 private:

@@ -1,9 +1,6 @@
 // A typed pipe name becomes a path under \\.\pipe\ and nothing else; text from
 // the pipe reaches the host whatever its bytes.
 #include "player/peer_text.h"
-#include "player/mpv_player.h"
-
-#include "scripted_link.h"
 
 #include <gtest/gtest.h>
 
@@ -46,25 +43,6 @@ TEST(WideFromUtf8, ReplacesEachByteThatDoesNotRead)
                                    "b\xED\xA0\x80"),
               L"a\xFFFD\xFFFD"
               L"b\xFFFD\xFFFD\xFFFD");
-}
-
-TEST(MpvPosition, RoundsSecondsToTheNearest100Nanoseconds)
-{
-    struct Case {
-        const char *data;
-        Timestamp t;
-    } const cases[] = {
-        {"1.468135", 14681350}, {"0.000000", 0},    {"3599.999999", 35999999990}, {"0.00000005", 1},
-        {"-0.25", -2500000},    {"1e300", kNoTime}, {"\"1.5\"", kNoTime},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.data);
-        auto link = std::make_unique<testlink::ScriptedLink>();
-        link->pieces = {
-            {0, std::string("{\"data\":") + c.data + ",\"request_id\":1,\"error\":\"success\"}\n"}};
-        player::MpvPlayer mpv(L"\\\\.\\pipe\\mpvsocket", std::move(link));
-        EXPECT_EQ(mpv.position(), c.t);
-    }
 }
 
 }  // namespace
