@@ -6,6 +6,7 @@
 #include "player_commands.h"
 
 #include "../platform/system_text.h"
+#include "../script/script_text.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
@@ -40,7 +41,7 @@ std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
     box.prompt = msg(MMpvPipePrompt);
     box.history = kPipeHistory;
     box.helpTopic = help::MpvPipe;
-    const HostString prefill = hostText(kDefaultPipe);
+    const HostString prefill = ascii<HostChar>(kDefaultPipe);
     box.prefill = prefill;
     box.maxLength = kPipeNameLength;
     box.window = ui::Window::MpvPipeBox;

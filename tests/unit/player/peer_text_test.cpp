@@ -1,6 +1,7 @@
 // A typed pipe name becomes a path under \\.\pipe\ and nothing else; text from
 // the pipe reaches the host whatever its bytes.
 #include "player/peer_text.h"
+#include "script/script_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,13 @@ TEST(PipePath, TakesANameUnderThePipeRootAndRefusesAnythingElse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::optional<std::wstring> path = player::pipePathOf(hostText(c.typed));
+        const std::optional<std::wstring> path = player::pipePathOf(ascii<HostChar>(c.typed));
         ASSERT_EQ(path.has_value(), c.path != nullptr);
         if (c.path) EXPECT_EQ(*path, c.path);
     }
     // A whole path of at most 256 characters.
-    EXPECT_TRUE(player::pipePathOf(hostText(std::string(247, 'a'))));
-    EXPECT_FALSE(player::pipePathOf(hostText(std::string(248, 'a'))));
+    EXPECT_TRUE(player::pipePathOf(ascii<HostChar>(std::string(247, 'a'))));
+    EXPECT_FALSE(player::pipePathOf(ascii<HostChar>(std::string(248, 'a'))));
 }
 
 TEST(WideFromUtf8, ReplacesEachByteThatDoesNotRead)
