@@ -7,6 +7,7 @@
 #include "ole_string.h"
 
 #include "../platform/system_text.h"
+#include "../script/script_text.h"
 #include "../ui/ui.h"
 
 #include <cwchar>
@@ -69,7 +70,9 @@ void addGraphPlayers(std::vector<PlayerCandidate> &candidates)
 
         PlayerCandidate candidate;
         candidate.type = PlayerCandidate::Type::Graph;
-        candidate.text = windowTitle(search.window);
+        // A title's '&' is shown, not taken for a hot key; doubling it keeps to
+        // what an item holds.
+        appendMenuLiteral(candidate.text, HostText(windowTitle(search.window)), kWindowTitleLength);
         candidate.identity = GraphPlayer::identityOf(*processId);
         candidate.processId = *processId;
         candidate.window = search.window;

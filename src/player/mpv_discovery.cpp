@@ -4,6 +4,7 @@
 #include "peer_text.h"
 
 #include "../platform/system_text.h"
+#include "../script/script_text.h"
 
 #include <cwctype>
 
@@ -12,6 +13,8 @@ namespace player {
 namespace {
 
 constexpr std::wstring_view kMpvPipePrefix = L"mpv";
+// As much as a graph player's item shows of its title.
+constexpr std::size_t kMaxItemText = kWindowTitleLength;
 
 // "mpv: TITLE (PIPE)", or "mpv: PIPE" while it has no file open.
 HostString mpvItemText(const std::string &title, const std::wstring &pipe)
@@ -22,7 +25,10 @@ HostString mpvItemText(const std::string &title, const std::wstring &pipe)
     } else {
         text += wideFromUtf8(title) + L" (" + pipe + L")";
     }
-    return hostTextOfUtf16(text);
+    // '&' in a title or a pipe's name is shown, not taken for a hot key.
+    HostString item;
+    appendMenuLiteral(item, HostText(hostTextOfUtf16(text)), kMaxItemText);
+    return item;
 }
 
 }  // namespace
