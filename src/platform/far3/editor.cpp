@@ -48,7 +48,9 @@ EditorState CurrentEditor::state()
 
 EditorLine CurrentEditor::getLine() { return readLine(-1); }
 
-int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
+EditorLine CurrentEditor::lineAt(int number) { return readLine(number); }
+
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;
