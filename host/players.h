@@ -13,6 +13,10 @@ enum class PlayerState { Stopped, Paused, Running };
 
 enum class PlayerInterfaces { Both, Seeking, Control, None };
 
+// How an mpv stand-in misbehaves on its pipe, from the next request on: it
+// answers after the plugin's bound, sends events between its answers (in small
+// pieces), sends a line that is not JSON, or closes the pipe halfway through an answer.
+enum class PipeFault { None, Slow, Events, Malformed, Close };
 // What a player does at the end of its stream (EC_COMPLETE): a single file
 // with the default settings pauses where it is; other settings rewind, or loop.
 enum class StreamEnd { Pause, Rewind, Loop };
@@ -31,6 +35,12 @@ struct PlayerOptions {
     bool object = true;  // false: registered, but GetObject gives nothing
     PlayerInterfaces interfaces = PlayerInterfaces::Both;
     bool window = true;  // false: no main window
+    // kind=mpv: no graph and no window, but the JSON IPC on \\.\pipe\<pipe>,
+    // with title as its media title. Stopped stands for no file open (idle).
+    bool mpv = false;
+    std::string pipe = "mpvsocket";
+    PipeFault fault = PipeFault::None;
+    bool embeddedSubtitles = false;  // sub-reload is refused, as for a track inside the video
     // What IBasicVideo::get_AvgTimePerFrame reports, in 100 ns units; none: it fails,
     // as it does with some video renderers.
     std::optional<std::int64_t> frameDuration;
@@ -118,6 +128,8 @@ public:
     virtual void set(const std::string &name, std::optional<std::int64_t> position,
                      std::optional<PlayerState> state) = 0;
     virtual void quit(const std::string &name) = 0;
+    // An mpv player's pipe starts misbehaving (or stops: PipeFault::None).
+    virtual void setFault(const std::string &name, PipeFault fault) = 0;
     // The player opens another file (next: its graphs are revoked and new ones
     // registered) or closes its file (its graphs are revoked); the graphs the
     // plugin still holds then fail their calls, as a closed graph's proxy does.
@@ -134,6 +146,8 @@ public:
     virtual double rate(const std::string &name) = 0;
     virtual std::vector<int> commands(const std::string &name) = 0;
     virtual std::vector<std::int64_t> seeks(const std::string &name) = 0;
+    // The commands an mpv player was sent, by name, other than get_property.
+    virtual std::vector<std::string> mpvCommands(const std::string &name) = 0;
     // References the plugin holds on the player's graph; nullopt where the
     // build cannot count them (the expectation is then skipped).
     virtual std::optional<int> refs(const std::string &name) = 0;

@@ -38,6 +38,13 @@ public:
 
     void quit(const std::string &name) override { sim::desktop().quit(running(name)); }
 
+    void setFault(const std::string &name, PipeFault fault) override
+    {
+        sim::PlayerRecord &p = running(name);
+        if (!p.options.mpv) throw std::runtime_error("player " + name + " has no pipe");
+        p.fault = fault;
+    }
+
     void changeFile(const std::string &name, bool next) override
     {
         sim::desktop().changeFile(running(name), next);
@@ -62,6 +69,10 @@ public:
     double rate(const std::string &name) override { return known(name).rate; }
     std::vector<int> commands(const std::string &name) override { return known(name).commands; }
     std::vector<std::int64_t> seeks(const std::string &name) override { return known(name).seeks; }
+    std::vector<std::string> mpvCommands(const std::string &name) override
+    {
+        return known(name).mpvCommands;
+    }
     std::optional<int> refs(const std::string &name) override
     {
         return sim::desktop().pluginReferences(known(name));

@@ -10,6 +10,8 @@
 // it; what went wrong, or empty.
 std::string takeOverSynchroClock(HMODULE plugin);
 
+// Points the DLL's import of dll!function at replacement; false when it has none.
+bool patchImport(HMODULE module, const char *dll, const char *function, const void *replacement);
 // Takes over the play clock of the plugin just loaded, of either generation:
 // each thread it makes after its synchro clock; what went wrong, or empty.
 std::string takeOverPlayClock(HMODULE plugin);

@@ -12,10 +12,6 @@
 // Attach (attach.cpp): lists the running players; links to the one chosen, or
 // detaches. False when the menu was left.
 bool attachPlayer(PlayerLink &player);
-// Players register a new graph for every file they open and revoke the old
-// one: a link whose graph is gone takes its process's current main graph, or,
-// when the player has no file open, is detached after saying so.
-void followPlayerGraph(PlayerLink &player);
 // Pauses a playing player, else sets it playing; nothing when detached.
 void togglePause(const PlayerLink &player);
 // Seek (seek_menu.cpp).

@@ -36,7 +36,8 @@ const Entry kMainMenu[] = {
 
 bool showMainMenu(EditorData &editor)
 {
-    followPlayerGraph(editor.player);  // the player may have opened another file since
+    editor.player.confirm();
+    editor.player.followFile();  // the player may have opened another file since
     return ui::runMenu<EditorData>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
                                    editor);
 }

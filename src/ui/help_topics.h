@@ -18,6 +18,7 @@ inline constexpr const char *NextOverlap = "NextOverlap";
 inline constexpr const char *ReadingSpeed = "ReadingSpeed";
 inline constexpr const char *NextTooFast = "NextTooFast";
 inline constexpr const char *RepeatShift = "RepeatShift";
+inline constexpr const char *MpvPipe = "MpvPipe";
 inline constexpr const char *FrameSteps = "FrameSteps";
 inline constexpr const char *SnapToFrames = "SnapToFrames";
 inline constexpr const char *FrameRate = "FrameRate";
@@ -25,7 +26,8 @@ inline constexpr const char *Play = "Play";
 inline constexpr const char *PlayLead = "PlayLead";
 
 inline constexpr const char *all[] = {
-    Reference,   Attach,      Seek,       Timing,       Shift,      Duration,    SeekCustom,
-    Style,       Phrase,      EditPhrase, SyncTwoLines, SnapToNext, NextOverlap, ReadingSpeed,
-    NextTooFast, RepeatShift, FrameSteps, SnapToFrames, FrameRate,  Play,        PlayLead};
+    Reference,    Attach,       Seek,        Timing,      Shift,        Duration,
+    SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
+    NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
+    SnapToFrames, FrameRate,    Play,        PlayLead};
 }  // namespace help

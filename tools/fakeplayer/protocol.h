@@ -4,6 +4,7 @@
 // may hold anything.
 #pragma once
 
+#include "mpv_peer.h"
 #include "players.h"
 
 #include <cstdint>
@@ -18,8 +19,9 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-constexpr std::string_view kGet = "get";  // -> "position=T state=S commands=N,.. seeks=T,.. rate=R"
-constexpr std::string_view kSet = "set";  // "set position=T state=S" -> "ok"
+// -> "position=T state=S commands=N,.. seeks=T,.. rate=R mpv=NAME,.."
+constexpr std::string_view kGet = "get";
+constexpr std::string_view kSet = "set";          // "set position=T state=S fault=F" -> "ok"
 constexpr std::string_view kAdvance = "advance";  // "advance elapsed=T" -> "ok"
 // The player opens another file (its graphs revoked, new ones registered) or
 // closes its file (its graphs revoked) -> "ok".
@@ -179,7 +181,9 @@ inline std::string optionWords(const PlayerOptions &o)
            " display=" + hex(o.display) + " registrations=" + std::to_string(o.registrations) +
            " object=" + (o.object ? "1" : "0") + " interfaces=" + interfacesName(o.interfaces) +
            " window=" + (o.window ? "1" : "0") + " position=" + std::to_string(o.position) +
-           " state=" + stateName(o.state) +
+           " state=" + stateName(o.state) + " mpv=" + (o.mpv ? "1" : "0") + " pipe=" + hex(o.pipe) +
+           " fault=" + mpvpeer::faultName(o.fault) +
+           " subs=" + (o.embeddedSubtitles ? "embedded" : "file") +
            " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
            " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
            " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd) +
@@ -193,12 +197,14 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
     int seen = 0;
     for (const auto &[key, value] : words(line)) {
         ++seen;
-        if (key == "name" || key == "title" || key == "class" || key == "display") {
+        if (key == "name" || key == "title" || key == "class" || key == "display" ||
+            key == "pipe") {
             auto text = unhex(value);
             if (!text) return std::nullopt;
             (key == "name"    ? o.name
              : key == "title" ? o.title
              : key == "class" ? o.className
+             : key == "pipe"  ? o.pipe
                               : o.display) = *text;
         } else if (key == "registrations" || key == "position") {
             auto n = parseNumber(value);
@@ -207,9 +213,17 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                 o.position = *n;
             else
                 o.registrations = static_cast<int>(*n);
-        } else if (key == "object" || key == "window" || key == "preview") {
+        } else if (key == "object" || key == "window" || key == "mpv" || key == "preview") {
             if (value != "0" && value != "1") return std::nullopt;
-            (key == "object" ? o.object : key == "window" ? o.window : o.preview) = value == "1";
+            (key == "object"   ? o.object
+             : key == "mpv"    ? o.mpv
+             : key == "window" ? o.window
+                               : o.preview) = value == "1";
+        } else if (key == "fault") {
+            if (!mpvpeer::parseFault(value, o.fault)) return std::nullopt;
+        } else if (key == "subs") {
+            if (value != "file" && value != "embedded") return std::nullopt;
+            o.embeddedSubtitles = value == "embedded";
         } else if (key == "interfaces") {
             auto i = parseInterfaces(value);
             if (!i) return std::nullopt;
@@ -244,8 +258,15 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 15) return std::nullopt;
+    if (seen != 19) return std::nullopt;
     return o;
+}
+
+inline std::string joinWords(const std::vector<std::string> &words)
+{
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) out += (i ? "," : "") + words[i];
+    return out;
 }
 
 template <typename T>

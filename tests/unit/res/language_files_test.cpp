@@ -124,6 +124,7 @@ const HotKeyGroup hotKeyGroups[] = {
       MReadingSpeed, MNextTooFast, MRepeatShift},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
+    {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
     {"main menu with Play", {MAttach, MPause, MSeek, MPlay, MPhrase, MStyle, MTiming}, {}},
     {"Timing menu with its tools and frame commands",
      {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
