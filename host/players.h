@@ -41,6 +41,7 @@ struct PlayerOptions {
     std::string pipe = "mpvsocket";
     PipeFault fault = PipeFault::None;
     bool embeddedSubtitles = false;  // sub-reload is refused, as for a track inside the video
+    bool pipeRefused = false;        // the pipe refuses the plugin, as mpv's refuses another user
     // What IBasicVideo::get_AvgTimePerFrame reports, in 100 ns units; none: it fails,
     // as it does with some video renderers.
     std::optional<std::int64_t> frameDuration;
