@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -43,7 +44,11 @@ std::string getProperty(const std::string &name, std::int64_t id, const PlayerOp
     const bool idle = s.state == PlayerState::Stopped;
     if (name == "idle-active") return ok(id, flag(idle));
     if (name == "pause") return ok(id, flag(s.state == PlayerState::Paused));
-    if (name == "speed") return ok(id, "1.000000");
+    if (name == "speed") {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", s.rate);
+        return ok(id, text);
+    }
     const bool known = name == "time-pos" || name == "playback-time" || name == "eof-reached" ||
                        name == "media-title" || name == "filename" || name == "estimated-vf-fps" ||
                        name == "container-fps";
@@ -53,7 +58,12 @@ std::string getProperty(const std::string &name, std::int64_t id, const PlayerOp
     if (name == "eof-reached") return ok(id, "false");
     if (name == "media-title") return ok(id, json(options.title).dump());
     if (name == "filename") return ok(id, "\"video.mkv\"");
-    return ok(id, "25.000000");
+    // frame=T gives the video's rate; without it, the stand-in's own 25.
+    if (!options.frameDuration) return ok(id, "25.000000");
+    char fps[32];
+    std::snprintf(fps, sizeof fps, "%.6f",
+                  kUnitsPerSecond / static_cast<double>(*options.frameDuration));
+    return ok(id, fps);
 }
 
 std::string run(const json &command, std::int64_t id, const PlayerOptions &options, State &s)
@@ -74,7 +84,16 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
                 s.state = command[2].get<bool>() ? PlayerState::Paused : PlayerState::Running;
             return reply(id, "success");
         }
-        if (command[1] == "speed" && command[2].is_number()) return reply(id, "success");
+        if (command[1] == "speed" && command[2].is_number()) {
+            // rates=: the only speeds it takes, as a player limited by its audio output.
+            const double rate = command[2].get<double>();
+            const std::vector<double> &takes = options.rates;
+            if (rate < 0.01 || rate > 100 ||
+                (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+                return reply(id, "error accessing property");
+            s.rate = rate;
+            return reply(id, "success");
+        }
         return reply(id, "property not found");
     }
     if (name == "seek") {

@@ -16,6 +16,7 @@ namespace mpvpeer {
 struct State {
     std::int64_t position = 0;  // 100 ns
     PlayerState state = PlayerState::Paused;
+    double rate = 1.0;  // mpv's speed
     std::vector<std::int64_t> seeks;
     std::vector<std::string> commands;  // by name, get_property left out
     PipeFault fault = PipeFault::None;

@@ -64,12 +64,14 @@ void serve(sim::PipeConnection &c, const std::string &line)
     mpvpeer::State state;
     state.position = p.position;
     state.state = p.state;
+    state.rate = p.rate;
     state.seeks = std::move(p.seeks);
     state.commands = std::move(p.mpvCommands);
     state.fault = p.fault;
     const mpvpeer::Answer answer = mpvpeer::answer(line, p.options, state);
     p.position = state.position;
     p.state = state.state;
+    p.rate = state.rate;
     p.seeks = std::move(state.seeks);
     p.mpvCommands = std::move(state.commands);
     for (const std::string &piece : answer.pieces)

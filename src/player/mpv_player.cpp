@@ -4,6 +4,7 @@
 #include "mpv_player.h"
 
 #include "peer_text.h"
+#include "play_clock.h"
 
 #include "../platform/system_text.h"
 
@@ -148,11 +149,20 @@ std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &pat
     return {HostString(msg(why)), hostTextOfUtf16(path)};
 }
 
-bool MpvPlayer::playStretch(Timestamp from, Timestamp)
+bool MpvPlayer::playStretch(Timestamp from, Timestamp to)
 {
+    dropStretch();  // a new command ends the last one's watch
     seekTo(from);
     run();
-    return breakNotice().empty();
+    if (!breakNotice().empty()) return false;
+    // The clock's own connection: this one is FAR's thread's alone.
+    std::unique_ptr<PipeLink> watch = PipeLink::open(path_);
+    if (!watch) {
+        pause();  // a stretch that nothing would end is not left playing
+        return false;
+    }
+    watchMpvStretch(path_, std::move(watch), from, to);
+    return true;
 }
 
 }  // namespace player

@@ -41,7 +41,7 @@ public:
     // One frame, by mpv's measured frame rate, else the container's; nothing
     // while it knows neither (no video, or no frame decoded yet).
     std::optional<Timestamp> frameDuration() override;
-    // Seeks and plays; the pause at to is not carried on mpv's pipe yet.
+    // Seeks and plays; the play clock pauses it at to, over a connection of its own.
     bool playStretch(Timestamp from, Timestamp to) override;
 
     const std::wstring &path() const { return path_; }

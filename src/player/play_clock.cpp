@@ -5,8 +5,16 @@
 // is handed over through the process's global interface table, so the
 // thread holds proxies of its own and never waits on FAR's thread. Natively
 // the runner calls its step.
+//
+// mpv is watched by the same clock, over a second client connection to its
+// pipe (mpv serves any number of clients) that the clock opens for each
+// stretch and alone uses: the editor's own connection stays FAR's thread's,
+// a pipe handle is never read from two threads, and the stretch's end is
+// never made an end of file (no end or loop points are set on mpv).
 #include "play_clock.h"
 
+#include "mpv_player.h"
+#include "pipe_link.h"
 #include "player_services.h"
 
 #include "../editor/editor_input.h"
@@ -19,7 +27,12 @@ void endStretchOnKey(const INPUT_RECORD &rec)
 {
     if (!isKeyEvent(rec) || !rec.Event.KeyEvent.bKeyDown || rec.Event.KeyEvent.wVirtualKeyCode == 0)
         return;
-    if (const ComRef<IMediaControl> graph = dropStretch()) pause(*graph);
+    const DroppedStretch was = dropStretch();
+    if (was.graph) pause(*was.graph);
+    // A connection of the key's own: the clock's may be in the middle of a request.
+    if (!was.pipe.empty())
+        if (std::unique_ptr<PipeLink> link = PipeLink::open(was.pipe))
+            MpvPlayer(was.pipe, std::move(link)).pause();
 }
 
 StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timestamp stop)
@@ -43,6 +56,20 @@ bool lookAt(IMediaControl &control, IMediaSeeking &seeking, Timestamp from, Time
     return false;
 }
 
+// The same look over the clock's connection to mpv; a lost connection ends the
+// stretch (the editor's link says so at its next command).
+bool lookAt(MpvPlayer &mpv, Timestamp from, Timestamp stop)
+{
+    const bool running = mpv.isRunning();
+    const Timestamp position = running ? mpv.position() : kNoTime;
+    switch (stepStretch(position, running, from, stop)) {
+    case StretchStep::Wait: return true;
+    case StretchStep::Pause: mpv.pause(); return false;
+    case StretchStep::Over: return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 #if !defined(_WIN32)
@@ -52,6 +79,7 @@ namespace {
 struct Stretch {
     ComRef<IMediaControl> control;
     ComRef<IMediaSeeking> seeking;
+    std::unique_ptr<MpvPlayer> mpv;
     Timestamp from = 0, stop = 0;
 } watched;
 
@@ -60,12 +88,18 @@ struct Stretch {
 void watchStretch(const ComRef<IMediaControl> &control, const ComRef<IMediaSeeking> &seeking,
                   Timestamp from, Timestamp stop)
 {
-    watched = {control, seeking, from, stop};
+    watched = {control, seeking, nullptr, from, stop};
 }
 
-ComRef<IMediaControl> dropStretch()
+void watchMpvStretch(const std::wstring &path, std::unique_ptr<jsonlines::ByteLink> link,
+                     Timestamp from, Timestamp stop)
 {
-    ComRef<IMediaControl> was = std::move(watched.control);
+    watched = {{}, {}, std::make_unique<MpvPlayer>(path, std::move(link)), from, stop};
+}
+
+DroppedStretch dropStretch()
+{
+    DroppedStretch was{std::move(watched.control), watched.mpv ? watched.mpv->path() : L""};
     watched = {};
     return was;
 }
@@ -74,8 +108,11 @@ void stopPlayClock() { watched = {}; }
 
 void playClockPeriod()
 {
-    if (watched.control && !lookAt(*watched.control, *watched.seeking, watched.from, watched.stop))
-        watched = {};
+    const bool goOn = watched.control
+                          ? lookAt(*watched.control, *watched.seeking, watched.from, watched.stop)
+                      : watched.mpv ? lookAt(*watched.mpv, watched.from, watched.stop)
+                                    : false;
+    if (!goOn) watched = {};
 }
 
 #else
@@ -90,6 +127,9 @@ struct Order {
     unsigned serial = 0;  // one more for each stretch
     Timestamp from = 0, stop = 0;
     bool watching = false;
+    // An mpv stretch: the pipe, and the clock's connection until the thread takes it.
+    std::wstring pipe;
+    std::unique_ptr<jsonlines::ByteLink> link;
 };
 
 class Clock {
@@ -109,28 +149,27 @@ public:
         DWORD cookie = 0;
         if (FAILED(table_->RegisterInterfaceInGlobal(control.get(), IID_IMediaControl, &cookie)))
             return;
-        EnterCriticalSection(&lock_);
-        const DWORD old = order_.cookie;
-        order_ = {cookie, order_.serial + 1, from, stop, true};
-        const bool start = !threadRunning_;
-        threadRunning_ = true;  // taken before the lock goes, so only this call starts one
-        LeaveCriticalSection(&lock_);
-        if (old) table_->RevokeInterfaceFromGlobal(old);
-        if (start && !startThread()) {
-            EnterCriticalSection(&lock_);
-            threadRunning_ = order_.watching = false;
-            LeaveCriticalSection(&lock_);
-        }
+        place({cookie, 0, from, stop, true, {}, nullptr});
     }
 
-    ComRef<IMediaControl> drop()
+    void watchMpv(const std::wstring &path, std::unique_ptr<jsonlines::ByteLink> link,
+                  Timestamp from, Timestamp stop)
+    {
+        farSide_.reset();
+        place({0, 0, from, stop, true, path, std::move(link)});
+    }
+
+    DroppedStretch drop()
     {
         EnterCriticalSection(&lock_);
         const bool was = order_.watching;
         order_.watching = false;
+        const std::wstring pipe = order_.pipe;
+        std::unique_ptr<jsonlines::ByteLink> unused = std::move(order_.link);
         LeaveCriticalSection(&lock_);
         ComRef<IMediaControl> graph = std::move(farSide_);
-        return was ? graph : ComRef<IMediaControl>{};
+        if (!was) return {};
+        return {std::move(graph), pipe};
     }
 
     void stop()
@@ -156,6 +195,27 @@ public:
     }
 
 private:
+    // The next stretch's order, in place of the last; starts the thread when none runs.
+    void place(Order next)
+    {
+        EnterCriticalSection(&lock_);
+        const DWORD old = order_.cookie;
+        next.serial = order_.serial + 1;
+        // The last order's unused connection closes here, outside the lock.
+        std::unique_ptr<jsonlines::ByteLink> unused = std::move(order_.link);
+        order_ = std::move(next);
+        const bool start = !threadRunning_;
+        threadRunning_ = true;  // taken before the lock goes, so only this call starts one
+        LeaveCriticalSection(&lock_);
+        unused.reset();
+        if (old && table_) table_->RevokeInterfaceFromGlobal(old);
+        if (start && !startThread()) {
+            EnterCriticalSection(&lock_);
+            threadRunning_ = order_.watching = false;
+            LeaveCriticalSection(&lock_);
+        }
+    }
+
     bool startThread()
     {
         if (thread_) {  // the last stretch's thread, which has left its loop
@@ -181,6 +241,7 @@ private:
         {
             ComRef<IMediaControl> control;
             ComRef<IMediaSeeking> seeking;
+            std::unique_ptr<MpvPlayer> mpv;
             unsigned held = 0;
             Timestamp from = 0, stop = 0;
             // Waits on the quit event alone, so that ExitFAR ends a period at once.
@@ -199,12 +260,18 @@ private:
                     stop = order_.stop;
                     seeking.reset();
                     control.reset();
-                    table_->GetInterfaceFromGlobal(order_.cookie, IID_IMediaControl,
-                                                   control.putVoid());
+                    mpv.reset();
+                    if (order_.link)
+                        mpv = std::make_unique<MpvPlayer>(order_.pipe, std::move(order_.link));
+                    else if (order_.cookie)
+                        table_->GetInterfaceFromGlobal(order_.cookie, IID_IMediaControl,
+                                                       control.putVoid());
                     if (control) control->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
                 }
                 LeaveCriticalSection(&lock_);
-                const bool goOn = control && seeking && lookAt(*control, *seeking, from, stop);
+                const bool goOn =
+                    mpv ? lookAt(*mpv, from, stop)
+                        : control && seeking && lookAt(*control, *seeking, from, stop);
                 if (!goOn) {
                     EnterCriticalSection(&lock_);
                     if (order_.serial == held) order_.watching = false;
@@ -234,7 +301,13 @@ void watchStretch(const ComRef<IMediaControl> &control, const ComRef<IMediaSeeki
     clock.watch(control, from, stop);
 }
 
-ComRef<IMediaControl> dropStretch() { return clock.drop(); }
+void watchMpvStretch(const std::wstring &path, std::unique_ptr<jsonlines::ByteLink> link,
+                     Timestamp from, Timestamp stop)
+{
+    clock.watchMpv(path, std::move(link), from, stop);
+}
+
+DroppedStretch dropStretch() { return clock.drop(); }
 
 void stopPlayClock() { clock.stop(); }
 

@@ -4,8 +4,13 @@
 // players, after which they may rewind, close the file or open the next.
 #pragma once
 
+#include "json_lines.h"
+
 #include "../platform/com_ref.h"
 #include "../script/timestamp.h"
+
+#include <memory>
+#include <string>
 
 namespace player {
 
@@ -24,8 +29,19 @@ StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timest
 // a stretch still being watched is dropped. On FAR's thread.
 void watchStretch(const ComRef<IMediaControl> &control, const ComRef<IMediaSeeking> &seeking,
                   Timestamp from, Timestamp stop);
-// Stops watching; the graph of the stretch that was being watched, or null. On FAR's thread.
-ComRef<IMediaControl> dropStretch();
+// The same for mpv at the pipe of that path, watched over a client connection
+// of the clock's own (link), which from now on only the clock uses.
+void watchMpvStretch(const std::wstring &path, std::unique_ptr<jsonlines::ByteLink> link,
+                     Timestamp from, Timestamp stop);
+
+// The player of the stretch that was being watched: a graph, or an mpv pipe's path.
+struct DroppedStretch {
+    ComRef<IMediaControl> graph;
+    std::wstring pipe;
+    explicit operator bool() const { return graph || !pipe.empty(); }
+};
+// Stops watching; what the stretch played on, or nothing. On FAR's thread.
+DroppedStretch dropStretch();
 // A key pressed in an editor ends a stretch still being watched: the player pauses there.
 // FAR 1.7x's idle event, a key event without a key, is no key of the user's.
 void endStretchOnKey(const INPUT_RECORD &rec);

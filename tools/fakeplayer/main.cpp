@@ -144,7 +144,7 @@ std::string describe(Player &p)
     PlayerLock lock(p);
     if (p.options.mpv)
         return "position=" + std::to_string(p.mpv.position) + " state=" + stateName(p.mpv.state) +
-               " commands= seeks=" + joinNumbers(p.mpv.seeks) + " rate=" + rateText(p.rate) +
+               " commands= seeks=" + joinNumbers(p.mpv.seeks) + " rate=" + rateText(p.mpv.rate) +
                " mpv=" + joinWords(p.mpv.commands);
     return "position=" + std::to_string(p.position) + " state=" + stateName(p.state) +
            " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks) +
@@ -176,7 +176,19 @@ bool obey(Player &player, Registrations &registrations, const std::string &line)
     } else if (w[0].first == kAdvance) {
         const auto n =
             w.size() == 2 && w[1].first == "elapsed" ? parseNumber(w[1].second) : std::nullopt;
-        if (n) player.play(*n, player.options);
+        if (n && player.options.mpv) {
+            // mpv's clock: its state is the pipe threads' too, and kept apart.
+            PlayerLock lock(player);
+            Playback clock;
+            clock.position = player.mpv.position;
+            clock.state = player.mpv.state;
+            clock.rate = player.mpv.rate;
+            clock.play(*n, player.options);
+            player.mpv.position = clock.position;
+            player.mpv.state = clock.state;
+        } else if (n) {
+            player.play(*n, player.options);
+        }
         answer(n ? std::string(kOk) : "error bad advance");
     } else if (w[0].first == kNextFile || w[0].first == kCloseFile) {
         registrations.revoke();
