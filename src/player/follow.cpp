@@ -29,26 +29,22 @@ void trackScrollLock(const INPUT_RECORD &rec, bool keyEvent)
     }
 }
 
-// The line shown at t (start <= t < end); on the way it keeps the start of
-// every line, kNoTime for a line that is not a timed dialogue line, by line
-// number.
-struct CoveringLine {
-    Timestamp t;
-    std::vector<Timestamp> &starts;
+LineSpan timesOf(const EditorLine &line)
+{
+    const HostText text = line.view();
+    if (!isDialogueLine(text)) return {};
+    LineSpan times{readStartTime(text), readEndTime(text)};
+    return times.timed() ? times : LineSpan{};
+}
 
-    bool operator()(const EditorLine &line) const
-    {
-        const HostText text = line.view();
-        Timestamp start = kNoTime, end = kNoTime;
-        if (isDialogueLine(text)) {
-            start = readStartTime(text);
-            end = readEndTime(text);
-        }
-        const bool timed = start != kNoTime && end != kNoTime;
-        starts.push_back(timed ? start : kNoTime);
-        return timed && start <= t && t < end;
-    }
-};
+// FAR 1.7x's idle event: a key event with every field zero. Other keyless
+// events may come while a macro plays, before FAR reports its changes.
+bool isIdleRecord(const INPUT_RECORD &rec)
+{
+    const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
+    return rec.EventType == KEY_EVENT && !key.bKeyDown && !key.wRepeatCount &&
+           !key.wVirtualKeyCode && !key.wVirtualScanCode && !key.uChar.AsciiChar;
+}
 
 }  // namespace
 
@@ -62,7 +58,7 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
     // changing state: it is asked only for an event that can start a step.
     if (scrollLockOn && rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && attached() &&
         player::isRunning(*mediaControl))
-        followPlayback();
+        followPlayback(isIdleRecord(*rec));
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
@@ -74,21 +70,65 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
     return 0;
 }
 
-void EditorContext::followPlayback()
+// A follow step: the line being shown at the player's position, or else the
+// first to start after it, as a walk from the top finds them. With the index
+// true it reads the one line it lands on, and moves the cursor and redraws
+// only when the cursor is not there already; otherwise it walks the file once,
+// making the index on the way.
+void EditorContext::followPlayback(bool trusted)
 {
     const Timestamp t = playerPosition();
-    followStarts.clear();  // keeps its storage: no allocation per step once grown
-    auto fallback = [this] {
-        // The walk took time; the position is read again for the next line,
-        // found among the start times the walk kept.
-        const Timestamp next = playerPosition();
-        for (std::size_t i = 0; i < followStarts.size(); ++i)
-            if (followStarts[i] != kNoTime && next < followStarts[i]) return static_cast<int>(i);
-        return -1;
-    };
-    currentEditor.findLineOr(0, -1, CoveringLine{t, followStarts}, fallback);
+    const EditorState origin = currentEditor.state();
+    if ((trusted || followIndex.byLine()) && followIndex.usable(origin.totalLines) &&
+        followFromIndex(t, origin))
+        return;
+    followByWalk(t, origin);
+}
+
+bool EditorContext::followFromIndex(Timestamp t, const EditorState &origin)
+{
+    TimeIndex &times = followIndex.times();
+    for (int line : followIndex.unread()) times.set(line, timesOf(currentEditor.lineAt(line)));
+    followIndex.markRead();
+    int line = times.covering(t);
+    // The position is read again for the next line, as after a walk.
+    if (line < 0) line = times.startingAfter(playerPosition());
+    if (line >= 0) {
+        // A line changed behind a report still to come shows here.
+        if (timesOf(currentEditor.lineAt(line)) != times[line]) {
+            followIndex.drop();
+            return false;
+        }
+        if (line != origin.curLine ||
+            origin.topScreenLine != CurrentEditor::centredTop(line, origin)) {
+            currentEditor.centreOn(line, origin);
+            currentEditor.redrawPending = true;
+        }
+    }
     if (currentEditor.redrawPending) {
         currentEditor.redraw();
         currentEditor.redrawPending = false;
     }
+    return true;
+}
+
+void EditorContext::followByWalk(Timestamp t, const EditorState &origin)
+{
+    if (!followIndex.byLine()) followIndex.reports = currentEditor.watchChanges(origin.editorId);
+    followIndex.startBuild(origin.totalLines);
+    PositionGuard guard(origin);
+    currentEditor.walkAll(origin, [this](const EditorLine &line) {
+        followIndex.append(timesOf(line));
+    });
+    followIndex.done();
+    TimeIndex &times = followIndex.times();
+    int line = times.covering(t);
+    // The walk took time: the position is read again for the next line.
+    if (line < 0) line = times.startingAfter(playerPosition());
+    if (line >= 0) currentEditor.centreOn(line, origin);
+    guard.dontRestore = line >= 0 || currentEditor.walkKeepsCursor();
+    currentEditor.redraw();
+    currentEditor.redrawPending = false;
+    // Nothing would tell when it goes stale.
+    if (followIndex.reports == CurrentEditor::ChangeReports::None) followIndex.drop();
 }

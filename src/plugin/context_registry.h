@@ -10,6 +10,12 @@ public:
     // The context stored under id, made detached on first use. The reference
     // stays valid until the entry is erased.
     EditorContext &lookup(int id) { return contexts_.try_emplace(id).first->second; }
+    // The context stored under id, or null: nothing is made.
+    EditorContext *find(int id)
+    {
+        const auto it = contexts_.find(id);
+        return it == contexts_.end() ? nullptr : &it->second;
+    }
     void erase(int id) { contexts_.erase(id); }
     void clear() { contexts_.clear(); }
     // How many editors are attached to a player (the synchro tick asks only then).

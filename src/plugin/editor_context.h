@@ -2,7 +2,9 @@
 // the plugin is an operation of the context of the editor it runs in.
 #pragma once
 
+#include "../editor/editor_state.h"
 #include "../platform/com_ref.h"
+#include "../player/follow_index.h"
 #include "../player/player_kind.h"
 #include "../platform/host_text.h"
 #include "../script/timestamp.h"
@@ -17,9 +19,8 @@ public:
     ComRef<IMediaControl> mediaControl;
     ComRef<IMediaSeeking> mediaSeeking;  // ends first: members end in reverse order
     HWND playerWindow = nullptr;
-    // The start times a follow step's walk read, kept for its fallback and
-    // reused by the next step.
-    std::vector<Timestamp> followStarts;
+    // The times of this editor's lines, for the follow step (player/follow_index.h).
+    FollowIndex followIndex;
     // Which command numbers playerWindow understands; set with it by Attach.
     player::Kind playerKind = player::Kind::MediaPlayerClassic;
 
@@ -41,7 +42,12 @@ public:
     std::optional<Timestamp> requirePlayerPosition();
     bool showSeekMenu();
     int processInput(const INPUT_RECORD *rec);
-    void followPlayback();
+    // One follow step. trusted: taken where the index may answer (FAR 1.7x's
+    // idle event, FAR 3's tick); on any other event it walks the file.
+    void followPlayback(bool trusted = true);
+    // The step's two ways (player/follow.cpp): false when the index proved stale.
+    bool followFromIndex(Timestamp t, const EditorState &origin);
+    void followByWalk(Timestamp t, const EditorState &origin);
 
     // Editing commands (commands/).
     bool showTimingMenu();

@@ -41,6 +41,18 @@ EditorLine CurrentEditor::getLine()
     return lineOf(request);
 }
 
+EditorLine CurrentEditor::lineAt(int number)
+{
+    EditorGetString request{};
+    request.StringNumber = number;
+    if (!editorControl(ECTL_GETSTRING, &request)) return EditorLine{};
+    return lineOf(request);
+}
+
+// FAR 1.7x reports every change as EEREDRAW_CHANGE, unasked, for no line in particular.
+CurrentEditor::ChangeReports CurrentEditor::watchChanges(int) { return ChangeReports::WholeText; }
+void CurrentEditor::unwatchChanges(int) {}
+
 int EditorLine::setText(const char *newText, int newLength) const
 {
     EditorSetString request{};

@@ -8,6 +8,8 @@
 #include "../../plugin/context_registry.h"
 #include "../../plugin/guarded.h"
 
+#include <cstdint>
+
 namespace {
 
 EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
@@ -36,6 +38,7 @@ void WINAPI GetPluginInfo(PluginInfo *info)
 HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
 {
     guarded(false, [] { return currentContext().showMainMenu(); });
+    textChanged();  // the command may have written: the follow step reads the file again
     return INVALID_HANDLE_VALUE;
 }
 
@@ -43,6 +46,10 @@ int WINAPI ProcessEditorEvent(int event, void *param)
 {
     return guarded(0, [&] {
         if (event == EE_CLOSE) contextRegistry.erase(*static_cast<const int *>(param));
+        // FAR's report that the text changed since it last drew, or a file read in.
+        if (event == EE_READ ||
+            (event == EE_REDRAW && reinterpret_cast<std::intptr_t>(param) == EEREDRAW_CHANGE))
+            textChanged();
         return 0;
     });
 }

@@ -52,6 +52,28 @@ void updateTick()
 
 bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// EE_CHANGE: a line of a subscribed editor changed, came or went.
+void noteChange(const far3::ProcessEditorEventInfo &info)
+{
+    EditorContext *context = contextRegistry.find(static_cast<int>(info.EditorID));
+    const auto *change = static_cast<const far3::EditorChange *>(info.Param);
+    if (!context || !change) return;
+    const auto line = static_cast<int>(change->StringNumber);
+    switch (change->Type) {
+    case far3::ECTYPE_CHANGED: context->followIndex.note(FollowIndex::Change::Changed, line); break;
+    case far3::ECTYPE_ADDED: context->followIndex.note(FollowIndex::Change::Added, line); break;
+    case far3::ECTYPE_DELETED: context->followIndex.note(FollowIndex::Change::Deleted, line); break;
+    default: context->followIndex.drop(); break;
+    }
+}
+
+// The editor closes: its subscription to change events ends with it.
+void forgetChanges(int editorId)
+{
+    EditorContext *context = contextRegistry.find(editorId);
+    if (context && context->followIndex.byLine()) currentEditor.unwatchChanges(editorId);
+}
+
 }  // namespace
 
 #if !defined(_WIN32)
@@ -128,7 +150,13 @@ std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *inf
         case far3::EE_CLOSE:
             // FAR 3 names the closing editor by the record's EditorID.
             if (focusedEditor == info->EditorID) focusedEditor = -1;
+            forgetChanges(static_cast<int>(info->EditorID));
             contextRegistry.erase(static_cast<int>(info->EditorID));
+            break;
+        case far3::EE_CHANGE: noteChange(*info); break;
+        case far3::EE_READ:
+            if (EditorContext *context = contextRegistry.find(static_cast<int>(info->EditorID)))
+                context->followIndex.drop();
             break;
         default: break;
         }
