@@ -7,6 +7,7 @@
 #include "../plugin/editor_context.h"
 #include "../script/dialogue_line.h"
 
+#include <algorithm>
 #include <vector>
 
 // The Scroll Lock state as last seen in an input event, for every editor.
@@ -87,15 +88,19 @@ void EditorContext::followPlayback(bool trusted)
 
 bool EditorContext::followFromIndex(Timestamp t, const EditorState &origin)
 {
+    // Lines reported changed are read again, unless that costs a walk's reads.
+    const std::vector<int> &unread = followIndex.unread();
+    if (static_cast<int>(unread.size()) >= origin.totalLines) return false;
     TimeIndex &times = followIndex.times();
-    for (int line : followIndex.unread()) times.set(line, timesOf(currentEditor.lineAt(line)));
-    followIndex.markRead();
+    for (int line : unread) times.set(line, timesOf(currentEditor.lineAt(line)));
     int line = times.covering(t);
     // The position is read again for the next line, as after a walk.
     if (line < 0) line = times.startingAfter(playerPosition());
+    const bool justRead = std::find(unread.begin(), unread.end(), line) != unread.end();
+    followIndex.markRead();
     if (line >= 0) {
         // A line changed behind a report still to come shows here.
-        if (timesOf(currentEditor.lineAt(line)) != times[line]) {
+        if (!justRead && timesOf(currentEditor.lineAt(line)) != times[line]) {
             followIndex.drop();
             return false;
         }
