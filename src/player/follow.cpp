@@ -49,7 +49,7 @@ bool isIdleRecord(const INPUT_RECORD &rec)
 
 }  // namespace
 
-int EditorContext::processInput(const INPUT_RECORD *rec)
+int EditorContext::processInput(const INPUT_RECORD *rec, const EditorState &editor)
 {
     const bool keyEvent = isKeyEvent(*rec);
     const KEY_EVENT_RECORD &key = rec->Event.KeyEvent;
@@ -59,7 +59,7 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
     // changing state: it is asked only for an event that can start a step.
     if (scrollLockOn && rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && attached() &&
         player::isRunning(*mediaControl))
-        followPlayback(isIdleRecord(*rec));
+        followPlayback(editor, isIdleRecord(*rec));
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
@@ -76,10 +76,9 @@ int EditorContext::processInput(const INPUT_RECORD *rec)
 // true it reads the one line it lands on, and moves the cursor and redraws
 // only when the cursor is not there already; otherwise it walks the file once,
 // making the index on the way.
-void EditorContext::followPlayback(bool trusted)
+void EditorContext::followPlayback(const EditorState &origin, bool trusted)
 {
     const Timestamp t = playerPosition();
-    const EditorState origin = currentEditor.state();
     if ((trusted || followIndex.byLine()) && followIndex.usable(origin.totalLines) &&
         followFromIndex(t, origin))
         return;

@@ -2,7 +2,7 @@
 // the plugin is an operation of the context of the editor it runs in.
 #pragma once
 
-#include "../editor/editor_state.h"
+#include "../editor/current_editor.h"
 #include "../platform/com_ref.h"
 #include "../player/follow_index.h"
 #include "../player/player_kind.h"
@@ -41,10 +41,14 @@ public:
     // telling the user, when the player gives none (it quit, or cannot be reached).
     std::optional<Timestamp> requirePlayerPosition();
     bool showSeekMenu();
-    int processInput(const INPUT_RECORD *rec);
+    // editor: the editor's state as the entry point read it, so that a step
+    // asks the host for it no second time.
+    int processInput(const INPUT_RECORD *rec, const EditorState &editor);
+    int processInput(const INPUT_RECORD *rec) { return processInput(rec, currentEditor.state()); }
     // One follow step. trusted: taken where the index may answer (FAR 1.7x's
     // idle event, FAR 3's tick); on any other event it walks the file.
-    void followPlayback(bool trusted = true);
+    void followPlayback(const EditorState &editor, bool trusted);
+    void followPlayback() { followPlayback(currentEditor.state(), true); }
     // The step's two ways (player/follow.cpp): false when the index proved stale.
     bool followFromIndex(Timestamp t, const EditorState &origin);
     void followByWalk(Timestamp t, const EditorState &origin);

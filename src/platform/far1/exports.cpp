@@ -56,7 +56,10 @@ int WINAPI ProcessEditorEvent(int event, void *param)
 
 int WINAPI ProcessEditorInput(const INPUT_RECORD *rec)
 {
-    return guarded(0, [&] { return currentContext().processInput(rec); });
+    return guarded(0, [&] {
+        const EditorState editor = currentEditor.state();
+        return contextRegistry.lookup(editor.editorId).processInput(rec, editor);
+    });
 }
 
 void WINAPI ExitFAR()

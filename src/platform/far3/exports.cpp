@@ -134,7 +134,10 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
     const std::intptr_t result =
-        guarded(0, [&] { return currentContext().processInput(&info->Rec); });
+        guarded(0, [&] {
+            const EditorState editor = currentEditor.state();
+            return contextRegistry.lookup(editor.editorId).processInput(&info->Rec, editor);
+        });
     updateTick();
     return result;
 }
@@ -173,10 +176,11 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         if (!synchroTick.onSynchroEvent() || focusedEditor == -1) return 0;
         // The editor the user is in, when FAR's current editor is that one (not a
         // viewer or the panels above it).
-        if (currentEditor.state().editorId != focusedEditor) return 0;
-        EditorContext &context = currentContext();
+        const EditorState editor = currentEditor.state();
+        if (editor.editorId != focusedEditor) return 0;
+        EditorContext &context = contextRegistry.lookup(editor.editorId);
         if (context.attached() && player::isRunning(*context.mediaControl))
-            context.followPlayback();
+            context.followPlayback(editor, true);
         return 0;
     });
     updateTick();
