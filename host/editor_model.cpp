@@ -154,7 +154,8 @@ void EditorModel::insertLine(int line, std::string text)
         lines[at - 1].eol = defaultEol;
         lines.insert(at, EditorModelLine{std::move(text), ""});
     } else {
-        lines.insert(at, EditorModelLine{std::move(text), lines[at].eol.empty() ? defaultEol : lines[at].eol});
+        lines.insert(at, EditorModelLine{std::move(text),
+                                         lines[at].eol.empty() ? defaultEol : lines[at].eol});
     }
     if (!selections.empty()) selections.insert(selections.begin() + line, Selection{});
     if (curLine >= line) ++curLine;

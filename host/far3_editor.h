@@ -22,7 +22,9 @@ public:
     // report: EE_CHANGE with its type and line, for the host to send to the
     // plugin while it is subscribed.
     using Report = std::function<void(far3::EDITOR_CHANGETYPE, int)>;
-    Far3Editor(EditorModel &model, Report report = {}) : model_(model), report_(std::move(report)) {}
+    Far3Editor(EditorModel &model, Report report = {}) : model_(model), report_(std::move(report))
+    {
+    }
 
     // EditorControl with FAR 3's answers; 0 for a command it does not know.
     std::intptr_t control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t param1,

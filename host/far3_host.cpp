@@ -112,9 +112,10 @@ Far3Editor &FarHost::far3Editor(EditorModel &editor)
     std::unique_ptr<Far3Editor> &slot = far3Editors_[editor.id];
     if (!slot) {
         const int id = editor.id;
-        slot = std::make_unique<Far3Editor>(editor, [this, id](far3::EDITOR_CHANGETYPE type, int line) {
-            if (far3Change) far3Change(id, type, line);
-        });
+        slot = std::make_unique<Far3Editor>(editor,
+                                            [this, id](far3::EDITOR_CHANGETYPE type, int line) {
+                                                if (far3Change) far3Change(id, type, line);
+                                            });
     }
     return *slot;
 }
@@ -301,7 +302,8 @@ std::intptr_t WINAPI FarHost::editorControl3Service(std::intptr_t editorId,
         return 0;
     }
     Far3Editor &view = host.far3Editor(*editor);
-    if ((command == far3::ECTL_SUBSCRIBECHANGEEVENT || command == far3::ECTL_UNSUBSCRIBECHANGEEVENT) &&
+    if ((command == far3::ECTL_SUBSCRIBECHANGEEVENT ||
+         command == far3::ECTL_UNSUBSCRIBECHANGEEVENT) &&
         param2 &&
         !host.checkPlugin(commandName3(command),
                           &static_cast<const far3::EditorSubscribeChangeEvent *>(param2)->PluginId))

@@ -297,7 +297,7 @@ void FarHost::changeBehind(EditorModel &editor, Behind kind, int line, std::stri
     const auto view = far3Editors_.find(editor.id);
     if (view == far3Editors_.end()) return;
     view->second->forgetTexts();
-    const far3::EDITOR_CHANGETYPE type = kind == Behind::Insert               ? far3::ECTYPE_ADDED
+    const far3::EDITOR_CHANGETYPE type = kind == Behind::Insert            ? far3::ECTYPE_ADDED
                                          : kind == Behind::Remove && !last ? far3::ECTYPE_DELETED
                                                                            : far3::ECTYPE_CHANGED;
     view->second->changed(type, line);

@@ -344,7 +344,9 @@ void ScenarioRunner::startup()
     const PluginStartupInfo info = host_.startupInfo(plugin_.modulePath);
     plugin_.SetStartupInfo(&info);
     host_.far1Redraw = [this](int param) {
-        if (!exited_) plugin_.ProcessEditorEvent(EE_REDRAW, reinterpret_cast<void *>(static_cast<std::intptr_t>(param)));
+        if (!exited_)
+            plugin_.ProcessEditorEvent(EE_REDRAW,
+                                       reinterpret_cast<void *>(static_cast<std::intptr_t>(param)));
     };
 }
 
@@ -391,7 +393,8 @@ void ScenarioRunner::actionInput(const ScenarioCommand &c)
     const INPUT_RECORD record = c.name == "key" ? keyEvent(c.args) : mouseEvent(c.args);
     result_ = plugin_.ProcessEditorInput(&record);
     // FAR draws after an event, but not while a macro plays its keys.
-    if (record.EventType != KEY_EVENT_FAR && host_.currentEditor()) host_.draw(*host_.currentEditor());
+    if (record.EventType != KEY_EVENT_FAR && host_.currentEditor())
+        host_.draw(*host_.currentEditor());
 }
 
 void ScenarioRunner::actionEvent(const ScenarioCommand &c)

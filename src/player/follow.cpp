@@ -121,9 +121,8 @@ void EditorContext::followByWalk(Timestamp t, const EditorState &origin)
     if (!followIndex.byLine()) followIndex.reports = currentEditor.watchChanges(origin.editorId);
     followIndex.startBuild(origin.totalLines);
     PositionGuard guard(origin);
-    currentEditor.walkAll(origin, [this](const EditorLine &line) {
-        followIndex.append(timesOf(line));
-    });
+    currentEditor.walkAll(origin,
+                          [this](const EditorLine &line) { followIndex.append(timesOf(line)); });
     followIndex.done();
     TimeIndex &times = followIndex.times();
     int line = times.covering(t);

@@ -46,8 +46,8 @@ void FollowIndex::done()
 void FollowIndex::note(Change change, int line)
 {
     if (!built_) return;
-    const bool inRange = line >= 0 && (change == Change::Added ? line <= times_.size()
-                                                               : line < times_.size());
+    const bool inRange =
+        line >= 0 && (change == Change::Added ? line <= times_.size() : line < times_.size());
     if (!inRange || unread_.size() >= kMostUnread ||
         (change != Change::Changed && ++structural_ > kMostStructural)) {
         drop();

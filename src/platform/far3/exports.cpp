@@ -133,11 +133,10 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
-    const std::intptr_t result =
-        guarded(0, [&] {
-            const EditorState editor = currentEditor.state();
-            return contextRegistry.lookup(editor.editorId).processInput(&info->Rec, editor);
-        });
+    const std::intptr_t result = guarded(0, [&] {
+        const EditorState editor = currentEditor.state();
+        return contextRegistry.lookup(editor.editorId).processInput(&info->Rec, editor);
+    });
     updateTick();
     return result;
 }
