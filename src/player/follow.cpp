@@ -1,19 +1,18 @@
 // The editor's input hook: Scroll Lock tracking, following playback with the
 // cursor, and plain F2 to save the script and have the player reload it.
-#include "player_services.h"
+#include "player_commands.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/editor_input.h"
-#include "../plugin/editor_context.h"
 #include "../script/dialogue_line.h"
 
 #include <algorithm>
 #include <vector>
 
-// The Scroll Lock state as last seen in an input event, for every editor.
-bool scrollLockOn = false;
-
 namespace {
+
+// The Scroll Lock state as last seen in an input event, for every editor.
+bool scrollLock = false;
 
 constexpr DWORD kModifierKeys =
     RIGHT_ALT_PRESSED | LEFT_ALT_PRESSED | RIGHT_CTRL_PRESSED | LEFT_CTRL_PRESSED | SHIFT_PRESSED;
@@ -24,9 +23,9 @@ void trackScrollLock(const INPUT_RECORD &rec, bool keyEvent)
         const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
         // A keyless event carries no reliable key state.
         if (key.wVirtualKeyCode || key.wVirtualScanCode || key.uChar.AsciiChar)
-            scrollLockOn = (key.dwControlKeyState & SCROLLLOCK_ON) != 0;
+            scrollLock = (key.dwControlKeyState & SCROLLLOCK_ON) != 0;
     } else if (rec.EventType == MOUSE_EVENT) {
-        scrollLockOn = (rec.Event.MouseEvent.dwControlKeyState & SCROLLLOCK_ON) != 0;
+        scrollLock = (rec.Event.MouseEvent.dwControlKeyState & SCROLLLOCK_ON) != 0;
     }
 }
 
@@ -47,91 +46,87 @@ bool isIdleRecord(const INPUT_RECORD &rec)
            !key.wVirtualKeyCode && !key.wVirtualScanCode && !key.uChar.AsciiChar;
 }
 
+// With the index true: reads the line the index names, and moves the cursor
+// and redraws only when the cursor is not there already. False, having
+// dropped the index, when the host's text proves it stale.
+bool followFromIndex(const PlayerLink &player, FollowIndex &index, Timestamp t,
+                     const EditorState &origin)
+{
+    // Lines reported changed are read again, unless that costs a walk's reads.
+    const std::vector<int> &unread = index.unread();
+    if (static_cast<int>(unread.size()) >= origin.totalLines) return false;
+    TimeIndex &times = index.times();
+    for (int line : unread) times.set(line, timesOf(currentEditor.lineAt(line)));
+    int line = times.covering(t);
+    // The position is read again for the next line, as after a walk.
+    if (line < 0) line = times.startingAfter(player.position());
+    const bool justRead = std::find(unread.begin(), unread.end(), line) != unread.end();
+    index.markRead();
+    if (line < 0) return true;
+    // A line changed behind a report still to come shows here.
+    if (!justRead && timesOf(currentEditor.lineAt(line)) != times[line]) {
+        index.drop();
+        return false;
+    }
+    if (line != origin.curLine || origin.topScreenLine != CurrentEditor::centredTop(line, origin)) {
+        currentEditor.centreOn(line, origin);
+        currentEditor.redraw();
+    }
+    return true;
+}
+
+// One walk over the file, making the index on the way; the step then lands
+// where the walk from the top would, and redraws.
+void followByWalk(const PlayerLink &player, FollowIndex &index, Timestamp t,
+                  const EditorState &origin)
+{
+    if (!index.byLine()) index.reports = currentEditor.watchChanges(origin.editorId);
+    index.startBuild(origin.totalLines);
+    PositionGuard guard(origin);
+    currentEditor.walkAll(origin, [&index](const EditorLine &line) { index.append(timesOf(line)); });
+    index.done();
+    TimeIndex &times = index.times();
+    int line = times.covering(t);
+    // The walk took time: the position is read again for the next line.
+    if (line < 0) line = times.startingAfter(player.position());
+    if (line >= 0) currentEditor.centreOn(line, origin);
+    if (line >= 0 || currentEditor.walkKeepsCursor()) guard.keep();
+    currentEditor.redraw();
+    // Nothing would tell when it goes stale.
+    if (index.reports == CurrentEditor::ChangeReports::None) index.drop();
+}
+
 }  // namespace
 
-int EditorContext::processInput(const INPUT_RECORD *rec, const EditorState &editor)
+bool scrollLockOn() { return scrollLock; }
+
+int processInput(const PlayerLink &player, FollowIndex &index, const INPUT_RECORD &rec,
+                 const EditorState &editor)
 {
-    const bool keyEvent = isKeyEvent(*rec);
-    const KEY_EVENT_RECORD &key = rec->Event.KeyEvent;
-    trackScrollLock(*rec, keyEvent);
+    const bool keyEvent = isKeyEvent(rec);
+    const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
+    trackScrollLock(rec, keyEvent);
 
     // The player's state is a cross-process call that may wait for a graph
     // changing state: it is asked only for an event that can start a step.
-    if (scrollLockOn && rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && attached() &&
-        player::isRunning(*mediaControl))
-        followPlayback(editor, isIdleRecord(*rec));
+    if (scrollLock && rec.EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && player.isRunning())
+        followPlayback(player, index, editor, isIdleRecord(rec));
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
         currentEditor.save();
-        // Without a player the window is null and the command goes nowhere.
-        player::sendCommand(playerWindow, playerKind, player::Action::ReloadSubtitles);
+        player.send(player::Action::ReloadSubtitles);
         return 1;
     }
     return 0;
 }
 
-// A follow step: the line being shown at the player's position, or else the
-// first to start after it, as a walk from the top finds them. With the index
-// true it reads the one line it lands on, and moves the cursor and redraws
-// only when the cursor is not there already; otherwise it walks the file once,
-// making the index on the way.
-void EditorContext::followPlayback(const EditorState &origin, bool trusted)
+void followPlayback(const PlayerLink &player, FollowIndex &index, const EditorState &editor,
+                    bool trusted)
 {
-    const Timestamp t = playerPosition();
-    if ((trusted || followIndex.byLine()) && followIndex.usable(origin.totalLines) &&
-        followFromIndex(t, origin))
+    const Timestamp t = player.position();
+    if ((trusted || index.byLine()) && index.usable(editor.totalLines) &&
+        followFromIndex(player, index, t, editor))
         return;
-    followByWalk(t, origin);
-}
-
-bool EditorContext::followFromIndex(Timestamp t, const EditorState &origin)
-{
-    // Lines reported changed are read again, unless that costs a walk's reads.
-    const std::vector<int> &unread = followIndex.unread();
-    if (static_cast<int>(unread.size()) >= origin.totalLines) return false;
-    TimeIndex &times = followIndex.times();
-    for (int line : unread) times.set(line, timesOf(currentEditor.lineAt(line)));
-    int line = times.covering(t);
-    // The position is read again for the next line, as after a walk.
-    if (line < 0) line = times.startingAfter(playerPosition());
-    const bool justRead = std::find(unread.begin(), unread.end(), line) != unread.end();
-    followIndex.markRead();
-    if (line >= 0) {
-        // A line changed behind a report still to come shows here.
-        if (!justRead && timesOf(currentEditor.lineAt(line)) != times[line]) {
-            followIndex.drop();
-            return false;
-        }
-        if (line != origin.curLine ||
-            origin.topScreenLine != CurrentEditor::centredTop(line, origin)) {
-            currentEditor.centreOn(line, origin);
-            currentEditor.redrawPending = true;
-        }
-    }
-    if (currentEditor.redrawPending) {
-        currentEditor.redraw();
-        currentEditor.redrawPending = false;
-    }
-    return true;
-}
-
-void EditorContext::followByWalk(Timestamp t, const EditorState &origin)
-{
-    if (!followIndex.byLine()) followIndex.reports = currentEditor.watchChanges(origin.editorId);
-    followIndex.startBuild(origin.totalLines);
-    PositionGuard guard(origin);
-    currentEditor.walkAll(origin,
-                          [this](const EditorLine &line) { followIndex.append(timesOf(line)); });
-    followIndex.done();
-    TimeIndex &times = followIndex.times();
-    int line = times.covering(t);
-    // The walk took time: the position is read again for the next line.
-    if (line < 0) line = times.startingAfter(playerPosition());
-    if (line >= 0) currentEditor.centreOn(line, origin);
-    guard.dontRestore = line >= 0 || currentEditor.walkKeepsCursor();
-    currentEditor.redraw();
-    currentEditor.redrawPending = false;
-    // Nothing would tell when it goes stale.
-    if (followIndex.reports == CurrentEditor::ChangeReports::None) followIndex.drop();
+    followByWalk(player, index, t, editor);
 }

@@ -10,7 +10,8 @@
 #include "plugin_binding.h"
 #include "players.h"
 
-#include "plugin/context_registry.h"
+#include "commands/commands.h"
+#include "plugin/editor_registry.h"
 #include "script/dialogue_line.h"
 
 #include <cstdio>
@@ -232,20 +233,21 @@ struct Case {
     void command()
     {
         editor->setCursor(below(lines()), below(70));
-        EditorContext &context = contextRegistry.lookup(1);
+        EditorData &data = editorRegistry.lookup(1);
         const int which = below(6);
         log.push_back("command " + std::to_string(which) + " at " +
                       std::to_string(editor->curLine));
         try {
             switch (which) {
-            case 0: context.splitLine(); break;
-            case 1: context.splitLineTimed(); break;
-            case 2: context.joinNextLine(); break;
-            case 3: context.moveLineUp(); break;
-            case 4: context.moveLineDown(); break;
+            case 0: splitLine(); break;
+            case 1: splitLineTimed(data.player); break;
+            case 2: joinNextLine(); break;
+            case 3: moveLineUp(); break;
+            case 4: moveLineDown(); break;
             default:
                 host.menuAnswers = {below(4)};  // the scope
-                context.shiftTimes(static_cast<Timestamp>(below(5) - 2) * kHalfSecond);
+                shiftTimes(data.memory, data.player,
+                           static_cast<Timestamp>(below(5) - 2) * kHalfSecond);
             }
         } catch (const std::exception &) {
             // A time the formatter refuses leaves the text as it was.

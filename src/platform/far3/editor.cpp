@@ -55,7 +55,7 @@ namespace {
 bool subscription(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t editorId)
 {
     auto request = sized<far3::EditorSubscribeChangeEvent>();
-    request.PluginId = window_id::Plugin;
+    request.PluginId = far3host::kPluginGuid;
     return far3host::editorControl(command, &request, editorId) != 0;
 }
 
@@ -72,15 +72,15 @@ void CurrentEditor::unwatchChanges(int editorId)
     subscription(far3::ECTL_UNSUBSCRIBECHANGEEVENT, editorId);
 }
 
-int EditorLine::setText(const HostChar *newText, int newLength) const
+int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
 {
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;
-    request.StringText = newText;
+    request.StringText = text.data();
     // The mark as read: the last line's "" stays "", where a null mark would
     // give it the editor's default one.
     request.StringEOL = eol;
-    request.StringLength = newLength;
+    request.StringLength = static_cast<int>(text.size());
     return static_cast<int>(far3host::editorControl(far3::ECTL_SETSTRING, &request));
 }
 

@@ -1,17 +1,18 @@
 // The eight entry points FAR 3 calls. As on FAR 1.7x they only find the editor's
-// context, call the operation and catch at the edge. Following playback runs on
+// data, call the command and catch at the edge. Following playback runs on
 // the synchro tick, since FAR 3 sends editor plugins no idle event, and every
 // command's writes are one undo step.
-#include "exports.h"
+#include "entry_far3.h"
 
-#include "far3_host.h"
-#include "synchro_clock.h"
-#include "synchro_tick.h"
+#include "editor_registry.h"
+#include "guarded.h"
+#include "main_menu.h"
 
-#include "../../editor/current_editor.h"
-#include "../../plugin/context_registry.h"
-#include "../../plugin/guarded.h"
-#include "../../player/player_services.h"
+#include "../editor/current_editor.h"
+#include "../platform/far3/far3_host.h"
+#include "../platform/far3/synchro_clock.h"
+#include "../platform/far3/synchro_tick.h"
+#include "../player/player_commands.h"
 
 #include <cstring>
 
@@ -21,13 +22,11 @@
 #  define CUEWRIGHT_VERSION_PATCH 0
 #endif
 
-extern bool scrollLockOn;  // player/follow.cpp: as last seen in an input event
-
 namespace {
 
 void requestSynchro(void *)
 {
-    far3host::info.AdvControl(&window_id::Plugin, far3::ACTL_SYNCHRO, 0, nullptr);
+    far3host::info.AdvControl(&far3host::kPluginGuid, far3::ACTL_SYNCHRO, 0, nullptr);
 }
 
 SynchroTick synchroTick(requestSynchro, nullptr);
@@ -38,16 +37,16 @@ SynchroClock synchroClock;
 // The editor the user is in: the last EE_GOTFOCUS not followed by its EE_KILLFOCUS.
 std::intptr_t focusedEditor = -1;
 
-const GUID pluginMenuGuids[] = {window_id::PluginMenuItem};
+const GUID pluginMenuGuids[] = {far3host::kPluginMenuItemGuid};
 const far3::FarChar *const pluginMenuStrings[] = {FAR3_TEXT("Cuewright")};
 
-EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
+EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 // What the clock reads from its own thread, brought up to date on FAR's.
 void updateTick()
 {
-    synchroTick.setAttachedEditors(contextRegistry.attachedCount());
-    synchroTick.setScrollLock(scrollLockOn);
+    synchroTick.setAttachedEditors(editorRegistry.attachedCount());
+    synchroTick.setScrollLock(scrollLockOn());
 }
 
 bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -55,23 +54,23 @@ bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof 
 // EE_CHANGE: a line of a subscribed editor changed, came or went.
 void noteChange(const far3::ProcessEditorEventInfo &info)
 {
-    EditorContext *context = contextRegistry.find(static_cast<int>(info.EditorID));
+    EditorData *editor = editorRegistry.find(static_cast<int>(info.EditorID));
     const auto *change = static_cast<const far3::EditorChange *>(info.Param);
-    if (!context || !change) return;
+    if (!editor || !change) return;
     const auto line = static_cast<int>(change->StringNumber);
     switch (change->Type) {
-    case far3::ECTYPE_CHANGED: context->followIndex.note(FollowIndex::Change::Changed, line); break;
-    case far3::ECTYPE_ADDED: context->followIndex.note(FollowIndex::Change::Added, line); break;
-    case far3::ECTYPE_DELETED: context->followIndex.note(FollowIndex::Change::Deleted, line); break;
-    default: context->followIndex.drop(); break;
+    case far3::ECTYPE_CHANGED: editor->follow.note(FollowIndex::Change::Changed, line); break;
+    case far3::ECTYPE_ADDED: editor->follow.note(FollowIndex::Change::Added, line); break;
+    case far3::ECTYPE_DELETED: editor->follow.note(FollowIndex::Change::Deleted, line); break;
+    default: editor->follow.drop(); break;
     }
 }
 
 // The editor closes: its subscription to change events ends with it.
 void forgetChanges(int editorId)
 {
-    EditorContext *context = contextRegistry.find(editorId);
-    if (context && context->followIndex.byLine()) currentEditor.unwatchChanges(editorId);
+    EditorData *editor = editorRegistry.find(editorId);
+    if (editor && editor->follow.byLine()) currentEditor.unwatchChanges(editorId);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ void WINAPI GetGlobalInfoW(far3::GlobalInfo *info)
     info->MinFarVersion = far3::kInterfaceVersion;
     info->Version = {CUEWRIGHT_VERSION_MAJOR, CUEWRIGHT_VERSION_MINOR, CUEWRIGHT_VERSION_PATCH, 0,
                      far3::VS_RELEASE};
-    info->Guid = window_id::Plugin;
+    info->Guid = far3host::kPluginGuid;
     info->Title = FAR3_TEXT("Cuewright");
     info->Description = FAR3_TEXT("Times subtitle scripts against a running player");
     info->Author = FAR3_TEXT("The Cuewright authors");
@@ -120,12 +119,12 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 {
     // A macro's call or an unknown item opens nothing.
     if (info->OpenFrom != far3::OPEN_EDITOR || !info->Guid ||
-        !sameGuid(*info->Guid, window_id::PluginMenuItem))
+        !sameGuid(*info->Guid, far3host::kPluginMenuItemGuid))
         return nullptr;
     guarded(false, [] {
         // One command runs per call: everything it writes is one Ctrl+Z.
         UndoGroup group;
-        return currentContext().showMainMenu();
+        return showMainMenu(currentData());
     });
     updateTick();
     return nullptr;
@@ -134,8 +133,9 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
     const std::intptr_t result = guarded(0, [&] {
-        const EditorState editor = currentEditor.state();
-        return contextRegistry.lookup(editor.editorId).processInput(&info->Rec, editor);
+        const EditorState state = currentEditor.state();
+        EditorData &editor = editorRegistry.lookup(state.editorId);
+        return processInput(editor.player, editor.follow, info->Rec, state);
     });
     updateTick();
     return result;
@@ -153,12 +153,12 @@ std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *inf
             // FAR 3 names the closing editor by the record's EditorID.
             if (focusedEditor == info->EditorID) focusedEditor = -1;
             forgetChanges(static_cast<int>(info->EditorID));
-            contextRegistry.erase(static_cast<int>(info->EditorID));
+            editorRegistry.erase(static_cast<int>(info->EditorID));
             break;
         case far3::EE_CHANGE: noteChange(*info); break;
         case far3::EE_READ:
-            if (EditorContext *context = contextRegistry.find(static_cast<int>(info->EditorID)))
-                context->followIndex.drop();
+            if (EditorData *editor = editorRegistry.find(static_cast<int>(info->EditorID)))
+                editor->follow.drop();
             break;
         default: break;
         }
@@ -175,11 +175,10 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         if (!synchroTick.onSynchroEvent() || focusedEditor == -1) return 0;
         // The editor the user is in, when FAR's current editor is that one (not a
         // viewer or the panels above it).
-        const EditorState editor = currentEditor.state();
-        if (editor.editorId != focusedEditor) return 0;
-        EditorContext &context = contextRegistry.lookup(editor.editorId);
-        if (context.attached() && player::isRunning(*context.mediaControl))
-            context.followPlayback(editor, true);
+        const EditorState state = currentEditor.state();
+        if (state.editorId != focusedEditor) return 0;
+        EditorData &editor = editorRegistry.lookup(state.editorId);
+        if (editor.player.isRunning()) followPlayback(editor.player, editor.follow, state);
         return 0;
     });
     updateTick();
@@ -193,7 +192,7 @@ void WINAPI ExitFARW(const far3::ExitInfo *)
 #else
     synchroTick.stop();
 #endif
-    contextRegistry.clear();  // every player reference goes before COM does
+    editorRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }
 

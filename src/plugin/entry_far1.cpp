@@ -1,18 +1,20 @@
-// The six entry points FAR calls. They only find the editor's context, call the
-// operation and catch at the edge.
-#include "exports.h"
+// The six entry points FAR 1.7x calls. They only find the editor's data, call
+// the command and catch at the edge.
+#include "entry_far1.h"
 
-#include "host_info.h"
+#include "editor_registry.h"
+#include "guarded.h"
+#include "main_menu.h"
 
-#include "../../editor/current_editor.h"
-#include "../../plugin/context_registry.h"
-#include "../../plugin/guarded.h"
+#include "../editor/current_editor.h"
+#include "../platform/far1/host_info.h"
+#include "../player/player_commands.h"
 
 #include <cstdint>
 
 namespace {
 
-EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
+EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
 
@@ -37,7 +39,7 @@ void WINAPI GetPluginInfo(PluginInfo *info)
 
 HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
 {
-    guarded(false, [] { return currentContext().showMainMenu(); });
+    guarded(false, [] { return showMainMenu(currentData()); });
     textChanged();  // the command may have written: the follow step reads the file again
     return INVALID_HANDLE_VALUE;
 }
@@ -45,7 +47,7 @@ HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
 int WINAPI ProcessEditorEvent(int event, void *param)
 {
     return guarded(0, [&] {
-        if (event == EE_CLOSE) contextRegistry.erase(*static_cast<const int *>(param));
+        if (event == EE_CLOSE) editorRegistry.erase(*static_cast<const int *>(param));
         // FAR's report that the text changed since it last drew, or a file read in.
         if (event == EE_READ ||
             (event == EE_REDRAW && reinterpret_cast<std::intptr_t>(param) == EEREDRAW_CHANGE))
@@ -57,14 +59,15 @@ int WINAPI ProcessEditorEvent(int event, void *param)
 int WINAPI ProcessEditorInput(const INPUT_RECORD *rec)
 {
     return guarded(0, [&] {
-        const EditorState editor = currentEditor.state();
-        return contextRegistry.lookup(editor.editorId).processInput(rec, editor);
+        const EditorState state = currentEditor.state();
+        EditorData &editor = editorRegistry.lookup(state.editorId);
+        return processInput(editor.player, editor.follow, *rec, state);
     });
 }
 
 void WINAPI ExitFAR()
 {
-    contextRegistry.clear();  // every player reference goes before COM does
+    editorRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }
 
