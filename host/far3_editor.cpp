@@ -365,6 +365,9 @@ void Far3Editor::undo()
         }
         model_.curLine = change->first;
     }
+    // A line added at the end and taken back leaves the cursor on the last line.
+    const int last = static_cast<int>(model_.lines.size()) - 1;
+    if (model_.curLine > last) model_.curLine = last;
     if (!model_.selections.empty()) model_.selectNone();
     handedOut_.clear();
 }
@@ -374,9 +377,21 @@ void Far3Editor::changed(far3::EDITOR_CHANGETYPE type, int line)
     if (subscribed_ && report_) report_(type, line);
 }
 
+void Far3Editor::changedBehind(far3::EDITOR_CHANGETYPE type, int line,
+                               std::vector<EditorModelLine> old)
+{
+    handedOut_.clear();
+    const int count = type == far3::ECTYPE_DELETED ? 0 : 1;
+    if (depth_ == 0) steps_.emplace_back();
+    steps_.back().push_back(Change{line, count, std::move(old)});
+    changed(type, line);
+}
+
 void Far3Editor::replaced(int before)
 {
-    forgetTexts();
+    // Undo records of the old lines would name lines that are not there.
+    handedOut_.clear();
+    steps_.clear();
     const int after = static_cast<int>(model_.lines.size());
     for (int i = 0; i < std::min(before, after); ++i) changed(far3::ECTYPE_CHANGED, i);
     for (int i = before; i < after; ++i) changed(far3::ECTYPE_ADDED, i);

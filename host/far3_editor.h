@@ -37,8 +37,10 @@ public:
     // line reported as changed, added or deleted.
     void replaced(int before);
     bool subscribed() const { return subscribed_; }
-    // The model's lines changed under this view: the texts handed out end.
-    void forgetTexts() { handedOut_.clear(); }
+    // A change the model took behind the plugin's back (`old`: the line as it
+    // was; none for a line added): one undo step of its own, as FAR records the
+    // user's edits and other plugins', and reported.
+    void changedBehind(far3::EDITOR_CHANGETYPE type, int line, std::vector<EditorModelLine> old);
 
     // Undo steps recorded, and whether a group is open (for the scenario's checks).
     std::size_t undoSteps() const { return steps_.size(); }

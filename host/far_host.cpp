@@ -289,6 +289,8 @@ void FarHost::draw(EditorModel &editor)
 void FarHost::changeBehind(EditorModel &editor, Behind kind, int line, std::string text)
 {
     const bool last = line + 1 >= static_cast<int>(editor.lines.size());
+    std::vector<EditorModelLine> old;
+    if (kind != Behind::Insert) old.push_back(editor.lines[static_cast<std::size_t>(line)]);
     switch (kind) {
     case Behind::Replace: editor.replaceLine(line, std::move(text)); break;
     case Behind::Insert: editor.insertLine(line, std::move(text)); break;
@@ -296,11 +298,10 @@ void FarHost::changeBehind(EditorModel &editor, Behind kind, int line, std::stri
     }
     const auto view = far3Editors_.find(editor.id);
     if (view == far3Editors_.end()) return;
-    view->second->forgetTexts();
     const far3::EDITOR_CHANGETYPE type = kind == Behind::Insert            ? far3::ECTYPE_ADDED
                                          : kind == Behind::Remove && !last ? far3::ECTYPE_DELETED
                                                                            : far3::ECTYPE_CHANGED;
-    view->second->changed(type, line);
+    view->second->changedBehind(type, line, std::move(old));
 }
 
 void FarHost::replacedBehind(EditorModel &editor, int before)
