@@ -43,6 +43,7 @@ Graph::~Graph()
 
 HRESULT Graph::QueryInterface(REFIID riid, void **object)
 {
+    const GraphCall scope;
     if (!object) return E_POINTER;
     *object = nullptr;
     const HRESULT hr = answer(riid, object);
@@ -91,6 +92,7 @@ ULONG Graph::Release()
 
 HRESULT Graph::changeState(PlayerState state, const char *call)
 {
+    const GraphCall scope;
     note(call);
     if (!player_->alive) return RPC_E_DISCONNECTED;
     player_->state = state;
@@ -103,6 +105,7 @@ HRESULT Graph::Stop() { return changeState(PlayerState::Stopped, "Stop"); }
 
 HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 {
+    const GraphCall scope;
     note("GetState " + std::to_string(timeout) + " ms" + result(stateName(player_->state)));
     if (!player_->alive) return RPC_E_DISCONNECTED;
     if (!state) return E_POINTER;
@@ -116,6 +119,7 @@ HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
+    const GraphCall scope;
     note("GetCurrentPosition" + result(std::to_string(player_->position)));
     if (!player_->alive) return RPC_E_DISCONNECTED;
     if (!current) return E_POINTER;
@@ -126,6 +130,7 @@ HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG * /*stop*/,
                             DWORD stopFlags)
 {
+    const GraphCall scope;
     note("SetPositions " + (current ? std::to_string(*current) : std::string("null")) + " flags " +
          std::to_string(currentFlags) + ", stop flags " + std::to_string(stopFlags));
     if (!player_->alive) return RPC_E_DISCONNECTED;

@@ -83,7 +83,8 @@ void followByWalk(const PlayerLink &player, FollowIndex &index, Timestamp t,
     if (!index.byLine()) index.reports = currentEditor.watchChanges(origin.editorId);
     index.startBuild(origin.totalLines);
     PositionGuard guard(origin);
-    currentEditor.walkAll(origin, [&index](const EditorLine &line) { index.append(timesOf(line)); });
+    currentEditor.walkAll(origin,
+                          [&index](const EditorLine &line) { index.append(timesOf(line)); });
     index.done();
     TimeIndex &times = index.times();
     int line = times.covering(t);

@@ -336,7 +336,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 #else
     hostInfo = host.startupInfo("/plugins/Cuewright.dll");
     host.far1Redraw = [](int param) {
-        plugin.ProcessEditorEvent(EE_REDRAW, reinterpret_cast<void *>(static_cast<std::intptr_t>(param)));
+        plugin.ProcessEditorEvent(EE_REDRAW,
+                                  reinterpret_cast<void *>(static_cast<std::intptr_t>(param)));
     };
 #endif
     FuzzedDataProvider in(data, size);
