@@ -63,13 +63,23 @@ bool followFromIndex(const PlayerLink &player, FollowIndex &index, Timestamp t,
     const bool justRead = std::find(unread.begin(), unread.end(), line) != unread.end();
     index.markRead();
     if (line < 0) return true;
+    const bool moves =
+        line != origin.curLine || origin.topScreenLine != CurrentEditor::centredTop(line, origin);
+    // FAR 1.7x reads a numbered line by walking its list from the cursor, as
+    // a move does: the cursor goes first and the line is read where it stands.
+    const bool moveFirst = moves && !currentEditor.walkKeepsCursor();
+    if (moveFirst) currentEditor.centreOn(line, origin);
     // A line changed behind a report still to come shows here.
-    if (!justRead && timesOf(currentEditor.lineAt(line)) != times[line]) {
-        index.drop();
-        return false;
+    if (!justRead) {
+        const EditorLine read = moveFirst || line == origin.curLine ? currentEditor.getLine()
+                                                                     : currentEditor.lineAt(line);
+        if (timesOf(read) != times[line]) {
+            index.drop();
+            return false;
+        }
     }
-    if (line != origin.curLine || origin.topScreenLine != CurrentEditor::centredTop(line, origin)) {
-        currentEditor.centreOn(line, origin);
+    if (moves) {
+        if (!moveFirst) currentEditor.centreOn(line, origin);
         currentEditor.redraw();
     }
     return true;
