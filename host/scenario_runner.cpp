@@ -168,6 +168,7 @@ void ScenarioRunner::sceneText(const ScenarioCommand &c)
     EditorModel &ed = editor();
     const int before = static_cast<int>(ed.lines.size());
     ed.setLines(lines, eol_);
+    noteGivenLines();
     reportReplaced(ed, before);
 }
 
@@ -197,6 +198,7 @@ void ScenarioRunner::sceneBehind(const ScenarioCommand &c)
                        : removing ? FarHost::Behind::Remove
                                   : FarHost::Behind::Replace,
                        line, removing ? std::string() : stringValue(c.args[1]));
+    noteGivenLines();  // the scene's own text, as a `text` gives it
     // FAR 1.7x draws right after the change, but not while a macro plays.
     if (!macro && started_ && !exited_ && !far3()) host_.draw(ed);
 }
@@ -208,6 +210,7 @@ void ScenarioRunner::sceneFile(const ScenarioCommand &c)
     const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
     const int before = static_cast<int>(ed.lines.size());
     ed.loadBytes(readFile(path));
+    noteGivenLines();
     reportReplaced(ed, before);
     ed.fileName = std::filesystem::absolute(path).string();
     // Saves go to a copy, so that a scenario never changes its own files.
@@ -370,6 +373,7 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);
+    checkStrictReading(c.line);
 }
 
 void ScenarioRunner::actionOpen(const ScenarioCommand &c)

@@ -12,12 +12,15 @@ using TextView = std::basic_string_view<Char>;
 template <typename Char>
 using Text = std::basic_string<Char>;
 
-// ASCII text of the plugin's own in the character type Char.
+// ASCII text of the plugin's own (a literal, a number) in the character type
+// Char: the one way it becomes host text. Every character type holds ASCII
+// alike; outside it each byte stands for the character of its value.
 template <typename Char>
 Text<Char> ascii(std::string_view text)
 {
     Text<Char> out(text.size(), Char{});
-    for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<Char>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<Char>(static_cast<unsigned char>(text[i]));
     return out;
 }
 
@@ -52,6 +55,22 @@ std::size_t characterBoundary(TextView<Char> text, std::size_t pos)
         }
     }
     return pos;
+}
+
+// Appends text to out as a menu shows it literally: each '&', which would mark
+// the next character as the item's hot key, doubled. Stops before a character
+// (a doubled '&', a surrogate pair) that would take out past limit characters.
+template <typename Char>
+void appendMenuLiteral(Text<Char> &out, TextView<Char> text, std::size_t limit)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool mark = text[i] == static_cast<Char>('&');
+        const std::size_t width = mark ? 2 : characterBoundary(text, i + 1) == i + 1 ? 1 : 2;
+        if (out.size() + width > limit) return;
+        out += text[i];
+        if (mark) out += text[i];
+        if (width == 2 && !mark) out += text[++i];
+    }
 }
 
 // Explicit instantiations, one per character type a DLL works in.
