@@ -60,8 +60,11 @@ void follow(benchmark::State &state, Case which)
         if (which == Case::ToTheEnd || which == Case::AfterEdit) counting.editor->setCursor(0, 0);
         if (which == Case::AfterEdit) reportEdit();
         if (which == Case::Along) {
-            // Playback goes on to the next line; after the last, back to the first.
-            line = (line + 1) % n;
+            // Playback goes on to the next time a line starts; after the last, back
+            // to the first.
+            const Timestamp now = bench::lineStart(n, line);
+            do line = (line + 1) % n;
+            while (line != 0 && bench::lineStart(n, line) == now);
             players->set("A", bench::lineStart(n, line), std::nullopt);
         }
         state.ResumeTiming();
