@@ -72,7 +72,7 @@ bool followFromIndex(const PlayerLink &player, FollowIndex &index, Timestamp t,
     // A line changed behind a report still to come shows here.
     if (!justRead) {
         const EditorLine read = moveFirst || line == origin.curLine ? currentEditor.getLine()
-                                                                     : currentEditor.lineAt(line);
+                                                                    : currentEditor.lineAt(line);
         if (timesOf(read) != times[line]) {
             index.drop();
             return false;

@@ -17,6 +17,8 @@ void TimeIndex::clear()
     tree_.clear();
     leaves_ = 0;
     stale_ = true;
+    rising_ = false;
+    hint_ = -1;
 }
 
 void TimeIndex::append(LineSpan times)
@@ -27,7 +29,9 @@ void TimeIndex::append(LineSpan times)
 
 void TimeIndex::set(int line, LineSpan times)
 {
+    if (lines_[static_cast<std::size_t>(line)] == times) return;
     lines_[static_cast<std::size_t>(line)] = times;
+    rising_ = false;  // until the tree is made again
     if (!stale_) refreshBlock(static_cast<std::size_t>(line) / kBlock);
 }
 
@@ -65,6 +69,13 @@ void TimeIndex::build()
     while (leaves_ < blocks) leaves_ *= 2;
     tree_.assign(2 * leaves_, Summary{kHighest, kLowest, kLowest});
     for (std::size_t b = 0; b < blocks; ++b) tree_[leaves_ + b] = blockSummary(b);
+    rising_ = true;
+    const LineSpan *previous = nullptr;
+    for (const LineSpan &l : lines_) {
+        if (!l.timed()) continue;
+        if (previous && (l.start < previous->start || l.end < previous->end)) rising_ = false;
+        previous = &l;
+    }
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         const Summary &l = tree_[2 * node], &r = tree_[2 * node + 1];
         tree_[node] = {std::min(l.minStart, r.minStart), std::max(l.maxStart, r.maxStart),
@@ -87,7 +98,6 @@ void TimeIndex::refreshBlock(std::size_t block)
 template <typename Wanted, typename Accepts>
 int TimeIndex::leftmost(Wanted wanted, Accepts accepts)
 {
-    if (stale_) build();
     if (lines_.empty()) return -1;
     // Depth first, left before right: the first accepted line in file order.
     // A node is entered only when its summary allows an answer below it.
@@ -110,14 +120,46 @@ int TimeIndex::leftmost(Wanted wanted, Accepts accepts)
     return -1;
 }
 
+int TimeIndex::nearby(bool byEnd, Timestamp t) const
+{
+    constexpr int kReach = 32;
+    const int n = size();
+    if (!rising_ || hint_ < 0 || hint_ >= n) return kFar;
+    const int first = std::max(0, hint_ - kReach), last = std::min(n, hint_ + kReach);
+    bool timedBefore = false;  // a timed line of the window before the one found
+    for (int i = first; i < last; ++i) {
+        const LineSpan &l = lines_[static_cast<std::size_t>(i)];
+        if (!l.timed()) continue;
+        // The lines before a timed line at or below t are at or below it too.
+        if ((byEnd ? l.end : l.start) > t) return first == 0 || timedBefore ? i : kFar;
+        timedBefore = true;
+    }
+    return last == n && (first == 0 || timedBefore) ? -1 : kFar;
+}
+
 int TimeIndex::covering(Timestamp t)
 {
-    return leftmost([t](const Summary &s) { return s.minStart <= t && t < s.maxEnd; },
-                    [t](const LineSpan &l) { return l.start <= t && t < l.end; });
+    if (stale_) build();
+    int line = nearby(true, t);
+    if (line != kFar) {
+        // The first line to end after t shows at t if it has begun; no later
+        // line has begun before it.
+        if (line >= 0 && lines_[static_cast<std::size_t>(line)].start > t) line = -1;
+    } else {
+        line = leftmost([t](const Summary &s) { return s.minStart <= t && t < s.maxEnd; },
+                        [t](const LineSpan &l) { return l.start <= t && t < l.end; });
+    }
+    if (line >= 0) hint_ = line;
+    return line;
 }
 
 int TimeIndex::startingAfter(Timestamp t)
 {
-    return leftmost([t](const Summary &s) { return t < s.maxStart; },
-                    [t](const LineSpan &l) { return t < l.start; });
+    if (stale_) build();
+    int line = nearby(false, t);
+    if (line == kFar)
+        line = leftmost([t](const Summary &s) { return t < s.maxStart; },
+                        [t](const LineSpan &l) { return t < l.start; });
+    if (line >= 0) hint_ = line;
+    return line;
 }

@@ -25,6 +25,9 @@ struct LineSpan {
 // path for a script sorted by start time, overlaps and all, and is still
 // exact on any other. Changing a line costs the path; inserting or removing
 // one moves the lines after it and has the tree made again at the next question.
+// Where the timed lines' starts and ends both rise in file order (a script as
+// a timing tool saves it), a question near the last answer, as playback asks
+// them, is answered from the few lines around it.
 class TimeIndex {
 public:
     void clear();
@@ -53,9 +56,15 @@ private:
     void refreshBlock(std::size_t block);
     template <typename Wanted, typename Accepts>
     int leftmost(Wanted wanted, Accepts accepts);
+    // On a rising script, the first timed line whose end (or start) is past
+    // t, found near the last answer; -1 for none, kFar when not near it.
+    static constexpr int kFar = -2;
+    int nearby(bool byEnd, Timestamp t) const;
 
     std::vector<LineSpan> lines_;
     std::vector<Summary> tree_;  // heap order, node 1 the root; leaves_ leaves from leaves_
     std::size_t leaves_ = 0;
-    bool stale_ = true;  // tree_ does not describe lines_
+    bool stale_ = true;    // tree_ does not describe lines_
+    bool rising_ = false;  // the timed lines' starts and ends rise in file order
+    int hint_ = -1;        // the last answer
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST(TimeIndex, KeepsTheWalksAnswersThroughChanges)
             }
             }
             ASSERT_EQ(index.size(), static_cast<int>(lines.size()));
+        }
+    }
+}
+
+// A rising script (starts and ends both in file order, with overlaps, ties
+// and untimed lines), asked as playback asks, near the last answer, and far
+// from it: the walk's answers.
+TEST(TimeIndex, AnswersARisingScriptNearTheLastAnswerAsAWalkDoes)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        std::vector<LineSpan> lines;
+        TimeIndex index;
+        Timestamp start = 0, end = 0;
+        for (int i = 0, n = 1 + below(500); i < n; ++i) {
+            LineSpan l{};
+            if (below(5) != 0) {
+                start += below(4);
+                end = std::max(end, start) + below(4);
+                l = {start, end};
+            }
+            lines.push_back(l);
+            index.append(l);
+        }
+        Timestamp t = -1;
+        for (int q = 0; q < 600; ++q) {
+            t = below(10) == 0 ? below(static_cast<int>(end) + 3) - 1 : t + below(3);
+            ASSERT_EQ(index.covering(t), walkCovering(lines, t)) << "seed " << seed << " t " << t;
+            ASSERT_EQ(index.startingAfter(t), walkStartingAfter(lines, t))
+                << "seed " << seed << " t " << t;
         }
     }
 }
