@@ -1,7 +1,8 @@
 // The follow step, the player simulated by the native desktop. With the index
 // true (the common case): the cursor sent to the last line's start from the
 // top, left where it already stands, carried along line by line as playback
-// goes, and past the last line's end, where no line is shown or to come. And
+// goes (through 1,000 lines from the middle), and past the last line's end,
+// where no line is shown or to come. And
 // right after an edit, which FAR reports: the step walks the file once and
 // makes the index again.
 #include "bench_support.h"
@@ -11,6 +12,7 @@
 #include "player/player_commands.h"
 #include "script/timestamp.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,6 +29,7 @@ void follow(benchmark::State &state, Case which)
     player.name = player.title = "A";
     player.state = PlayerState::Running;
     const int target = which == Case::AfterEdit ? n / 2 : n - 1;
+    const int alongFirst = n / 2, alongEnd = std::min(n, n / 2 + 1000);
     player.position = which == Case::PastTheEnd ? bench::lineEnd(n, n - 1) + kSecond
                                                 : bench::lineStart(n, target);
     players->start(player);
@@ -60,11 +63,13 @@ void follow(benchmark::State &state, Case which)
         if (which == Case::ToTheEnd || which == Case::AfterEdit) counting.editor->setCursor(0, 0);
         if (which == Case::AfterEdit) reportEdit();
         if (which == Case::Along) {
-            // Playback goes on to the next time a line starts; after the last, back
-            // to the first.
+            // Playback goes on to the next time a line starts, through a stretch of
+            // lines from the middle of the script (a session's worth), and round
+            // again: the emulator then holds the same few texts it handed out at
+            // every size.
             const Timestamp now = bench::lineStart(n, line);
-            do line = (line + 1) % n;
-            while (line != 0 && bench::lineStart(n, line) == now);
+            do line = line + 1 < alongEnd ? line + 1 : alongFirst;
+            while (bench::lineStart(n, line) == now);
             players->set("A", bench::lineStart(n, line), std::nullopt);
         }
         state.ResumeTiming();
