@@ -22,16 +22,22 @@ public:
     // Reading.
     EditorState state();
     EditorLine getLine();  // the cursor line
-    // Line `number` read by its number, the cursor left alone (FAR 1.7x walks its
-    // list from the cursor for it: cheap only near the cursor). Text null when
-    // there is no such line.
+    // Line `number` (kCursorLine: the cursor line) read by its number, the
+    // cursor left alone (FAR 1.7x walks its list from the cursor for it: cheap
+    // only near the cursor). Text null when there is no such line.
     EditorLine lineAt(int number);
 
     // Writing.
     // Writes text as line `number` (kCursorLine: the cursor line) with eol as
-    // its mark (null: the file's usual one). One host call; the cursor stays.
-    // The host's answer: 0 for a write it refused.
+    // its mark (null: the file's usual one); the cursor stays. The host's
+    // answer: 0 for a write it refused. A line that already holds text and
+    // eol is not written: to the host such a write is a change all the same,
+    // an undo step of its own (FAR 3) and a modified file. So the line is read
+    // first, unless the caller hands over the snapshot it read: the second
+    // form writes the snapshot's line with its own mark, compared with the
+    // snapshot, which must still be the line as it stands.
     int setLine(int number, HostText text, const HostChar *eol);
+    int setLine(const EditorLine &line, HostText text);
     void setPosition(const EditorPosition &position);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();
@@ -85,6 +91,9 @@ public:
     bool walkKeepsCursor() const;
 
 private:
+    // The host's write of line `number` (kCursorLine: the cursor line), unconditional.
+    int writeLine(int number, HostText text, const HostChar *eol);
+
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
     // origin is the position the walk began at: its column and scroll are kept.

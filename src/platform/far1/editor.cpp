@@ -53,7 +53,7 @@ EditorLine CurrentEditor::lineAt(int number)
 CurrentEditor::ChangeReports CurrentEditor::watchChanges(int) { return ChangeReports::WholeText; }
 void CurrentEditor::unwatchChanges(int) {}
 
-int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     EditorSetString request{};
     request.StringNumber = number;

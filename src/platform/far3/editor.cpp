@@ -72,7 +72,7 @@ void CurrentEditor::unwatchChanges(int editorId)
     subscription(far3::ECTL_UNSUBSCRIBECHANGEEVENT, editorId);
 }
 
-int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;
