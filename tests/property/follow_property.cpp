@@ -259,6 +259,10 @@ struct Case {
     bool run(int operations)
     {
         start();
+        if (!editorRegistry.lookup(1).player.attached()) {
+            std::printf("the player was not attached: no step would follow it\n");
+            return false;
+        }
         for (int i = 0; i < operations; ++i) {
             const int op = below(20);
             bool ok = true;
