@@ -2,6 +2,7 @@
 // kept by the editor registry under the editor's id.
 #pragma once
 
+#include "../script/frames.h"
 #include "../script/timestamp.h"
 
 #include <optional>
@@ -16,4 +17,10 @@ struct EditorMemory {
     std::optional<Timestamp> lastShift;   // the amount of this editor's last Shift
     long long snapGap = 0;                // hundredths of a second
     std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
+    // The frame rate the frame commands go by, typed once when the player gives none.
+    std::optional<FrameRate> typedFrameRate;
+    // The Play menu's lead time, once typed.
+    static constexpr long long kDefaultLeadMs = 500;
+    std::optional<long long> playLeadMs;
+    long long playLead() const { return playLeadMs.value_or(kDefaultLeadMs); }
 };
