@@ -89,6 +89,10 @@ inline constexpr WindowGuid kWindowGuids[] = {
      "input box",
      {0xb177280b, 0x5893, 0x4635, {0xa4, 0x2d, 0x9e, 0x84, 0xc4, 0x02, 0xb7, 0xfc}},
      ui::Window::SpeedLimitBox},
+    {"MpvPipeBox",
+     "input box",
+     {0xec95c7f5, 0x1c14, 0x4ba8, {0x87, 0xfb, 0x21, 0xd0, 0x54, 0x3e, 0xfa, 0xf5}},
+     ui::Window::MpvPipeBox},
 };
 
 // GlobalInfo.Guid, the first argument of every service FAR 3 offers a plugin.

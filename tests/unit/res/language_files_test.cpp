@@ -124,6 +124,7 @@ const HotKeyGroup hotKeyGroups[] = {
       MReadingSpeed, MNextTooFast, MRepeatShift},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
+    {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
 };
 
 TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)
