@@ -102,5 +102,7 @@ enum MessageId : int {
     MMpvUnreadable,
     MMpvReloadRefused,   // F2 with mpv: two lines
     MMpvReloadFileOnly,
+    MMpvPipeRefused,    // the pipe is there, but its server refuses FAR: two lines and the name
+    MMpvSameUser,
     MessageCount
 };
