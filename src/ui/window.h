@@ -24,6 +24,10 @@ enum class Window {
     SnapGapBox,
     SpeedLimitBox,
     MpvPipeBox,
+    PlayMenu,
+    SnapFramesScopeMenu,
+    FrameRateBox,
+    PlayLeadBox,
 };
 
 }  // namespace ui

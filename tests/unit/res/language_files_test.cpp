@@ -125,6 +125,16 @@ const HotKeyGroup hotKeyGroups[] = {
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
     {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
+    {"main menu with Play", {MAttach, MPause, MSeek, MPlay, MPhrase, MStyle, MTiming}, {}},
+    {"Timing menu with its tools and frame commands",
+     {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
+      MReadingSpeed, MNextTooFast, MRepeatShift, MStartFrameEarlier, MStartFrameLater,
+      MEndFrameEarlier, MEndFrameLater, MSnapFrames},
+     {}},
+    {"Play menu",
+     {MPlayLine, MPlayBefore, MPlayAfter, MPlayFromStart, MPlayToEnd, MPlayLead, MRateHalf,
+      MRateThreeQuarters, MRateNormal, MRateOneAndHalf, MRateDouble, MFrameRateItem},
+     {}},
 };
 
 TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)
