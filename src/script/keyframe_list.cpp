@@ -76,7 +76,8 @@ void readListV1(Lines &lines, KeyframeFile &out)
         if (startsWith(text, "fps")) {
             const std::string_view rate = trimmed(text.substr(3));
             // "fps 0" is the writer saying it knows no rate.
-            const bool none = !rate.empty() && rate.find_first_not_of("0.") == std::string_view::npos;
+            const bool none =
+                !rate.empty() && rate.find_first_not_of("0.") == std::string_view::npos;
             out.rate = none ? std::string() : std::string(rate);
             continue;
         }
@@ -109,7 +110,8 @@ void readX264(std::string_view header, Lines &lines, KeyframeFile &out)
     while (lines.next(line)) {
         const std::size_t type = line.find("type:");
         if (type == std::string_view::npos || type + 5 >= line.size()) continue;
-        const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(line[type + 5])));
+        const char kind =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(line[type + 5])));
         if (kind != 'i' && kind != 'p' && kind != 'b') continue;
         long long frame = counted++;
         if (const std::size_t in = line.find("in:"); in != std::string_view::npos) {

@@ -31,7 +31,8 @@ struct Keyframe {
 struct PassSettings {
     std::optional<Timestamp> leadIn = {}, leadOut = {};
     std::optional<Timestamp> chainBelow = {};  // a gap shorter than this closes
-    std::optional<Timestamp> startBefore = {}, startAfter = {};  // how far a start may be from a cut
+    std::optional<Timestamp> startBefore = {},
+                             startAfter = {};  // how far a start may be from a cut
     std::optional<Timestamp> endBefore = {}, endAfter = {};
 };
 

@@ -81,8 +81,8 @@ TEST(TimingPass, ChainsGapsBelowTheThresholdOnly)
         {"the next line of the same style", linesOf({{100, 200}, {210, 300, "B"}, {220, 300}}),
          chain, "100-220 210-300 220-300 "},
         // A reversed line would stay reversed: that line alone is left, the next still chains.
-        {"a line it would reverse is refused", linesOf({{500, 200}, {210, 300}, {320, 400}}),
-         chain, "500-200 210-320 320-400 "},
+        {"a line it would reverse is refused", linesOf({{500, 200}, {210, 300}, {320, 400}}), chain,
+         "500-200 210-320 320-400 "},
         {"a line out of scope keeps its end", linesOf({{100, 200, "A", false}, {210, 300}}), chain,
          "100-200 210-300 "},
     });
@@ -95,25 +95,26 @@ TEST(TimingPass, SnapsStartsOntoCutsAndEndsToTheFrameBefore)
     const Keyframe cuts[] = {{1000 * h, 1000 * h, 998 * h}, {2000 * h, 2000 * h, 1998 * h}};
     const PassSettings starts{.startBefore = 20 * h, .startAfter = 10 * h};
     const PassSettings ends{.endBefore = 20 * h, .endAfter = 10 * h};
-    check({
-        {"a start the full distance before", linesOf({{980, 1500}}), starts, "1000-1500 "},
-        {"a hundredth more before", linesOf({{979, 1500}}), starts, "979-1500 "},
-        {"a start the full distance after", linesOf({{1010, 1500}}), starts, "1000-1500 "},
-        {"a hundredth more after", linesOf({{1011, 1500}}), starts, "1011-1500 "},
-        {"an end the full distance before", linesOf({{500, 1980}}), ends, "500-1998 "},
-        {"a hundredth more before", linesOf({{500, 1979}}), ends, "500-1979 "},
-        {"an end the full distance after", linesOf({{500, 2010}}), ends, "500-1998 "},
-        {"a hundredth more after", linesOf({{500, 2011}}), ends, "500-2011 "},
-        {"only one side set", linesOf({{1005, 1500}}), PassSettings{.startBefore = 20 * h},
-         "1005-1500 "},
-        {"the nearer cut wins", linesOf({{1000, 1990}}),
-         PassSettings{.endBefore = 1000 * h, .endAfter = 1000 * h}, "1000-1998 "},
-        {"an end that would come before the start stays", linesOf({{1999, 2005}}), ends,
-         "1999-2005 "},
-        {"a start that would pass the end stays", linesOf({{995, 999}}),
-         PassSettings{.startBefore = 10 * h, .startAfter = 10 * h}, "995-999 "},
-    },
-          cuts);
+    check(
+        {
+            {"a start the full distance before", linesOf({{980, 1500}}), starts, "1000-1500 "},
+            {"a hundredth more before", linesOf({{979, 1500}}), starts, "979-1500 "},
+            {"a start the full distance after", linesOf({{1010, 1500}}), starts, "1000-1500 "},
+            {"a hundredth more after", linesOf({{1011, 1500}}), starts, "1011-1500 "},
+            {"an end the full distance before", linesOf({{500, 1980}}), ends, "500-1998 "},
+            {"a hundredth more before", linesOf({{500, 1979}}), ends, "500-1979 "},
+            {"an end the full distance after", linesOf({{500, 2010}}), ends, "500-1998 "},
+            {"a hundredth more after", linesOf({{500, 2011}}), ends, "500-2011 "},
+            {"only one side set", linesOf({{1005, 1500}}), PassSettings{.startBefore = 20 * h},
+             "1005-1500 "},
+            {"the nearer cut wins", linesOf({{1000, 1990}}),
+             PassSettings{.endBefore = 1000 * h, .endAfter = 1000 * h}, "1000-1998 "},
+            {"an end that would come before the start stays", linesOf({{1999, 2005}}), ends,
+             "1999-2005 "},
+            {"a start that would pass the end stays", linesOf({{995, 999}}),
+             PassSettings{.startBefore = 10 * h, .startAfter = 10 * h}, "995-999 "},
+        },
+        cuts);
 }
 
 TEST(TimingPass, RunsLeadsThenChainsThenSnaps)
