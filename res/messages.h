@@ -90,5 +90,30 @@ enum MessageId : int {
     MNotANumber,
     MOriginal,          // time dialog buttons: back to no change, take the player's position
     MCurrent,
+    MLoadKeyframes,     // Timing menu, appended: keyframes and the timing pass
+    MTimingPass,
+    MKeyframesTitle,    // Load keyframes
+    MKeyframesPrompt,
+    MKeyframesUnreadable,
+    MKeyframesUnknown,
+    MKeyframesKnown,
+    MKeyframesEmpty,
+    MKeyframesKept,
+    MKeyframesLoaded,
+    MKeyframesBadRate,
+    MPassTitle,         // Timing pass: its scope menu, then its dialog
+    MPassScopeTitle,
+    MPassSteps,
+    MPassLeadIn,
+    MPassLeadOut,
+    MPassChain,
+    MPassStartBefore,
+    MPassStartAfter,
+    MPassEndBefore,
+    MPassEndAfter,
+    MPassRun,
+    MPassCancel,
+    MPassNotMs,
+    MPassNoKeyframes,
     MessageCount
 };

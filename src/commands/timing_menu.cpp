@@ -34,6 +34,9 @@ const Entry kTimingMenu[] = {
     // Nothing to repeat before the first Shift of this editor.
     {MRepeatShift, ui::perform<&EditorContext::repeatLastShift>,
      [](const EditorContext &c) { return c.lastShift.has_value(); }},
+    {MLoadKeyframes, ui::perform<&EditorContext::loadKeyframes>},
+    // A cancelled scope menu shows this menu again, as Shift's does.
+    {MTimingPass, [](EditorContext &c) { return c.runTimingPass(); }},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ public:
     // Reading.
     EditorState state();
     EditorLine getLine();  // the cursor line
+    // The file's full name as the host gives it; empty for a file never saved.
+    HostString fileName();
 
     // Writing. A line's text is set through EditorLine::setText.
     void setPosition(const EditorPosition &position);

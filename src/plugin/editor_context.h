@@ -2,6 +2,7 @@
 // the plugin is an operation of the context of the editor it runs in.
 #pragma once
 
+#include "../commands/timing_pass_memory.h"
 #include "../platform/com_ref.h"
 #include "../player/player_kind.h"
 #include "../platform/host_text.h"
@@ -64,6 +65,8 @@ public:
     void showReadingSpeed();
     void goToNextTooFast();
     bool repeatLastShift();
+    void loadKeyframes();
+    bool runTimingPass();  // false when its scope menu was cancelled
     // The reading limit, asked with the limit so far; kept when typed. -1 on Esc or a bad entry.
     long long askSpeedLimit(const HostChar *title, const char *topic);
 
@@ -76,4 +79,6 @@ public:
     static constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
     long long snapGap = 0;                                 // hundredths of a second
     std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
+    KeyframeMemory keyframes;             // the list loaded into this editor
+    PassMemory passMemory;                // the timing pass's fields as last run
 };
