@@ -399,8 +399,8 @@ void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
     };
     const std::string wanted = show(focus, isDefault, disabled, checked);
     const bool isChecked = item.Type == DI_CHECKBOX && item.Selected != 0;
-    const std::string seen = show(item.Focus != 0, item.DefaultButton != 0,
-                                  (item.Flags & DIF_DISABLE) != 0, isChecked);
+    const std::string seen =
+        show(item.Focus != 0, item.DefaultButton != 0, (item.Flags & DIF_DISABLE) != 0, isChecked);
     if (wanted != seen) expected("item " + std::to_string(i) + " " + wanted, seen);
 }
 

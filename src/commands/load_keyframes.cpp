@@ -45,6 +45,9 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
     return cuts;
 }
 
+// Until the editor's own rate is at hand, a list must name its rate.
+std::optional<FrameRate> rateOfEditor(EditorContext &) { return std::nullopt; }
+
 }  // namespace
 
 void EditorContext::loadKeyframes()
@@ -73,7 +76,7 @@ void EditorContext::loadKeyframes()
         if (!rate)
             return refuse(keyframes, {fillIn(msg(MKeyframesBadRate), {hostText(file.rate)}), path});
     } else {
-        rate = editorFrameRate();
+        rate = rateOfEditor(*this);
         if (!rate) return;  // the rate box was left: nothing loaded, nothing said
     }
     std::vector<Keyframe> cuts = cutsOf(file.frames, *rate);

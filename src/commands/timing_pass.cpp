@@ -26,7 +26,8 @@ std::string styleKey(HostText line)
     const HostString style = readStyle(line);
     std::string key;
     key.reserve(style.size() * sizeof(HostChar));
-    for (std::size_t i = style.starts_with(static_cast<HostChar>('*')) ? 1 : 0; i < style.size(); ++i)
+    for (std::size_t i = style.starts_with(static_cast<HostChar>('*')) ? 1 : 0; i < style.size();
+         ++i)
         for (std::size_t b = 0; b < sizeof(HostChar); ++b)
             key += static_cast<char>(static_cast<unsigned>(style[i]) >> (8 * b));
     return key;
@@ -79,14 +80,15 @@ void writeChanged(const ReadScript &before, const std::vector<PassLine> &after)
     HostString text;
     currentEditor.forEachLine(number, before.numbers[changed.back()] + 1,
                               [&](const EditorLine &line) {
-        const int at = number++;
-        if (next == changed.size() || before.numbers[changed[next]] != at) return;
-        const PassLine &times = after[changed[next++]];
-        text = withTimes(line.view(), times.start, times.end);
-        if (text.empty() || text == line.view()) return;
-        line.setText(text);
-        currentEditor.redrawPending = true;
-    });
+                                  const int at = number++;
+                                  if (next == changed.size() || before.numbers[changed[next]] != at)
+                                      return;
+                                  const PassLine &times = after[changed[next++]];
+                                  text = withTimes(line.view(), times.start, times.end);
+                                  if (text.empty() || text == line.view()) return;
+                                  line.setText(text);
+                                  currentEditor.redrawPending = true;
+                              });
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ PassSettings settingsOf(const PassMemory &memory, bool haveKeyframes)
         if (!field.on || (step >= StartBefore && !haveKeyframes)) return std::nullopt;
         return field.milliseconds * kMillisecond;
     };
-    return {value(LeadIn),      value(LeadOut),   value(Chain),   value(StartBefore),
+    return {value(LeadIn),     value(LeadOut),   value(Chain),   value(StartBefore),
             value(StartAfter), value(EndBefore), value(EndAfter)};
 }
 

@@ -21,8 +21,8 @@ inline constexpr const char *RepeatShift = "RepeatShift";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
 
-inline constexpr const char *all[] = {Reference,   Attach,       Seek,         Timing,
-                                      Shift,       Duration,     SeekCustom,   Style,
-                                      Phrase,      EditPhrase,   SyncTwoLines, SnapToNext,
-                                      NextOverlap, ReadingSpeed, NextTooFast,  RepeatShift, Keyframes, TimingPass};
+inline constexpr const char *all[] = {
+    Reference,   Attach,       Seek,        Timing,      Shift,        Duration,
+    SeekCustom,  Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
+    NextOverlap, ReadingSpeed, NextTooFast, RepeatShift, Keyframes,    TimingPass};
 }  // namespace help

@@ -72,12 +72,25 @@ inline constexpr GUID SpeedLimitBox = {
 // {78DB6FA2-93D8-45AA-A5D7-41D6396C4AE5}
 inline constexpr GUID SyncScopeMenu = {
     0x78db6fa2, 0x93d8, 0x45aa, {0xa5, 0xd7, 0x41, 0xd6, 0x39, 0x6c, 0x4a, 0xe5}};
+// Load keyframes: the list's file name.
+// {BCB9FBC1-FD57-46AD-9224-F053DFA5C1DD}
+inline constexpr GUID KeyframesBox = {
+    0xbcb9fbc1, 0xfd57, 0x46ad, {0x92, 0x24, 0xf0, 0x53, 0xdf, 0xa5, 0xc1, 0xdd}};
+// Timing pass's scope.
+// {8C8FD3D7-4446-491E-9772-71D9C23D7EDD}
+inline constexpr GUID PassScopeMenu = {
+    0x8c8fd3d7, 0x4446, 0x491e, {0x97, 0x72, 0x71, 0xd9, 0xc2, 0x3d, 0x7e, 0xdd}};
+// The timing pass's dialog.
+// {35D04EE3-0529-4768-8F7D-27B0B17F6E7F}
+inline constexpr GUID PassDialog = {
+    0x35d04ee3, 0x0529, 0x4768, {0x8f, 0x7d, 0x27, 0xb0, 0xb1, 0x7f, 0x6e, 0x7f}};
 
 inline constexpr const GUID *all[] = {
     &Plugin,         &PluginMenuItem, &MainMenu,           &AttachMenu,   &SeekMenu,
     &SeekTimeBox,    &PhraseMenu,     &PhraseEditorDialog, &StyleMenu,    &TimingMenu,
     &ShiftScopeMenu, &ShiftDialog,    &DurationDialog,     &ErrorMessage, &SyncStartBox,
-    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,
+    &SnapGapBox,     &SpeedLimitBox,  &SyncScopeMenu,      &KeyframesBox, &PassScopeMenu,
+    &PassDialog,
 };
 
 }  // namespace window_id

@@ -12,8 +12,8 @@ namespace {
 
 using U64 = std::uint64_t;
 
-constexpr std::int64_t kDecimalDigits = 6;   // after the point
-constexpr std::int64_t kPartDigits = 9;      // of a whole number or a fraction's part
+constexpr std::int64_t kDecimalDigits = 6;  // after the point
+constexpr std::int64_t kPartDigits = 9;     // of a whole number or a fraction's part
 constexpr std::int64_t kNtscNumerator = 1000;
 constexpr std::int64_t kNtscDenominator = 1001;
 constexpr std::int64_t kHundredthsPerSecond = kSecond / kHundredth;
@@ -39,7 +39,8 @@ std::int64_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c, bool roundUp
         }
     }
     if (roundUp && remainder != 0) ++quotient;
-    if (quotient > static_cast<U64>(INT64_MAX)) throw std::overflow_error("Frame arithmetic out of range");
+    if (quotient > static_cast<U64>(INT64_MAX))
+        throw std::overflow_error("Frame arithmetic out of range");
     return static_cast<std::int64_t>(quotient);
 }
 
@@ -80,8 +81,8 @@ std::optional<FrameRate> decimalRate(std::int64_t whole, std::int64_t decimals, 
     const std::int64_t scale = powerOfTen(digits);
     const std::int64_t typed = whole * scale + decimals;
     if (digits >= 2 && decimals != 0) {
-        const std::int64_t n = (typed * kNtscDenominator + kNtscNumerator * scale / 2) /
-                               (kNtscNumerator * scale);
+        const std::int64_t n =
+            (typed * kNtscDenominator + kNtscNumerator * scale / 2) / (kNtscNumerator * scale);
         if (n > 0) {
             const std::int64_t back = n * kNtscNumerator * scale;
             if ((back * 2 + kNtscDenominator) / (2 * kNtscDenominator) == typed)

@@ -43,7 +43,7 @@ Text<Char> besideScript(TextView<Char> typed, TextView<Char> script)
     return Text<Char>(script.substr(0, folder)).append(typed);
 }
 
-#define INSTANTIATE(Char)                                      \
+#define INSTANTIATE(Char)                                    \
   template Text<Char> keyframeListFor<Char>(TextView<Char>); \
   template Text<Char> besideScript<Char>(TextView<Char>, TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -134,7 +134,8 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].text = textOf(records[i]);
-        if (items[i].type == DialogItem::Type::CheckBox) items[i].checked = records[i].Selected != 0;
+        if (items[i].type == DialogItem::Type::CheckBox)
+            items[i].checked = records[i].Selected != 0;
     }
     return result;
 }

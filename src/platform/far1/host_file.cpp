@@ -8,7 +8,7 @@
 std::optional<std::string> readHostFile(const HostString &path, std::size_t limit)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"),
-                                                                 &std::fclose);
+                                                                &std::fclose);
     if (!file) return std::nullopt;
     std::string bytes;
     char buffer[65536];

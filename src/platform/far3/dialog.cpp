@@ -132,8 +132,9 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
             dialog.get(), far3::DM_GETCONSTTEXTPTR, static_cast<std::intptr_t>(i), nullptr));
         items[i].text.assign(text, terminatedLength(text));
         if (items[i].type == DialogItem::Type::CheckBox)
-            items[i].checked = far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK,
-                                                             static_cast<std::intptr_t>(i), nullptr) != 0;
+            items[i].checked =
+                far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK,
+                                              static_cast<std::intptr_t>(i), nullptr) != 0;
     }
     return result;
 }

@@ -44,6 +44,9 @@ const std::map<std::string, const GUID *> byName = {
     {"SnapGapBox", &window_id::SnapGapBox},
     {"SpeedLimitBox", &window_id::SpeedLimitBox},
     {"SyncScopeMenu", &window_id::SyncScopeMenu},
+    {"KeyframesBox", &window_id::KeyframesBox},
+    {"PassScopeMenu", &window_id::PassScopeMenu},
+    {"PassDialog", &window_id::PassDialog},
 };
 
 TEST(WindowIds, AreDistinctAndNotZero)

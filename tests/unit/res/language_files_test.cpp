@@ -121,7 +121,11 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
     {"Timing menu with its tools",
      {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
-      MReadingSpeed, MNextTooFast, MRepeatShift},
+      MReadingSpeed, MNextTooFast, MRepeatShift, MLoadKeyframes, MTimingPass},
+     {}},
+    {"Timing pass dialog",
+     {MPassLeadIn, MPassLeadOut, MPassChain, MPassStartBefore, MPassStartAfter, MPassEndBefore,
+      MPassEndAfter, MPassRun},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
 };
@@ -157,6 +161,26 @@ TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
     const std::pair<MessageId, size_t> widths[] = {
         {MShiftBy, 10},      {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10},
         {MDurationTime, 10}, {MOriginal, 8},  {MCurrent, 8},
+    };
+    for (const char *name : languageFiles) {
+        const LanguageFile file = readLanguageFile(name);
+        if (file.messages.size() != size_t(MessageCount)) continue;
+        for (const auto &[id, width] : widths) {
+            const std::string &text = file.messages[id];
+            const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
+            EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
+        }
+    }
+}
+
+// The timing pass's check boxes end before their boxes at column 49 (a
+// check box draws "[x] " before its text, from column 3); its notes fit the dialog's width.
+TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
+{
+    const std::pair<MessageId, size_t> widths[] = {
+        {MPassLeadIn, 41},      {MPassLeadOut, 41},    {MPassChain, 41},
+        {MPassStartBefore, 41}, {MPassStartAfter, 41}, {MPassEndBefore, 41},
+        {MPassEndAfter, 41},    {MPassSteps, 53},      {MPassNoKeyframes, 53},
     };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);

@@ -16,8 +16,7 @@ TEST(KeyframePaths, ReplaceTheScriptsExtension)
         {"C:.ass", "C:.ass.keyframes.txt"},
         {"", ""},
     };
-    for (const auto &[script, wanted] : cases)
-        EXPECT_EQ(keyframeListFor(script), wanted) << script;
+    for (const auto &[script, wanted] : cases) EXPECT_EQ(keyframeListFor(script), wanted) << script;
 }
 
 TEST(KeyframePaths, TakeARelativeNameFromTheScriptsFolder)
