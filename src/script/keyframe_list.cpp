@@ -160,9 +160,13 @@ KeyframeFile readKeyframeFile(std::string_view bytes)
     KeyframeFile out;
     Lines lines(bytes);
     std::string_view first;
-    // Blank lines before the first word are no format's header.
+    // Blank lines before the first word are no format's header; a file of
+    // nothing else is a list of no frames, refused as empty rather than unknown.
     do {
-        if (!lines.next(first)) return out;
+        if (!lines.next(first)) {
+            out.format = KeyframeFormat::Plain;
+            return out;
+        }
     } while (trimmed(first).empty());
 
     if (trimmed(first) == "# keyframe format v1") {

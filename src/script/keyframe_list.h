@@ -24,5 +24,5 @@ struct KeyframeFile {
 };
 
 // Reads the whole file. An Unknown format has no frames; a known one may
-// have none (an empty list), which the caller refuses as such.
+// have none (an empty list, or an empty file), which the caller refuses as such.
 KeyframeFile readKeyframeFile(std::string_view bytes);

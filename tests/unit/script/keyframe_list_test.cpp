@@ -74,6 +74,8 @@ TEST(KeyframeList, ReadsEachFormatsFramesAndRate)
          F::ListV1,
          {},
          ""},
+        {"an empty file is an empty list", "", F::Plain, {}, ""},
+        {"so is one of blank lines", "\r\n \n", F::Plain, {}, ""},
     };
     for (const Case &c : cases) {
         const KeyframeFile file = readKeyframeFile(c.bytes);
@@ -86,8 +88,6 @@ TEST(KeyframeList, ReadsEachFormatsFramesAndRate)
 TEST(KeyframeList, RefusesWhatIsNoList)
 {
     const std::string_view cases[] = {
-        "",
-        "\n\n",
         "[Script Info]\nTitle: x\n",
         "0\n24\nforty-eight\n",
         "-5\n",
