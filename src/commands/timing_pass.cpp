@@ -67,7 +67,8 @@ ReadScript readScript(Scope scope, int cursorLine)
 }
 
 // Writes the lines whose times the pass changed, walking only from the first
-// of them to the last.
+// of them to the last. Both fields read when the line was collected, so the
+// times are written in place, in one buffer the whole walk reuses.
 void writeChanged(const ReadScript &before, const std::vector<PassLine> &after)
 {
     std::vector<std::size_t> changed;
@@ -78,17 +79,18 @@ void writeChanged(const ReadScript &before, const std::vector<PassLine> &after)
     std::size_t next = 0;
     int number = before.numbers[changed.front()];
     HostString text;
-    currentEditor.forEachLine(number, before.numbers[changed.back()] + 1,
-                              [&](const EditorLine &line) {
-                                  const int at = number++;
-                                  if (next == changed.size() || before.numbers[changed[next]] != at)
-                                      return;
-                                  const PassLine &times = after[changed[next++]];
-                                  text = withTimes(line.view(), times.start, times.end);
-                                  if (text.empty() || text == line.view()) return;
-                                  line.setText(text);
-                                  currentEditor.redrawPending = true;
-                              });
+    auto write = [&](const EditorLine &line) {
+        const int at = number++;
+        if (next == changed.size() || before.numbers[changed[next]] != at) return;
+        const PassLine &times = after[changed[next++]];
+        text.assign(line.view());
+        overwriteTime(text, 0, times.start);
+        overwriteTime(text, 1, times.end);
+        if (text == line.view()) return;
+        line.setText(text);
+        currentEditor.redrawPending = true;
+    };
+    currentEditor.forEachLine(number, before.numbers[changed.back()] + 1, write);
 }
 
 }  // namespace
