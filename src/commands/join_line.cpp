@@ -1,19 +1,19 @@
 // Joining a dialogue line with the next one: the next line's text becomes a
 // new phrase of the current line, and its end the current line's end. The
 // joined line is composed whole and written once.
+#include "commands.h"
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
 
-void EditorContext::joinNextLine()
+void joinNextLine()
 {
     PositionGuard guard;
     const EditorLine first = currentEditor.getLine();
     if (!isDialogueLine(first.view())) return;
     // On the last line the host would leave the cursor where it is, and the
     // line would be joined with itself.
-    if (guard.saved.curLine + 1 >= guard.saved.totalLines) return;
+    if (guard.saved().curLine + 1 >= guard.saved().totalLines) return;
     HostString joined(first.view());  // the host's text goes when the cursor moves
     const HostString mark(first.eolView());
     // A line cut short before its end field would have the end written over
@@ -21,7 +21,7 @@ void EditorContext::joinNextLine()
     const bool hasEndField = findComma(2, first.view()) < first.view().size();
 
     EditorPosition next;
-    next.curLine = guard.saved.curLine + 1;
+    next.curLine = guard.saved().curLine + 1;
     currentEditor.setPosition(next);
     const EditorLine second = currentEditor.getLine();
     if (!isDialogueLine(second.view())) return;
@@ -37,9 +37,7 @@ void EditorContext::joinNextLine()
 
     currentEditor.deleteLine();
     guard.restore();
-    EditorLine target;  // the cursor line again, with the first line's own mark
-    target.eol = mark.c_str();
-    target.setText(joined);
-    guard.dontRestore = true;  // a write leaves the cursor where the restore put it
-    currentEditor.redrawPending = true;
+    // The cursor line again, with the first line's own mark.
+    currentEditor.setLine(kCursorLine, joined, mark.c_str());
+    guard.keep();  // a write leaves the cursor where the restore put it
 }

@@ -1,16 +1,15 @@
 // Load keyframes: reads a keyframe list into this editor, its frames put on
 // the times the script writes for them. A file that is no list, or an empty
 // one, is refused by name and the list loaded before stays.
+#include "commands.h"
 #include "timing_boxes.h"
-#include "timing_pass_memory.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
 #include "../script/keyframe_paths.h"
+#include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
 #include <string>
@@ -28,7 +27,7 @@ void refuse(const KeyframeMemory &memory, std::initializer_list<HostText> lines)
 {
     std::vector<HostText> all(lines);
     if (!memory.cuts.empty()) all.push_back(msg(MKeyframesKept));
-    showNote(Note::Warning, msg(MKeyframesTitle), all, help::Keyframes);
+    ui::showMessage(ui::MessageKind::Warning, msg(MKeyframesTitle), all, help::Keyframes);
 }
 
 // The cuts of frames at rate, up to the last time a script can write.
@@ -46,11 +45,11 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
 }
 
 // Until the editor's own rate is at hand, a list must name its rate.
-std::optional<FrameRate> rateOfEditor(EditorContext &) { return std::nullopt; }
+std::optional<FrameRate> rateOfEditor(EditorMemory &, const PlayerLink &) { return std::nullopt; }
 
 }  // namespace
 
-void EditorContext::loadKeyframes()
+void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
 {
     const HostString script = currentEditor.fileName();
     const HostString prefill = keyframeListFor(HostText(script));
@@ -59,32 +58,35 @@ void EditorContext::loadKeyframes()
                                                           .history = kKeyframesHistory,
                                                           .helpTopic = help::Keyframes,
                                                           .prefill = prefill,
-                                                          .maxLength = kPathLength});
+                                                          .maxLength = kPathLength,
+                                                          .window = ui::Window::KeyframesBox});
     if (!typed) return;
     const HostString path = besideScript(HostText(*typed), HostText(script));
 
     const std::optional<std::string> bytes = readHostFile(path, kLargestList);
-    if (!bytes) return refuse(keyframes, {msg(MKeyframesUnreadable), path});
+    if (!bytes) return refuse(memory.keyframes, {msg(MKeyframesUnreadable), path});
     const KeyframeFile file = readKeyframeFile(*bytes);
     if (file.format == KeyframeFormat::Unknown)
-        return refuse(keyframes, {msg(MKeyframesUnknown), path, msg(MKeyframesKnown)});
-    if (file.frames.empty()) return refuse(keyframes, {msg(MKeyframesEmpty), path});
+        return refuse(memory.keyframes, {msg(MKeyframesUnknown), path, msg(MKeyframesKnown)});
+    if (file.frames.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
 
     std::optional<FrameRate> rate;
     if (!file.rate.empty()) {
         rate = parseFrameRate(file.rate);
         if (!rate)
-            return refuse(keyframes, {fillIn(msg(MKeyframesBadRate), {hostText(file.rate)}), path});
+            return refuse(memory.keyframes,
+                          {fillIn(msg(MKeyframesBadRate), {hostText(file.rate)}), path});
     } else {
-        rate = rateOfEditor(*this);
+        rate = rateOfEditor(memory, player);
         if (!rate) return;  // the rate box was left: nothing loaded, nothing said
     }
     std::vector<Keyframe> cuts = cutsOf(file.frames, *rate);
-    if (cuts.empty()) return refuse(keyframes, {msg(MKeyframesEmpty), path});
+    if (cuts.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
 
-    keyframes.cuts = std::move(cuts);
-    const HostString count = hostText(std::to_string(keyframes.cuts.size()));
-    showNote(Note::Info, msg(MKeyframesTitle),
-             {fillIn(msg(MKeyframesLoaded), {count, hostText(formatFrameRate(*rate))}), path},
-             help::Keyframes);
+    memory.keyframes.cuts = std::move(cuts);
+    const HostString count = hostText(std::to_string(memory.keyframes.cuts.size()));
+    ui::showMessage(
+        ui::MessageKind::Info, msg(MKeyframesTitle),
+        {fillIn(msg(MKeyframesLoaded), {count, hostText(formatFrameRate(*rate))}), path},
+        help::Keyframes);
 }

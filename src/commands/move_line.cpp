@@ -1,6 +1,7 @@
 // Moving the cursor line up or down by one, the cursor going with it.
+#include "commands.h"
+
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
 
 namespace {
 
@@ -9,10 +10,7 @@ namespace {
 // changes every byte 0x80 and above and stops at a NUL.
 void writeLine(int number, HostText text, const HostChar *eol)
 {
-    EditorLine line;
-    line.number = number;
-    line.eol = eol;
-    line.setText(text);
+    currentEditor.setLine(number, text, eol);
 }
 
 // Puts text as a line of its own at line target, above the line standing there.
@@ -72,6 +70,6 @@ void moveLine(bool down)
 
 }  // namespace
 
-void EditorContext::moveLineUp() { moveLine(false); }
+void moveLineUp() { moveLine(false); }
 
-void EditorContext::moveLineDown() { moveLine(true); }
+void moveLineDown() { moveLine(true); }

@@ -1,10 +1,10 @@
 // Next overlap: the cursor goes to the next line that starts before the
 // dialogue line above it has ended.
-#include "timing_boxes.h"
+#include "commands.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
+#include "../ui/ui.h"
 #include "../script/dialogue_line.h"
 
 namespace {
@@ -25,8 +25,9 @@ struct OverlapsPrevious {
 
 }  // namespace
 
-void EditorContext::goToNextOverlap()
+void goToNextOverlap()
 {
     if (!currentEditor.findLine(-1, -1, OverlapsPrevious{}))
-        showNote(Note::Info, msg(MOverlapTitle), {msg(MNoOverlap)}, help::NextOverlap);
+        ui::showMessage(ui::MessageKind::Info, msg(MOverlapTitle), {msg(MNoOverlap)},
+                        help::NextOverlap);
 }

@@ -1,10 +1,10 @@
 // Next line too fast: the cursor goes to the next line below it that asks
 // for more characters per second than the limit.
+#include "commands.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/reading_speed.h"
 
@@ -24,16 +24,17 @@ struct OverLimit {
 
 }  // namespace
 
-void EditorContext::goToNextTooFast()
+void goToNextTooFast(EditorMemory &memory)
 {
     // Asked once in the editor, so that the search goes on with one key;
     // Reading speed changes it.
-    const long long limit =
-        speedLimit ? *speedLimit : askSpeedLimit(msg(MTooFastTitle), help::NextTooFast);
+    const long long limit = memory.speedLimit
+                                ? *memory.speedLimit
+                                : askSpeedLimit(memory, msg(MTooFastTitle), help::NextTooFast);
     if (limit < 0) return;
     const EditorState here = currentEditor.state();
     if (!currentEditor.findLine(here.curLine + 1, -1, OverLimit{limit}))
-        showNote(Note::Info, msg(MTooFastTitle),
-                 {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})},
-                 help::NextTooFast);
+        ui::showMessage(ui::MessageKind::Info, msg(MTooFastTitle),
+                        {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})},
+                        help::NextTooFast);
 }

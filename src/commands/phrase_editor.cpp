@@ -1,12 +1,11 @@
 // The phrase editor: the current line's text shown one phrase per row of a
 // dialog, and written back joined with breaks, while the player waits paused.
+#include "commands.h"
 #include "phrase_rows.h"
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
-#include "../player/player_services.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
 #include <vector>
@@ -17,19 +16,19 @@ namespace {
 // out, if it is still attached then.
 class ResumeGuard {
 public:
-    ResumeGuard(EditorContext &context, bool wasRunning)
-        : context_(context), wasRunning_(wasRunning)
+    ResumeGuard(const PlayerLink &player, bool wasRunning)
+        : player_(player), wasRunning_(wasRunning)
     {
     }
     ~ResumeGuard()
     {
-        if (wasRunning_ && context_.attached()) player::run(*context_.mediaControl);
+        if (wasRunning_) player_.run();
     }
     ResumeGuard(const ResumeGuard &) = delete;
     ResumeGuard &operator=(const ResumeGuard &) = delete;
 
 private:
-    EditorContext &context_;
+    const PlayerLink &player_;
     bool wasRunning_;
 };
 
@@ -54,14 +53,11 @@ std::vector<ui::DialogItem> makeRowItems(const std::vector<PhraseRow> &rows)
 
 }  // namespace
 
-void EditorContext::editPhrases()
+void editPhrases(const PlayerLink &player)
 {
-    bool wasRunning = false;
-    if (attached()) {
-        wasRunning = player::isRunning(*mediaControl);
-        player::pause(*mediaControl);
-    }
-    ResumeGuard resume(*this, wasRunning);
+    const bool wasRunning = player.isRunning();
+    player.pause();
+    const ResumeGuard resume(player, wasRunning);
 
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view()) || !phrases::hasTextField(line.view())) return;
@@ -78,6 +74,7 @@ void EditorContext::editPhrases()
     dialog.width = 46;
     dialog.height = static_cast<int>(items.size()) + 2;
     dialog.helpTopic = help::EditPhrase;
+    dialog.window = ui::Window::PhraseEditorDialog;
     if (ui::runDialog(dialog, items) < 0) return;
 
     std::vector<HostString> edited;
@@ -86,7 +83,6 @@ void EditorContext::editPhrases()
                                      [](HostString &part) { currentEditor.oemToEditor(part); }));
     const HostString joined = joinRows(edited);
     if (joined == text) return;  // nothing changed: the line is not written at all
-    EditorLine target;           // the cursor line, with its own mark
-    target.eol = line.eol ? eol.c_str() : nullptr;
-    target.setText(prefix + joined);
+    // The cursor line, with its own mark.
+    currentEditor.setLine(kCursorLine, prefix + joined, line.eol ? eol.c_str() : nullptr);
 }

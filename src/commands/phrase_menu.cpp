@@ -1,24 +1,42 @@
 // The Phrase menu: the seven operations on the cursor line and its neighbours.
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "commands.h"
+
+#include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 
 namespace {
 
+using Entry = ui::MenuEntry<const PlayerLink>;
+
 // Each operation is done once chosen, whatever it found to do.
-const ui::MenuEntry<EditorContext> kPhraseMenu[] = {
-    {MEditPhrases, ui::perform<&EditorContext::editPhrases>},
-    {MSplitTimed, ui::perform<&EditorContext::splitLineTimed>},
-    {MSplit, ui::perform<&EditorContext::splitLine>},
-    {MJoin, ui::perform<&EditorContext::joinNextLine>},
-    {MExtractShared, ui::perform<&EditorContext::extractSharedPhrases>},
-    {MMoveUp, ui::perform<&EditorContext::moveLineUp>},
-    {MMoveDown, ui::perform<&EditorContext::moveLineDown>},
+template <void (*command)()>
+bool done(const PlayerLink &)
+{
+    command();
+    return true;
+}
+
+template <void (*command)(const PlayerLink &)>
+bool doneWithPlayer(const PlayerLink &player)
+{
+    command(player);
+    return true;
+}
+
+const Entry kPhraseMenu[] = {
+    {MEditPhrases, doneWithPlayer<editPhrases>},
+    {MSplitTimed, doneWithPlayer<splitLineTimed>},
+    {MSplit, done<splitLine>},
+    {MJoin, done<joinNextLine>},
+    {MExtractShared, done<extractSharedPhrases>},
+    {MMoveUp, done<moveLineUp>},
+    {MMoveDown, done<moveLineDown>},
 };
 
 }  // namespace
 
-bool EditorContext::showPhraseMenu()
+bool showPhraseMenu(const PlayerLink &player)
 {
-    return ui::runMenu<EditorContext>(MPhraseTitle, help::Phrase, kPhraseMenu, *this);
+    return ui::runMenu<const PlayerLink>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
+                                         kPhraseMenu, player);
 }

@@ -1,10 +1,10 @@
 // Reading speed: the line's characters per second, its duration, and the
 // shortest duration at the limit the user reads at.
+#include "commands.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/reading_speed.h"
 
@@ -14,21 +14,23 @@
 namespace {
 
 constexpr const char *kLimitHistory = "Cuewright.ReadingSpeed";
+constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
 
 }  // namespace
 
-long long EditorContext::askSpeedLimit(const HostChar *title, const char *topic)
+long long askSpeedLimit(EditorMemory &memory, const HostChar *title, const char *topic)
 {
-    const long long limit = askHundredths(speedLimit.value_or(kDefaultSpeedLimit), title,
-                                          msg(MSpeedPrompt), kLimitHistory, topic);
-    if (limit == 0)
-        showNote(Note::Warning, title, {msg(MNotANumber)}, topic);  // nothing is read at 0
+    const long long limit =
+        askHundredths(memory.speedLimit.value_or(kDefaultSpeedLimit), title, msg(MSpeedPrompt),
+                      kLimitHistory, topic, ui::Window::SpeedLimitBox);
+    if (limit == 0)  // nothing is read at 0
+        ui::showMessage(ui::MessageKind::Warning, title, {msg(MNotANumber)}, topic);
     if (limit <= 0) return -1;
-    speedLimit = limit;
+    memory.speedLimit = limit;
     return limit;
 }
 
-void EditorContext::showReadingSpeed()
+void showReadingSpeed(EditorMemory &memory)
 {
     Timestamp start = kNoTime, end = kNoTime;
     int characters = 0;
@@ -39,7 +41,7 @@ void EditorContext::showReadingSpeed()
         characters = readableLength(dialogueText(line.view()));
     }
     if (start < 0 || end < 0) return;
-    const long long limit = askSpeedLimit(msg(MSpeedTitle), help::ReadingSpeed);
+    const long long limit = askSpeedLimit(memory, msg(MSpeedTitle), help::ReadingSpeed);
     if (limit < 0) return;
 
     // A line with no time on screen has no speed; it shows that in their place.
@@ -62,5 +64,6 @@ void EditorContext::showReadingSpeed()
     if (!speed.empty()) lines.push_back(speed);
     lines.push_back(shortest);
     if (over) lines.push_back(msg(MSpeedOverLimit));
-    showNote(over ? Note::Warning : Note::Info, msg(MSpeedTitle), lines, help::ReadingSpeed);
+    ui::showMessage(over ? ui::MessageKind::Warning : ui::MessageKind::Info, msg(MSpeedTitle),
+                    lines, help::ReadingSpeed);
 }

@@ -1,5 +1,8 @@
 // Repeat last shift: Shift's scope menu and walk with this editor's last
 // amount, without the dialog.
-#include "../plugin/editor_context.h"
+#include "commands.h"
 
-bool EditorContext::repeatLastShift() { return lastShift && shiftTimes(lastShift); }
+bool repeatLastShift(EditorMemory &memory, const PlayerLink &player)
+{
+    return memory.lastShift && shiftTimes(memory, player, memory.lastShift);
+}

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-std::optional<Scope> chooseScope(const HostChar *title, const char *helpTopic,
+std::optional<Scope> chooseScope(const HostChar *title, const char *helpTopic, ui::Window window,
                                  std::span<const ScopeItem> items)
 {
     std::vector<ui::MenuItem> menuItems(items.size());
@@ -15,6 +15,7 @@ std::optional<Scope> chooseScope(const HostChar *title, const char *helpTopic,
     menu.title = title;
     menu.helpTopic = helpTopic;
     menu.showsStates = true;
+    menu.window = window;
     const int choice = ui::showMenu(menu, menuItems);
     // Anything but an index of the list is no choice.
     if (choice < 0 || static_cast<std::size_t>(choice) >= items.size()) return std::nullopt;

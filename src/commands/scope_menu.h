@@ -19,7 +19,7 @@ struct ScopeItem {
 
 // Shows the items in their order as a menu of states; the chosen scope, or
 // nothing on Esc.
-std::optional<Scope> chooseScope(const HostChar *title, const char *helpTopic,
+std::optional<Scope> chooseScope(const HostChar *title, const char *helpTopic, ui::Window window,
                                  std::span<const ScopeItem> items);
 
 // Where a walk over the scope begins: the block's first line, the cursor line

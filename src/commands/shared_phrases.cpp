@@ -1,9 +1,9 @@
 // Taking the phrases that two adjacent dialogue lines share out of both, into
 // a new line between them that spans both lines' times.
+#include "commands.h"
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
 #include "../script/dialogue_compose.h"
 
 #include <vector>
@@ -81,19 +81,17 @@ void rewriteLine(HostText fields, const std::optional<HostString> &text, const H
     HostString line;
     line.reserve(fields.size() + text->size());
     line.append(fields).append(*text);
-    EditorLine target;
-    target.eol = mark.c_str();
-    target.setText(line);
+    currentEditor.setLine(kCursorLine, line, mark.c_str());
 }
 
 }  // namespace
 
 // Each of the three lines is written once: the new one is composed whole and
 // set into the empty line that a break at the start of the second one makes.
-void EditorContext::extractSharedPhrases()
+void extractSharedPhrases()
 {
     PositionGuard guard;  // also puts the user's overtype mode back
-    const EditorState &saved = guard.saved;
+    const EditorState &saved = guard.saved();
     EditorLine first = currentEditor.getLine();
     const HostString line1(first.view());
     const HostString mark1(first.eolView());
@@ -130,15 +128,14 @@ void EditorContext::extractSharedPhrases()
     // The break leaves an empty line with the second line's mark above it, and
     // the cursor on the second line.
     currentEditor.breakLine();
-    EditorLine inserted;
-    inserted.number = saved.curLine + 1;  // a numbered write: the cursor stays
-    inserted.eol = mark2.c_str();
-    inserted.setText(composeDialogueLine(start1, end2, style, text1.substr(run->first, length)));
+    // A numbered write: the cursor stays.
+    currentEditor.setLine(
+        saved.curLine + 1,
+        composeDialogueLine(start1, end2, style, text1.substr(run->first, length)), mark2.c_str());
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();
     const std::optional<HostString> rest1 = phrases::removeRun(text1, run->first, run->last);
     rewriteLine(fields1, rest1, mark1);
-    guard.dontRestore = rest1.has_value();  // a write leaves the cursor where the restore put it
-    currentEditor.redrawPending = true;
+    if (rest1) guard.keep();  // a write leaves the cursor where the restore put it
 }

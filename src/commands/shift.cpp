@@ -1,12 +1,12 @@
 // Shift: moves the start and end times of the current line, the selected
 // block, the lines from the cursor on, or the whole file by one typed amount.
+#include "commands.h"
 #include "retime_line.h"
 #include "scope_menu.h"
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../ui/ui.h"
 
@@ -32,22 +32,23 @@ struct TimedLine {
 
 }  // namespace
 
-bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
+bool shiftTimes(EditorMemory &memory, const PlayerLink &player, std::optional<Timestamp> amount)
 {
     PositionGuard guard;
     // The cursor line's times; the reference line's, once the walk finds it.
     auto [start, end] = readTimes(currentEditor.getLine().view());
     const ScopeItem scopes[] = {
         {Scope::CurrentLine, MShiftLine, start >= 0 && end >= 0},
-        {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
+        {Scope::Block, MShiftBlock, guard.saved().hasBlock()},
         {Scope::FromCursor, MShiftFromCursor},
         {Scope::WholeFile, MShiftFile},
     };
-    const std::optional<Scope> scope = chooseScope(msg(MShiftTitle), help::Shift, scopes);
+    const std::optional<Scope> scope =
+        chooseScope(msg(MShiftTitle), help::Shift, ui::Window::ShiftScopeMenu, scopes);
     if (!scope) return false;
 
     // The reference line, whose times the dialog shows beside the shift.
-    const int first = firstLineOf(*scope, guard.saved);
+    const int first = firstLineOf(*scope, guard.saved());
     if (*scope != Scope::CurrentLine &&
         !currentEditor.findLine(first, -1, TimedLine{start, end, *scope == Scope::Block}))
         return true;
@@ -55,9 +56,10 @@ bool EditorContext::shiftTimes(std::optional<Timestamp> amount)
 
     if (!amount) {
         TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
-                           playerPosition(), help::Shift});
-        if (!dialog.show()) return true;
-        amount = lastShift = dialog.shift;
+                           player.position(), help::Shift, ui::Window::ShiftDialog});
+        amount = dialog.show();
+        if (!amount) return true;
+        memory.lastShift = amount;
     }
 
     // Each time is held at zero on its own, so a line shifted before zero loses length.

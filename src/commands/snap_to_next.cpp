@@ -1,10 +1,10 @@
 // Snap end to next line: the line's end becomes the next dialogue line's
 // start less a typed gap, closing the gap or the overlap between the two.
+#include "commands.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/line_times.h"
 
@@ -24,34 +24,35 @@ struct StartingLine {
 
 }  // namespace
 
-void EditorContext::snapToNextLine()
+void snapToNextLine(EditorMemory &memory)
 {
     PositionGuard guard;
     const auto [start, end] = readTimes(currentEditor.getLine().view());
     if (start < 0 || end < 0) return;
 
     Timestamp nextStart = kNoTime;
-    const bool found = currentEditor.findLine(guard.saved.curLine + 1, -1, StartingLine{nextStart});
+    const bool found =
+        currentEditor.findLine(guard.saved().curLine + 1, -1, StartingLine{nextStart});
     guard.restore();  // the boxes open over the line the command works on
     if (!found) {
-        showNote(Note::Warning, msg(MSnapTitle), {msg(MNoNextLine)}, help::SnapToNext);
+        ui::showMessage(ui::MessageKind::Warning, msg(MSnapTitle), {msg(MNoNextLine)},
+                        help::SnapToNext);
         return;
     }
 
-    const long long gap =
-        askHundredths(snapGap, msg(MSnapTitle), msg(MSnapPrompt), kGapHistory, help::SnapToNext);
+    const long long gap = askHundredths(memory.snapGap, msg(MSnapTitle), msg(MSnapPrompt),
+                                        kGapHistory, help::SnapToNext, ui::Window::SnapGapBox);
     if (gap < 0) return;
-    snapGap = gap;
+    memory.snapGap = gap;
     const Timestamp newEnd = nextStart - gap * kHundredth;
     if (newEnd <= start) {  // a line with no time on screen is no fix
-        showNote(Note::Warning, msg(MSnapTitle), {msg(MSnapBeforeStart)}, help::SnapToNext);
+        ui::showMessage(ui::MessageKind::Warning, msg(MSnapTitle), {msg(MSnapBeforeStart)},
+                        help::SnapToNext);
         return;
     }
 
     const EditorLine line = currentEditor.getLine();
     const HostString updated = withTimes(line.view(), kNoTime, newEnd);
-    if (!updated.empty() && updated != line.view()) {
-        line.setText(updated);
-        currentEditor.redrawPending = true;
-    }
+    if (!updated.empty() && updated != line.view())
+        currentEditor.setLine(line.number, updated, line.eol);
 }

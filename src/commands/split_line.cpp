@@ -1,10 +1,10 @@
 // Splitting a dialogue line at the cursor into two dialogue lines, with the
 // times copied to both or divided between them. Each line is written once: the
 // lower one is composed whole and set in one host call.
+#include "commands.h"
 #include "phrases.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
 #include "../script/dialogue_compose.h"
 #include "../script/line_times.h"
 
@@ -16,13 +16,13 @@ namespace {
 // in the fields.
 std::size_t breakPosition(std::size_t textStart, const PositionGuard &guard)
 {
-    return std::max(static_cast<std::size_t>(guard.saved.curPos), textStart);
+    return std::max(static_cast<std::size_t>(guard.saved().curPos), textStart);
 }
 
 // Puts the cursor at column at of its line when it stands before it.
 void moveCursorTo(std::size_t at, const PositionGuard &guard)
 {
-    if (static_cast<std::size_t>(guard.saved.curPos) >= at) return;
+    if (static_cast<std::size_t>(guard.saved().curPos) >= at) return;
     EditorPosition position;
     position.curPos = static_cast<int>(at);
     currentEditor.setPosition(position);
@@ -41,15 +41,12 @@ void breakAt(std::size_t at, const HostString &lower, const HostString &mark,
 {
     moveCursorTo(at, guard);
     currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
-    EditorLine target;
-    target.eol = mark.c_str();
-    target.setText(lower);
-    currentEditor.redrawPending = true;
+    currentEditor.setLine(kCursorLine, lower, mark.c_str());
 }
 
 }  // namespace
 
-void EditorContext::splitLine()
+void splitLine()
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
@@ -63,7 +60,7 @@ void EditorContext::splitLine()
     breakAt(at, composeDialogueLine(start, end, style, lowerPart(line.view(), at)), mark, guard);
 }
 
-void EditorContext::splitLineTimed()
+void splitLineTimed(const PlayerLink &player)
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
@@ -71,7 +68,7 @@ void EditorContext::splitLineTimed()
     const HostString mark(line.eolView());
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
-    const Timestamp position = playerPosition();
+    const Timestamp position = player.position();
     const HostString style = readStyle(text);
 
     PositionGuard guard;
@@ -87,8 +84,6 @@ void EditorContext::splitLineTimed()
     // the break then stands at its end and adds an empty line for the lower one.
     overwriteTime(text, 1, divide);  // both times read
     text.resize(std::min(at, text.size()));
-    EditorLine upper = line;
-    upper.eol = mark.c_str();
-    upper.setText(text);
+    currentEditor.setLine(line.number, text, mark.c_str());
     breakAt(text.size(), lower, mark, guard);
 }

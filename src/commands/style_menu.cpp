@@ -1,9 +1,10 @@
 // The Style command: a menu of the styles the script defines, the chosen one
 // written into the style field of the line under the cursor.
+#include "commands.h"
+
 #include "../editor/current_editor.h"
 #include "../editor/dialogue_writer.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/style_line.h"
 #include "../ui/ui.h"
@@ -27,7 +28,7 @@ struct StyleCollector {
 
 }  // namespace
 
-bool EditorContext::showStyleMenu()
+bool showStyleMenu()
 {
     StyleCollector collector;
     const HostString currentStyle = readStyle(currentEditor.getLine().view());
@@ -44,6 +45,7 @@ bool EditorContext::showStyleMenu()
     ui::MenuSetup menu;
     menu.title = msg(MStyleTitle);
     menu.helpTopic = help::Style;
+    menu.window = ui::Window::StyleMenu;
     const int choice = ui::showMenu(menu, items);
     // Anything but an index of the list is no choice.
     if (choice < 0 || static_cast<std::size_t>(choice) >= names.size()) return false;

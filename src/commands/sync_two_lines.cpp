@@ -1,13 +1,13 @@
 // Sync by two lines: the user gives the right start of one line, then of a
 // second; every timed line of the block or the file is re-timed linearly so
-// that both land where given. The first point waits in the editor's context.
+// that both land where given. The first point waits in the editor's memory.
+#include "commands.h"
 #include "retime_line.h"
 #include "scope_menu.h"
-#include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
+#include "../ui/time_input.h"
 #include "../script/dialogue_line.h"
 #include "../script/two_point_sync.h"
 #include "../ui/ui.h"
@@ -18,16 +18,29 @@ constexpr const char *kSyncHistory = "Cuewright.Sync";
 
 void refuse(MessageId reason)
 {
-    showNote(Note::Warning, msg(MSyncTitle), {msg(reason), msg(MSyncStartAgain)},
-             help::SyncTwoLines);
+    ui::showMessage(ui::MessageKind::Warning, msg(MSyncTitle), {msg(reason), msg(MSyncStartAgain)},
+                    help::SyncTwoLines);
+}
+
+// The right start, typed; kNoTime on Esc, and after a note for an entry that
+// is not a whole time.
+Timestamp askStart(Timestamp prefill, MessageId title)
+{
+    const std::optional<Timestamp> typed =
+        askTime(prefill, msg(title), msg(MSyncPrompt), kSyncHistory, help::SyncTwoLines,
+                ui::Window::SyncStartBox);
+    if (!typed) return kNoTime;
+    if (*typed == kNoTime)
+        ui::showMessage(ui::MessageKind::Warning, msg(title), {msg(MNotATime)}, help::SyncTwoLines);
+    return *typed;
 }
 
 }  // namespace
 
-bool EditorContext::syncByTwoLines()
+bool syncByTwoLines(EditorMemory &memory, const PlayerLink &player)
 {
     PositionGuard guard;
-    const int lineNumber = guard.saved.curLine;
+    const int lineNumber = guard.saved().curLine;
     Timestamp oldStart = kNoTime;
     {
         const EditorLine line = currentEditor.getLine();
@@ -36,45 +49,45 @@ bool EditorContext::syncByTwoLines()
     if (oldStart < 0) return true;  // nothing to stand on: no point taken
 
     // A second point that cannot pair with the first is refused before asking.
-    if (syncFirstPoint && syncFirstPoint->line == lineNumber) {
-        syncFirstPoint.reset();
+    if (memory.syncFirstPoint && memory.syncFirstPoint->line == lineNumber) {
+        memory.syncFirstPoint.reset();
         refuse(MSyncSameLine);
         return true;
     }
-    if (syncFirstPoint && syncFirstPoint->oldStart == oldStart) {
-        syncFirstPoint.reset();
+    if (memory.syncFirstPoint && memory.syncFirstPoint->oldStart == oldStart) {
+        memory.syncFirstPoint.reset();
         refuse(MSyncSameStart);
         return true;
     }
 
-    const Timestamp player = playerPosition();
-    const Timestamp newStart = askTime(player >= 0 ? player : oldStart,
-                                       msg(syncFirstPoint ? MSyncSecondTitle : MSyncFirstTitle),
-                                       msg(MSyncPrompt), kSyncHistory, help::SyncTwoLines);
+    const Timestamp now = player.position();
+    const Timestamp newStart = askStart(now >= 0 ? now : oldStart,
+                                        memory.syncFirstPoint ? MSyncSecondTitle : MSyncFirstTitle);
     if (newStart < 0) return true;
 
-    if (!syncFirstPoint) {
-        syncFirstPoint = SyncPoint{lineNumber, oldStart, newStart};
-        showNote(Note::Info, msg(MSyncTitle), {msg(MSyncFirstKept), msg(MSyncThenSecond)},
-                 help::SyncTwoLines);
+    if (!memory.syncFirstPoint) {
+        memory.syncFirstPoint = EditorMemory::SyncPoint{lineNumber, oldStart, newStart};
+        ui::showMessage(ui::MessageKind::Info, msg(MSyncTitle),
+                        {msg(MSyncFirstKept), msg(MSyncThenSecond)}, help::SyncTwoLines);
         return true;
     }
-    const TwoPointSync sync{syncFirstPoint->oldStart, syncFirstPoint->newStart, oldStart, newStart};
+    const TwoPointSync sync{memory.syncFirstPoint->oldStart, memory.syncFirstPoint->newStart,
+                            oldStart, newStart};
     if (const TwoPointSync::Fault fault = sync.fault(); fault != TwoPointSync::Fault::None) {
-        syncFirstPoint.reset();
+        memory.syncFirstPoint.reset();
         refuse(fault == TwoPointSync::Fault::SameStart ? MSyncSameStart : MSyncReversed);
         return true;
     }
 
     const ScopeItem scopes[] = {
-        {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
+        {Scope::Block, MShiftBlock, guard.saved().hasBlock()},
         {Scope::WholeFile, MShiftFile},
     };
     const std::optional<Scope> scope =
-        chooseScope(msg(MSyncScopeTitle), help::SyncTwoLines, scopes);
+        chooseScope(msg(MSyncScopeTitle), help::SyncTwoLines, ui::Window::SyncScopeMenu, scopes);
     if (!scope) return false;  // the first point still waits
-    syncFirstPoint.reset();
-    currentEditor.findLine(firstLineOf(*scope, guard.saved), -1,
+    memory.syncFirstPoint.reset();
+    currentEditor.findLine(firstLineOf(*scope, guard.saved()), -1,
                            retimeLine(sync, *scope == Scope::Block));
     return true;
 }

@@ -50,33 +50,34 @@ ui::DialogItem makeTimeBox(int y, Timestamp time)
 
 }  // namespace
 
-bool TimeDialog::show()
+std::optional<Timestamp> TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
     std::array<ui::DialogItem, ItemCount> items;
-    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, setup.shiftLabel);
+    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, setup_.shiftLabel);
     items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
     items[ShiftBox].focus = true;
     items[ShiftBox].mask = shiftMask;
     items[ShiftBox].defaultButton = true;  // the host's own accept closes the dialog
-    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, setup.firstLabel);
-    items[FirstBox] = makeTimeBox(2, setup.firstTime);
-    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, setup.secondLabel);
-    items[SecondBox] = makeTimeBox(3, setup.secondTime);
+    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, setup_.firstLabel);
+    items[FirstBox] = makeTimeBox(2, setup_.firstTime);
+    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, setup_.secondLabel);
+    items[SecondBox] = makeTimeBox(3, setup_.secondTime);
     items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
     items[Original].staysOpen = true;
     items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
     items[Current].staysOpen = true;
-    items[Current].disabled = setup.playerTime < 0;  // no player to take a time from
+    items[Current].disabled = setup_.playerTime < 0;  // no player to take a time from
 
-    shift = 0;
+    shift_ = 0;
     ui::DialogSetup dialog;
     dialog.width = 43;
     dialog.height = 5;
-    dialog.helpTopic = setup.helpTopic;
+    dialog.helpTopic = setup_.helpTopic;
     dialog.events = this;
-    dialog.window = setup.window;
-    return ui::runDialog(dialog, items) != -1;
+    dialog.window = setup_.window;
+    if (ui::runDialog(dialog, items) == -1) return std::nullopt;
+    return shift_;
 }
 
 void TimeDialog::setBoxText(ui::Dialog &dialog, int item, HostText text)
@@ -90,21 +91,21 @@ void TimeDialog::setBoxText(ui::Dialog &dialog, int item, HostText text)
 // Both time boxes at the present shift, but for the one the user is typing in.
 void TimeDialog::showShifted(ui::Dialog &dialog, int skipped)
 {
-    if (skipped != FirstBox) setBoxText(dialog, FirstBox, shownTime(setup.firstTime + shift));
-    if (skipped != SecondBox) setBoxText(dialog, SecondBox, shownTime(setup.secondTime + shift));
+    if (skipped != FirstBox) setBoxText(dialog, FirstBox, shownTime(setup_.firstTime + shift_));
+    if (skipped != SecondBox) setBoxText(dialog, SecondBox, shownTime(setup_.secondTime + shift_));
 }
 
 void TimeDialog::reset(ui::Dialog &dialog)
 {
-    shift = 0;
+    shift_ = 0;
     setBoxText(dialog, ShiftBox, zeroShift);
     showShifted(dialog, -1);
 }
 
 void TimeDialog::takePlayerTime(ui::Dialog &dialog)
 {
-    shift = setup.playerTime - setup.firstTime;
-    setBoxText(dialog, ShiftBox, ShiftText(shift));
+    shift_ = setup_.playerTime - setup_.firstTime;
+    setBoxText(dialog, ShiftBox, ShiftText(shift_));
     showShifted(dialog, -1);
 }
 
@@ -119,15 +120,15 @@ void TimeDialog::edited(ui::Dialog &dialog, int item, HostText text)
 {
     if (settingTexts_) return;
     if (item == ShiftBox) {
-        shift = timeAt(text, 1);
-        if (!text.empty() && text[0] == '-') shift = -shift;
+        shift_ = timeAt(text, 1);
+        if (!text.empty() && text[0] == '-') shift_ = -shift_;
     } else if (item == FirstBox) {
-        shift = timeAt(text, 0) - setup.firstTime;
+        shift_ = timeAt(text, 0) - setup_.firstTime;
     } else if (item == SecondBox) {
-        shift = timeAt(text, 0) - setup.secondTime;
+        shift_ = timeAt(text, 0) - setup_.secondTime;
     } else {
         return;
     }
-    if (item != ShiftBox) setBoxText(dialog, ShiftBox, ShiftText(shift));
+    if (item != ShiftBox) setBoxText(dialog, ShiftBox, ShiftText(shift_));
     showShifted(dialog, item);
 }

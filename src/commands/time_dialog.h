@@ -5,6 +5,8 @@
 #include "../script/timestamp.h"
 #include "../ui/ui.h"
 
+#include <optional>
+
 // What a time dialog shows; the three labels are required (the item texts
 // are copied from them).
 struct TimeDialogSetup {
@@ -15,7 +17,7 @@ struct TimeDialogSetup {
     Timestamp secondTime = 0;        // second box at a shift of zero
     Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;
-    ui::WindowId window = nullptr;  // each use of the dialog is a window of its own
+    ui::Window window = ui::Window::None;  // each use of the dialog is a window of its own
 };
 
 class TimeDialog : public ui::DialogEvents {
@@ -33,19 +35,18 @@ public:
         ItemCount
     };
 
-    explicit TimeDialog(const TimeDialogSetup &setup) : setup(setup) {}
+    explicit TimeDialog(const TimeDialogSetup &setup) : setup_(setup) {}
 
-    // Runs the dialog; true unless it was cancelled, and then shift holds the
-    // chosen amount. Throws before opening when a time is negative.
-    bool show();
+    // Runs the dialog; the amount it shows when it closes, nothing when it was
+    // cancelled. Throws before opening when a time is negative.
+    std::optional<Timestamp> show();
 
     void clicked(ui::Dialog &dialog, int item) override;
     void edited(ui::Dialog &dialog, int item, HostText text) override;
 
-    const TimeDialogSetup setup;
-    Timestamp shift = 0;  // what the dialog shows; read by the command after it closes
-
 private:
+    const TimeDialogSetup setup_;
+    Timestamp shift_ = 0;  // what the shift box shows
     void setBoxText(ui::Dialog &dialog, int item, HostText text);
     void reset(ui::Dialog &dialog);
     void takePlayerTime(ui::Dialog &dialog);

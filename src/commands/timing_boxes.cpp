@@ -1,14 +1,11 @@
-// Input boxes and notes of the timing tools. Entries are read by their own
-// length, so a short entry is refused rather than read past its end; a time
-// is typed in the UI's own time box (ui/time_input.h).
+// The typed figure of the timing tools, and messages with values filled in.
+// Entries are read by their own length, so a short entry is refused rather
+// than read past its end.
 #include "timing_boxes.h"
 
 #include "../script/reading_speed.h"
-#include "../ui/time_input.h"
-#include "../ui/ui.h"
 
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -16,17 +13,8 @@ constexpr int kFigureBoxLength = 15;  // any limit or gap, with room to spare
 
 }  // namespace
 
-Timestamp askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
-                  const char *history, const char *topic)
-{
-    const std::optional<Timestamp> time = enterTime(prefill, title, prompt, history, topic);
-    if (!time) return kNoTime;
-    if (*time == kNoTime) showNote(Note::Warning, title, {msg(MNotATime)}, topic);
-    return *time;
-}
-
 long long askHundredths(long long prefill, const HostChar *title, const HostChar *prompt,
-                        const char *history, const char *topic)
+                        const char *history, const char *topic, ui::Window window)
 {
     const HostString shown = hostText(formatHundredths(prefill));
     const std::optional<HostString> entry = ui::inputBox({.title = title,
@@ -34,19 +22,12 @@ long long askHundredths(long long prefill, const HostChar *title, const HostChar
                                                           .history = history,
                                                           .helpTopic = topic,
                                                           .prefill = shown,
-                                                          .maxLength = kFigureBoxLength});
+                                                          .maxLength = kFigureBoxLength,
+                                                          .window = window});
     if (!entry) return -1;
     const long long value = parseHundredths(HostText(*entry));
-    if (value < 0) showNote(Note::Warning, title, {msg(MNotANumber)}, topic);
+    if (value < 0) ui::showMessage(ui::MessageKind::Warning, title, {msg(MNotANumber)}, topic);
     return value;
-}
-
-void showNote(Note kind, const HostChar *title, std::span<const HostText> lines, const char *topic)
-{
-    std::vector<HostText> items{title};
-    items.insert(items.end(), lines.begin(), lines.end());
-    ui::showMessage(kind == Note::Warning ? ui::MessageKind::Warning : ui::MessageKind::Info, topic,
-                    items);
 }
 
 HostString fillIn(const HostChar *format, std::initializer_list<HostText> values)

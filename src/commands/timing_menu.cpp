@@ -1,47 +1,79 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
+#include "commands.h"
+
 #include "../editor/dialogue_writer.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 
 namespace {
 
-using Entry = ui::MenuEntry<EditorContext>;
+// What the menu's commands need.
+struct Timing {
+    EditorMemory &memory;
+    const PlayerLink &player;
+};
 
-bool attached(const EditorContext &c) { return c.attached(); }
+using Entry = ui::MenuEntry<Timing>;
+
+bool attached(const Timing &c) { return c.player.attached(); }
 
 // A player that gives no time (it quit) leaves the line alone, and says so.
-bool setTime(EditorContext &c, void (*write)(Timestamp))
+bool setTime(const Timing &c, void (*write)(Timestamp))
 {
-    if (const auto t = c.attached() ? c.requirePlayerPosition() : std::nullopt) write(*t);
+    if (const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt) write(*t);
+    return true;
+}
+
+// A command that cannot be cancelled is done once chosen.
+template <void (*command)()>
+bool done(Timing &)
+{
+    command();
+    return true;
+}
+
+template <void (*command)(EditorMemory &)>
+bool doneWithMemory(Timing &c)
+{
+    command(c.memory);
     return true;
 }
 
 const Entry kTimingMenu[] = {
-    {MSetStart, [](EditorContext &c) { return setTime(c, writeStartTime); }, attached},
-    {MSetEnd, [](EditorContext &c) { return setTime(c, writeEndTime); }, attached},
-    ui::menuSeparator<EditorContext>(),
+    {MSetStart, [](Timing &c) { return setTime(c, writeStartTime); }, attached},
+    {MSetEnd, [](Timing &c) { return setTime(c, writeEndTime); }, attached},
+    ui::menuSeparator<Timing>(),
     // A cancelled scope menu shows this menu again; the dialog asks the amount.
-    {MShift, [](EditorContext &c) { return c.shiftTimes(); }},
-    {MDuration, ui::perform<&EditorContext::changeDuration>},
-    ui::menuSeparator<EditorContext>(),
-    {MSyncTwoLines, ui::perform<&EditorContext::syncByTwoLines>},
-    {MSnapToNext, ui::perform<&EditorContext::snapToNextLine>},
-    {MNextOverlap, ui::perform<&EditorContext::goToNextOverlap>},
-    {MReadingSpeed, ui::perform<&EditorContext::showReadingSpeed>},
-    {MNextTooFast, ui::perform<&EditorContext::goToNextTooFast>},
+    {MShift, [](Timing &c) { return shiftTimes(c.memory, c.player); }},
+    {MDuration,
+     [](Timing &c) {
+         changeDuration(c.player);
+         return true;
+     }},
+    ui::menuSeparator<Timing>(),
+    {MSyncTwoLines, [](Timing &c) { return syncByTwoLines(c.memory, c.player); }},
+    {MSnapToNext, doneWithMemory<snapToNextLine>},
+    {MNextOverlap, done<goToNextOverlap>},
+    {MReadingSpeed, doneWithMemory<showReadingSpeed>},
+    {MNextTooFast, doneWithMemory<goToNextTooFast>},
     // Nothing to repeat before the first Shift of this editor.
-    {MRepeatShift, ui::perform<&EditorContext::repeatLastShift>,
-     [](const EditorContext &c) { return c.lastShift.has_value(); }},
-    {MLoadKeyframes, ui::perform<&EditorContext::loadKeyframes>},
+    {MRepeatShift, [](Timing &c) { return repeatLastShift(c.memory, c.player); },
+     [](const Timing &c) { return c.memory.lastShift.has_value(); }},
+    {MLoadKeyframes,
+     [](Timing &c) {
+         loadKeyframes(c.memory, c.player);
+         return true;
+     }},
     // A cancelled scope menu shows this menu again, as Shift's does.
-    {MTimingPass, [](EditorContext &c) { return c.runTimingPass(); }},
+    {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
 };
 
 }  // namespace
 
-bool EditorContext::showTimingMenu()
+bool showTimingMenu(EditorMemory &memory, const PlayerLink &player)
 {
-    return ui::runMenu<EditorContext>(MTimingTitle, help::Timing, kTimingMenu, *this);
+    Timing timing{memory, player};
+    return ui::runMenu<Timing>(MTimingTitle, help::Timing, ui::Window::TimingMenu, kTimingMenu,
+                               timing);
 }

@@ -2,15 +2,14 @@
 // Shift's four scopes, in one dialog. The whole file is read, since a line
 // outside the scope still stops a lead or a chain; only lines whose times
 // changed are written, each once.
+#include "commands.h"
 #include "scope_menu.h"
 #include "timing_pass_dialog.h"
-#include "timing_pass_memory.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/line_times.h"
+#include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
 #include <string>
@@ -86,9 +85,7 @@ void writeChanged(const ReadScript &before, const std::vector<PassLine> &after)
         text.assign(line.view());
         overwriteTime(text, 0, times.start);
         overwriteTime(text, 1, times.end);
-        if (text == line.view()) return;
-        line.setText(text);
-        currentEditor.redrawPending = true;
+        if (text != line.view()) currentEditor.setLine(line.number, text, line.eol);
     };
     currentEditor.forEachLine(number, before.numbers[changed.back()] + 1, write);
 }
@@ -106,28 +103,29 @@ PassSettings settingsOf(const PassMemory &memory, bool haveKeyframes)
             value(StartAfter), value(EndBefore), value(EndAfter)};
 }
 
-bool EditorContext::runTimingPass()
+bool runTimingPass(EditorMemory &memory)
 {
     PositionGuard guard;
     const auto [start, end] = readTimes(currentEditor.getLine().view());
     const ScopeItem scopes[] = {
         {Scope::CurrentLine, MShiftLine,
          isDialogueLine(currentEditor.getLine().view()) && start >= 0 && end >= 0},
-        {Scope::Block, MShiftBlock, guard.saved.hasBlock()},
+        {Scope::Block, MShiftBlock, guard.saved().hasBlock()},
         {Scope::FromCursor, MShiftFromCursor},
         {Scope::WholeFile, MShiftFile},
     };
-    const std::optional<Scope> scope = chooseScope(msg(MPassScopeTitle), help::TimingPass, scopes);
+    const std::optional<Scope> scope =
+        chooseScope(msg(MPassScopeTitle), help::TimingPass, ui::Window::PassScopeMenu, scopes);
     if (!scope) return false;
 
-    const bool haveKeyframes = !keyframes.cuts.empty();
-    const std::optional<PassMemory> chosen = askPassSettings(passMemory, haveKeyframes);
+    const bool haveKeyframes = !memory.keyframes.cuts.empty();
+    const std::optional<PassMemory> chosen = askPassSettings(memory.timingPass, haveKeyframes);
     if (!chosen) return true;
-    passMemory = *chosen;
+    memory.timingPass = *chosen;
 
-    const ReadScript script = readScript(*scope, guard.saved.curLine);
+    const ReadScript script = readScript(*scope, guard.saved().curLine);
     std::vector<PassLine> lines = script.lines;
-    ::runTimingPass(lines, settingsOf(passMemory, haveKeyframes), keyframes.cuts);
+    runTimingPass(lines, settingsOf(memory.timingPass, haveKeyframes), memory.keyframes.cuts);
     writeChanged(script, lines);
     return true;
 }

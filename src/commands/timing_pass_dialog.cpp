@@ -1,9 +1,8 @@
 // The timing pass's dialog: items, reading the boxes back, and the note for
 // a box that is not a number.
 #include "timing_pass_dialog.h"
-#include "timing_boxes.h"
 
-#include "../plugin/help_topics.h"
+#include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
 #include <string>
@@ -84,6 +83,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
         setup.width = 59;
         setup.height = 12;
         setup.helpTopic = help::TimingPass;
+        setup.window = ui::Window::PassDialog;
         const int closedBy = ui::runDialog(setup, items);
         if (closedBy < 0 || closedBy == kCancel) return std::nullopt;
 
@@ -100,7 +100,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
                 wrong = s;
         }
         if (wrong < 0) return result;
-        showNote(Note::Warning, msg(MPassTitle), {msg(MPassNotMs), shownLabel(kLabels[wrong])},
-                 help::TimingPass);
+        ui::showMessage(ui::MessageKind::Warning, msg(MPassTitle),
+                        {msg(MPassNotMs), shownLabel(kLabels[wrong])}, help::TimingPass);
     }
 }

@@ -2,7 +2,7 @@
 // step, in the order the pass runs them.
 #pragma once
 
-#include "timing_pass_memory.h"
+#include "../editor/timing_pass_memory.h"
 
 #include <optional>
 
@@ -11,3 +11,6 @@
 // cancelled; a checked field that is no number is asked again, with what
 // was typed.
 std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKeyframes);
+
+// The steps to run: the fields that are on, the keyframe steps only with keyframes.
+PassSettings settingsOf(const PassMemory &memory, bool haveKeyframes);

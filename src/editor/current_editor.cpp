@@ -3,21 +3,21 @@
 
 CurrentEditor currentEditor;
 
-PositionGuard::PositionGuard() : saved(currentEditor.state()) {}
+PositionGuard::PositionGuard() : saved_(currentEditor.state()) {}
 
 PositionGuard::~PositionGuard()
 {
-    if (!dontRestore) restore();
+    if (!keep_) restore();
 }
 
 void PositionGuard::restore()
 {
     EditorPosition position;
-    position.curLine = saved.curLine;
-    position.curTabPos = saved.curTabPos;
-    position.topScreenLine = saved.topScreenLine;
-    position.leftPos = saved.leftPos;
-    position.overtype = saved.overtype;
+    position.curLine = saved_.curLine;
+    position.curTabPos = saved_.curTabPos;
+    position.topScreenLine = saved_.topScreenLine;
+    position.leftPos = saved_.leftPos;
+    position.overtype = saved_.overtype;
     currentEditor.setPosition(position);
 }
 

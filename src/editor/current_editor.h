@@ -14,6 +14,9 @@
 
 #include <string>
 
+// The line number that names the cursor line, wherever it stands.
+inline constexpr int kCursorLine = -1;
+
 class CurrentEditor {
 public:
     // Reading.
@@ -22,7 +25,11 @@ public:
     // The file's full name as the host gives it; empty for a file never saved.
     HostString fileName();
 
-    // Writing. A line's text is set through EditorLine::setText.
+    // Writing.
+    // Writes text as line `number` (kCursorLine: the cursor line) with eol as
+    // its mark (null: the file's usual one). One host call; the cursor stays.
+    // The host's answer: 0 for a write it refused.
+    int setLine(int number, HostText text, const HostChar *eol);
     void setPosition(const EditorPosition &position);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();
@@ -54,8 +61,6 @@ public:
     // is then as findLine leaves it when nothing matches.
     template <typename Action>
     void forEachLine(int first, int last, Action action);
-
-    bool redrawPending = false;
 
 private:
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
@@ -108,9 +113,8 @@ template <typename Predicate>
 bool CurrentEditor::findLine(int first, int last, Predicate predicate)
 {
     PositionGuard guard;
-    const bool found = walk(guard.saved, first, last, predicate);
-    redrawPending = true;
-    guard.dontRestore = found || walkKeepsCursor();
+    const bool found = walk(guard.saved(), first, last, predicate);
+    if (found || walkKeepsCursor()) guard.keep();
     return found;
 }
 
@@ -118,16 +122,15 @@ template <typename Predicate, typename Fallback>
 bool CurrentEditor::findLineOr(int first, int last, Predicate predicate, Fallback fallback)
 {
     PositionGuard guard;
-    bool found = walk(guard.saved, first, last, predicate);
+    bool found = walk(guard.saved(), first, last, predicate);
     if (!found) {
         const int line = fallback();
         if (line >= 0) {
-            centreOn(line, guard.saved);
+            centreOn(line, guard.saved());
             found = true;
         }
     }
-    redrawPending = true;
-    guard.dontRestore = found || walkKeepsCursor();
+    if (found || walkKeepsCursor()) guard.keep();
     return found;
 }
 
@@ -139,7 +142,6 @@ void CurrentEditor::forEachLine(int first, int last, Action action)
         action(line);
         return false;
     };
-    walk(guard.saved, first, last, visit);
-    redrawPending = true;
-    guard.dontRestore = walkKeepsCursor();
+    walk(guard.saved(), first, last, visit);
+    if (walkKeepsCursor()) guard.keep();
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-void writeLine(const EditorLine &line, const HostString &text)
-{
-    line.setText(text);
-    currentEditor.redrawPending = true;
-}
-
 // The line with field n replaced by text; false when the line is not a
 // dialogue line or lacks the field's closing comma.
 bool replacedField(HostText old, int n, HostText text, HostString &updated)
@@ -43,7 +37,8 @@ void replaceField(int n, HostText text)
 {
     const EditorLine line = currentEditor.getLine();
     HostString updated;
-    if (replacedField(line.view(), n, text, updated)) writeLine(line, updated);
+    if (replacedField(line.view(), n, text, updated))
+        currentEditor.setLine(line.number, updated, line.eol);
 }
 
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }

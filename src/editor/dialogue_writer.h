@@ -1,6 +1,5 @@
 // Writers of the dialogue line under the cursor: each rewrites the line in
-// one host call, keeps its end-of-line mark, and sets
-// currentEditor.redrawPending only when it writes.
+// one host call and keeps its end-of-line mark.
 #pragma once
 
 #include "../platform/host_text.h"

@@ -16,12 +16,4 @@ public:
     // The mark as text, "" where the host gave none; copy it to keep it past a cursor move.
     HostText eolView() const { return eol ? HostText(eol) : HostText(); }
     bool selected() const { return selStart != -1 && (selEnd > selStart || selEnd == -1); }
-
-    // Writes new contents into line number (-1: the cursor line), with eol as
-    // its mark (null: the file's usual one). One host call; the cursor stays.
-    int setText(const HostChar *newText, int newLength) const;
-    int setText(HostText newText) const
-    {
-        return setText(newText.data(), static_cast<int>(newText.size()));
-    }
 };

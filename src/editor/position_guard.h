@@ -12,7 +12,14 @@ public:
 
     // Back to the saved line, screen column, top line, left position and overtype.
     void restore();
+    // Leaves the cursor where it then is on the way out: for a command that
+    // moved it on purpose, or a walk that never moved it.
+    void keep() { keep_ = true; }
 
-    EditorState saved;
-    bool dontRestore = false;
+    // The editor as it was when the guard was made.
+    const EditorState &saved() const { return saved_; }
+
+private:
+    EditorState saved_;
+    bool keep_ = false;
 };

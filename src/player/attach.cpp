@@ -1,12 +1,11 @@
 // The Attach command: lists the running players by their window titles and links
-// the editor to the one chosen, or detaches it; and the attached player's position.
+// the editor to the one chosen, or detaches it.
 #include "find_window.h"
 #include "ole_string.h"
-#include "player_notice.h"
-#include "player_services.h"
+#include "player_commands.h"
 
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
+#include "../platform/system_text.h"
+#include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
 #include <cwchar>
@@ -22,7 +21,6 @@ namespace {
 constexpr std::wstring_view kPlayerTags[] = {L"(MPC)", L"(MPC-HC)"};
 constexpr std::wstring_view kPidTag = L" pid ";
 constexpr std::ptrdiff_t kPidDigits = 8;
-constexpr std::size_t kTitleBuffer = 128;
 
 struct PlayerCandidate {
     DWORD processId = 0;
@@ -56,7 +54,7 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 
 }  // namespace
 
-bool EditorContext::attachPlayer()
+bool attachPlayer(PlayerLink &player)
 {
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
@@ -81,16 +79,8 @@ bool EditorContext::attachPlayer()
         if (!findWindow(search)) continue;
 
         PlayerCandidate candidate;
-        // The title as the menu shows it: an item's text holds 127 bytes.
-        HostChar title[kTitleBuffer] = {};
         // In the host's own characters: FAR 3's menus show the title as the player has it.
-#if defined(CUEWRIGHT_HOST_FAR3)
-        SendMessageW(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
-#else
-        SendMessageA(search.window, WM_GETTEXT, kTitleBuffer, reinterpret_cast<LPARAM>(title));
-#endif
-        title[kTitleBuffer - 1] = 0;
-        candidate.title = title;
+        candidate.title = windowTitle(search.window);
         candidate.processId = *processId;
         candidate.window = search.window;
         candidate.kind = search.kind;
@@ -100,20 +90,21 @@ bool EditorContext::attachPlayer()
 
     std::vector<ui::MenuItem> items(candidates.size());
     items[0].text = msg(MNoPlayer);
-    items[0].current = !attached();
+    items[0].current = !player.attached();
     items[1].separator = true;
     for (std::size_t i = 2; i < candidates.size(); ++i) {
         items[i].text = candidates[i].title;
-        items[i].current = candidates[i].processId == playerProcessId;
+        items[i].current = candidates[i].processId == player.processId();
     }
     ui::MenuSetup menu;
     menu.title = msg(MAttachTitle);
     menu.helpTopic = help::Attach;
+    menu.window = ui::Window::AttachMenu;
     const int choice = ui::showMenu(menu, items);
     if (choice < 0 || static_cast<std::size_t>(choice) >= candidates.size()) return false;
     const PlayerCandidate &chosen = candidates[choice];
 
-    // Both interfaces are taken before the context changes; a player that lacks
+    // Both interfaces are taken before the link changes; a player that lacks
     // either leaves the editor detached rather than attached with a null reference.
     ComRef<IMediaSeeking> seeking;
     ComRef<IMediaControl> control;
@@ -122,23 +113,18 @@ bool EditorContext::attachPlayer()
         chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
     }
     const bool linked = chosen.processId != 0 && seeking && control;
-    if (!linked) {
+    if (linked)
+        player.attach(chosen.processId, chosen.window, chosen.kind, std::move(control),
+                      std::move(seeking));
+    else {
         seeking.reset();
         control.reset();
+        player.detach();
     }
-    playerProcessId = linked ? chosen.processId : 0;
-    playerWindow = linked ? chosen.window : nullptr;
-    playerKind = linked ? chosen.kind : player::Kind::MediaPlayerClassic;
-    mediaSeeking = std::move(seeking);  // the old reference goes after the new one is in
-    mediaControl = std::move(control);
     // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
     if (chosen.processId != 0 && !linked)
-        player::tellUser({MPlayerUnreachable, MPlayerNotAttached});
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                        {msg(MPlayerUnreachable), msg(MPlayerNotAttached)}, nullptr,
+                        ui::Window::ErrorMessage);
     return true;
-}
-
-Timestamp EditorContext::playerPosition()
-{
-    if (!attached()) return kNoTime;
-    return player::currentPosition(*mediaSeeking);
 }

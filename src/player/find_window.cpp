@@ -2,7 +2,7 @@
 // whose class is one of the players'.
 #include "find_window.h"
 
-#include "../plugin/win32_exception.h"
+#include "../platform/win32_exception.h"
 
 namespace {
 

@@ -1,18 +1,17 @@
 // The editor's input hook: Scroll Lock tracking, following playback with the
 // cursor, and plain F2 to save the script and have the player reload it.
-#include "player_services.h"
+#include "player_commands.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/editor_input.h"
-#include "../plugin/editor_context.h"
 #include "../script/dialogue_line.h"
 
 #include <vector>
 
-// The Scroll Lock state as last seen in an input event, for every editor.
-bool scrollLockOn = false;
-
 namespace {
+
+// The Scroll Lock state as last seen in an input event, for every editor.
+bool scrollLock = false;
 
 constexpr DWORD kModifierKeys =
     RIGHT_ALT_PRESSED | LEFT_ALT_PRESSED | RIGHT_CTRL_PRESSED | LEFT_CTRL_PRESSED | SHIFT_PRESSED;
@@ -23,9 +22,9 @@ void trackScrollLock(const INPUT_RECORD &rec, bool keyEvent)
         const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
         // A keyless event carries no reliable key state.
         if (key.wVirtualKeyCode || key.wVirtualScanCode || key.uChar.AsciiChar)
-            scrollLockOn = (key.dwControlKeyState & SCROLLLOCK_ON) != 0;
+            scrollLock = (key.dwControlKeyState & SCROLLLOCK_ON) != 0;
     } else if (rec.EventType == MOUSE_EVENT) {
-        scrollLockOn = (rec.Event.MouseEvent.dwControlKeyState & SCROLLLOCK_ON) != 0;
+        scrollLock = (rec.Event.MouseEvent.dwControlKeyState & SCROLLLOCK_ON) != 0;
     }
 }
 
@@ -52,43 +51,41 @@ struct CoveringLine {
 
 }  // namespace
 
-int EditorContext::processInput(const INPUT_RECORD *rec)
+bool scrollLockOn() { return scrollLock; }
+
+int processInput(const PlayerLink &player, std::vector<Timestamp> &followStarts,
+                 const INPUT_RECORD &rec)
 {
-    const bool keyEvent = isKeyEvent(*rec);
-    const KEY_EVENT_RECORD &key = rec->Event.KeyEvent;
-    trackScrollLock(*rec, keyEvent);
+    const bool keyEvent = isKeyEvent(rec);
+    const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
+    trackScrollLock(rec, keyEvent);
 
     // The player's state is a cross-process call that may wait for a graph
     // changing state: it is asked only for an event that can start a step.
-    if (scrollLockOn && rec->EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && attached() &&
-        player::isRunning(*mediaControl))
-        followPlayback();
+    if (scrollLock && rec.EventType == KEY_EVENT && key.wVirtualKeyCode == 0 && player.isRunning())
+        followPlayback(player, followStarts);
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
         currentEditor.save();
-        // Without a player the window is null and the command goes nowhere.
-        player::sendCommand(playerWindow, playerKind, player::Action::ReloadSubtitles);
+        player.send(player::Action::ReloadSubtitles);
         return 1;
     }
     return 0;
 }
 
-void EditorContext::followPlayback()
+void followPlayback(const PlayerLink &player, std::vector<Timestamp> &starts)
 {
-    const Timestamp t = playerPosition();
-    followStarts.clear();  // keeps its storage: no allocation per step once grown
-    auto fallback = [this] {
+    const Timestamp t = player.position();
+    starts.clear();  // keeps its storage: no allocation per step once grown
+    auto fallback = [&] {
         // The walk took time; the position is read again for the next line,
         // found among the start times the walk kept.
-        const Timestamp next = playerPosition();
-        for (std::size_t i = 0; i < followStarts.size(); ++i)
-            if (followStarts[i] != kNoTime && next < followStarts[i]) return static_cast<int>(i);
+        const Timestamp next = player.position();
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            if (starts[i] != kNoTime && next < starts[i]) return static_cast<int>(i);
         return -1;
     };
-    currentEditor.findLineOr(0, -1, CoveringLine{t, followStarts}, fallback);
-    if (currentEditor.redrawPending) {
-        currentEditor.redraw();
-        currentEditor.redrawPending = false;
-    }
+    currentEditor.findLineOr(0, -1, CoveringLine{t, starts}, fallback);
+    currentEditor.redraw();
 }

@@ -1,11 +1,10 @@
 // The Seek menu: moves the attached player to the current line's start or end,
 // a frame back or forward, or to a typed time.
-#include "player_services.h"
+#include "player_commands.h"
 
 #include "../editor/current_editor.h"
-#include "../plugin/editor_context.h"
-#include "../plugin/help_topics.h"
 #include "../script/dialogue_line.h"
+#include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 #include "../ui/time_input.h"
 
@@ -16,43 +15,47 @@ namespace {
 constexpr const char *kSeekHistory = "Cuewright.Seek";
 
 // A line without the time gives -1, and the player is sent there as it is.
-bool seekToLine(EditorContext &context, Timestamp (*readTime)(HostText))
+bool seekToLine(const PlayerLink &player, Timestamp (*readTime)(HostText))
 {
-    const Timestamp t = readTime(currentEditor.getLine().view());
-    if (context.attached()) player::seekTo(*context.mediaSeeking, t);
+    player.seekTo(readTime(currentEditor.getLine().view()));
     return true;
 }
 
-bool stepFrame(EditorContext &context, player::Action step)
+bool stepFrame(const PlayerLink &player, player::Action step)
 {
-    if (context.attached()) player::postCommand(context.playerWindow, context.playerKind, step);
+    player.post(step);
     return true;
 }
 
-bool seekToTypedTime(EditorContext &context)
+bool seekToTypedTime(const PlayerLink &player)
 {
     // The box opens on the player's position; without one there is nothing to offer.
-    const std::optional<Timestamp> now = context.requirePlayerPosition();
+    const std::optional<Timestamp> now = player.requirePosition();
     if (!now) return true;
-    const Timestamp t = inputTime(*now, msg(MSeekInputTitle), msg(MSeekInputPrompt), kSeekHistory,
-                                  help::SeekCustom);
-    if (context.attached()) player::seekTo(*context.mediaSeeking, t);
+    const std::optional<Timestamp> typed =
+        askTime(*now, msg(MSeekInputTitle), msg(MSeekInputPrompt), kSeekHistory, help::SeekCustom,
+                ui::Window::SeekTimeBox);
+    // Esc, or an entry that is not a time, seeks to where the box opened.
+    player.seekTo(typed && *typed != kNoTime ? *typed : *now);
     return true;
 }
 
-const ui::MenuEntry<EditorContext> kSeekMenu[] = {
-    {MSeekStart, [](EditorContext &c) { return seekToLine(c, readStartTime); }},
-    {MSeekEnd, [](EditorContext &c) { return seekToLine(c, readEndTime); }},
-    ui::menuSeparator<EditorContext>(),
-    {MFrameBack, [](EditorContext &c) { return stepFrame(c, player::Action::FrameBack); }},
-    {MFrameForward, [](EditorContext &c) { return stepFrame(c, player::Action::FrameForward); }},
-    ui::menuSeparator<EditorContext>(),
+using Entry = ui::MenuEntry<const PlayerLink>;
+
+const Entry kSeekMenu[] = {
+    {MSeekStart, [](const PlayerLink &p) { return seekToLine(p, readStartTime); }},
+    {MSeekEnd, [](const PlayerLink &p) { return seekToLine(p, readEndTime); }},
+    ui::menuSeparator<const PlayerLink>(),
+    {MFrameBack, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
+    {MFrameForward, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
+    ui::menuSeparator<const PlayerLink>(),
     {MSeekTyped, seekToTypedTime},
 };
 
 }  // namespace
 
-bool EditorContext::showSeekMenu()
+bool showSeekMenu(const PlayerLink &player)
 {
-    return ui::runMenu<EditorContext>(MSeekTitle, help::Seek, kSeekMenu, *this);
+    return ui::runMenu<const PlayerLink>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu,
+                                         player);
 }

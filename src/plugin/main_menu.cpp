@@ -1,44 +1,39 @@
-// The main menu, the hub of the interactive commands, and the pause toggle.
-#include "editor_context.h"
-#include "help_topics.h"
+// The main menu: the way to every interactive command of an editor.
+#include "main_menu.h"
 
-#include "../player/player_services.h"
+#include "../commands/commands.h"
+#include "../player/player_commands.h"
+#include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 
 namespace {
 
-using Entry = ui::MenuEntry<EditorContext>;
+using Entry = ui::MenuEntry<EditorData>;
 
-bool attached(const EditorContext &c) { return c.attached(); }
+bool attached(const EditorData &e) { return e.player.attached(); }
 
-bool notPlaying(const EditorContext &c)
-{
-    return !c.attached() || !player::isRunning(*c.mediaControl);
-}
+bool notPlaying(const EditorData &e) { return !e.player.isRunning(); }
 
 const Entry kMainMenu[] = {
-    {MAttach, ui::perform<&EditorContext::attachPlayer>, nullptr, attached},
-    ui::menuSeparator<EditorContext>(),
-    {MPause, ui::perform<&EditorContext::togglePause>, attached, notPlaying},
-    {MSeek, ui::perform<&EditorContext::showSeekMenu>, attached},
-    ui::menuSeparator<EditorContext>(),
-    {MPhrase, ui::perform<&EditorContext::showPhraseMenu>},
-    {MStyle, ui::perform<&EditorContext::showStyleMenu>},
-    {MTiming, ui::perform<&EditorContext::showTimingMenu>},
+    {MAttach, [](EditorData &e) { return attachPlayer(e.player); }, nullptr, attached},
+    ui::menuSeparator<EditorData>(),
+    {MPause,
+     [](EditorData &e) {
+         togglePause(e.player);
+         return true;
+     },
+     attached, notPlaying},
+    {MSeek, [](EditorData &e) { return showSeekMenu(e.player); }, attached},
+    ui::menuSeparator<EditorData>(),
+    {MPhrase, [](EditorData &e) { return showPhraseMenu(e.player); }},
+    {MStyle, [](EditorData &) { return showStyleMenu(); }},
+    {MTiming, [](EditorData &e) { return showTimingMenu(e.memory, e.player); }},
 };
 
 }  // namespace
 
-bool EditorContext::showMainMenu()
+bool showMainMenu(EditorData &editor)
 {
-    return ui::runMenu<EditorContext>(MTitle, help::Reference, kMainMenu, *this);
-}
-
-void EditorContext::togglePause()
-{
-    if (!attached()) return;
-    if (player::isRunning(*mediaControl))
-        player::pause(*mediaControl);
-    else
-        player::run(*mediaControl);
+    return ui::runMenu<EditorData>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
+                                   editor);
 }

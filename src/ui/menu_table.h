@@ -1,12 +1,12 @@
 // A menu of commands as one table: each item's message, when it is enabled or
 // checked, and its action, side by side, so that an item's place in the menu
-// and what it does cannot drift apart.
+// and what it does cannot drift apart. Context is what the table's commands
+// need, handed to each action and test.
 #pragma once
 
 #include "ui.h"
 
 #include <span>
-#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -30,38 +30,16 @@ constexpr MenuEntry<Context> menuSeparator()
     return entry;
 }
 
-namespace detail {
-template <typename>
-struct MemberCommand;
-template <typename Context, typename Result>
-struct MemberCommand<Result (Context::*)()> {
-    using Owner = Context;
-    using Answer = Result;
-};
-}  // namespace detail
-
-// An entry's action made of a member command of the context, taking nothing:
-// its own answer when it gives one, done once chosen when it gives none.
-template <auto command>
-bool perform(typename detail::MemberCommand<decltype(command)>::Owner &context)
-{
-    if constexpr (std::is_void_v<typename detail::MemberCommand<decltype(command)>::Answer>) {
-        (context.*command)();
-        return true;
-    } else {
-        return (context.*command)();
-    }
-}
-
 // Shows the menu until an action is done (true) or the menu is left (false).
 // The items' states are read again each time it is shown. A table with
 // states to show (an enabled or checked test) is drawn as a menu of states.
 template <typename Context>
-bool runMenu(MessageId title, const char *helpTopic, std::span<const MenuEntry<Context>> table,
-             Context &context)
+bool runMenu(MessageId title, const char *helpTopic, Window window,
+             std::span<const MenuEntry<Context>> table, Context &context)
 {
     MenuSetup setup;
     setup.helpTopic = helpTopic;
+    setup.window = window;
     for (const MenuEntry<Context> &entry : table)
         if (entry.enabled || entry.checked) setup.showsStates = true;
     for (;;) {

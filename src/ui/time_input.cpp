@@ -3,8 +3,8 @@
 
 #include "ui.h"
 
-std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
-                                   const char *historyName, const char *helpTopic)
+std::optional<Timestamp> askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                                 const char *historyName, const char *helpTopic, ui::Window window)
 {
     const TimeText<HostChar> shown(prefill);  // throws before any box
     const std::optional<HostString> entry =
@@ -13,17 +13,10 @@ std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, con
                       .history = historyName,
                       .helpTopic = helpTopic,
                       .prefill = shown,
-                      .maxLength = kTimeTextLength});  // the box takes at most ten
+                      .maxLength = kTimeTextLength,  // the box takes at most ten
+                      .window = window});
     if (!entry) return std::nullopt;
     // A shorter entry does not parse; a longer one, from a host that wrote
     // past the box's length, is cut to the ten the box keeps.
     return parseTime(HostText(*entry).substr(0, kTimeTextLength));
-}
-
-Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar *prompt,
-                    const char *historyName, const char *helpTopic)
-{
-    const Timestamp entered =
-        enterTime(defaultTime, title, prompt, historyName, helpTopic).value_or(kNoTime);
-    return entered != kNoTime ? entered : defaultTime;
 }

@@ -1,5 +1,7 @@
-// Asking the user for a time in the host's input box.
+// The one way to ask the user for a time: the host's input box.
 #pragma once
+
+#include "window.h"
 
 #include "../platform/host_text.h"
 #include "../script/timestamp.h"
@@ -9,10 +11,5 @@
 // Shows the input box pre-filled with prefill's ten characters and taking ten;
 // throws for a negative prefill before any box. The entered time, kNoTime for
 // an entry that is not a time, nothing on Esc. helpTopic is a bare topic name.
-std::optional<Timestamp> enterTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
-                                   const char *historyName, const char *helpTopic);
-
-// The same box; the entered time, or defaultTime on Esc or an entry that is
-// not a time.
-Timestamp inputTime(Timestamp defaultTime, const HostChar *title, const HostChar *prompt,
-                    const char *historyName, const char *helpTopic);
+std::optional<Timestamp> askTime(Timestamp prefill, const HostChar *title, const HostChar *prompt,
+                                 const char *historyName, const char *helpTopic, ui::Window window);

@@ -6,8 +6,9 @@
 
 #include "messages.h"
 
+#include "window.h"
+
 #include "../platform/host_text.h"
-#include "../platform/platform.h"
 
 #include <initializer_list>
 #include <optional>
@@ -20,10 +21,6 @@
 const HostChar *msg(MessageId id);
 
 namespace ui {
-
-// Every window may carry its identity, for a host that keeps one for each
-// window (FAR 3 does, as a GUID); FAR 1.7x has none and ignores it.
-using WindowId = const GUID *;
 
 // Menus.
 struct MenuItem {
@@ -40,21 +37,23 @@ struct MenuSetup {
     // A menu whose items show states (checked, disabled) rather than a list
     // with one current item; a host may draw the two kinds with other records.
     bool showsStates = false;
-    WindowId window = nullptr;
+    Window window = Window::None;
 };
 
 // A centred menu that wraps around; the chosen index, or -1 on Esc.
 int showMenu(const MenuSetup &setup, std::span<const MenuItem> items);
 
-// Message boxes with one OK button: lines[0] is the title. A warning says that
-// something failed or was refused.
+// The one way to tell the user something: a box with the title, then its
+// lines, and one OK button. A warning says that something failed or was refused.
 enum class MessageKind { Info, Warning };
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines,
-                 WindowId window = nullptr);
-inline void showMessage(MessageKind kind, const char *helpTopic,
-                        std::initializer_list<HostText> lines, WindowId window = nullptr)
+void showMessage(MessageKind kind, const HostChar *title, std::span<const HostText> lines,
+                 const char *helpTopic = nullptr, Window window = Window::None);
+inline void showMessage(MessageKind kind, const HostChar *title,
+                        std::initializer_list<HostText> lines, const char *helpTopic = nullptr,
+                        Window window = Window::None)
 {
-    showMessage(kind, helpTopic, std::span<const HostText>(lines.begin(), lines.size()), window);
+    showMessage(kind, title, std::span<const HostText>(lines.begin(), lines.size()), helpTopic,
+                window);
 }
 
 // The input box.
@@ -65,7 +64,7 @@ struct InputBoxSetup {
     const char *helpTopic = nullptr;
     HostText prefill;   // cut to maxLength
     int maxLength = 0;  // characters the entry may have
-    WindowId window = nullptr;
+    Window window = Window::None;
 };
 
 // What the user entered, up to maxLength characters; nothing on Esc and on an
@@ -115,7 +114,7 @@ struct DialogSetup {
     int width = 0, height = 0;  // centred on the screen
     const char *helpTopic = nullptr;
     DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
-    WindowId window = nullptr;
+    Window window = Window::None;
 };
 
 // Runs a modal dialog over items; on return each item's text is what the

@@ -2,7 +2,7 @@
 // inserted, two rewritten. The two lines are put back between the runs.
 #include "bench_support.h"
 
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 
 namespace {
 
@@ -14,11 +14,10 @@ void extractInTheMiddle(benchmark::State &state)
     editor.setLines(bench::script(n));
     const int middle = n / 2;
     const EditorModelLine first = editor.lines[middle], second = editor.lines[middle + 1];
-    EditorContext context;
     // Putting the lines back below leaves the emulator's gap beside the middle,
     // as the first extraction would; made outside the clock.
     editor.setCursor(middle, 0);
-    context.extractSharedPhrases();
+    extractSharedPhrases();
     editor.lines.erase(middle + 1);
     editor.lines[middle] = first;
     editor.lines[middle + 1] = second;
@@ -26,7 +25,7 @@ void extractInTheMiddle(benchmark::State &state)
         bench::Minimum{2, 3, 1, 0, 1});  // two lines read, three written, one of them new
     for (auto _ : state) {
         editor.setCursor(middle, 0);
-        report.add(bench::measure(counting, [&] { context.extractSharedPhrases(); }));
+        report.add(bench::measure(counting, [&] { extractSharedPhrases(); }));
         state.PauseTiming();
         if (static_cast<int>(editor.lines.size()) != n + 1) {
             state.SkipWithError("nothing was extracted");

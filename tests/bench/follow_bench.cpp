@@ -5,7 +5,7 @@
 #include "bench_support.h"
 
 #include "players.h"
-#include "plugin/editor_context.h"
+#include "player/player_commands.h"
 #include "script/timestamp.h"
 
 namespace {
@@ -23,11 +23,12 @@ void followAt(benchmark::State &state, bool pastTheEnd)
     player.position = pastTheEnd ? (n + 1) * step : (n - 1) * step;
     players->start(player);
 
-    EditorContext context;
+    PlayerLink link;
+    std::vector<Timestamp> followStarts;
     counting.host.menuAnswers.push_back(
         2);  // the first player, after "no player" and the separator
-    context.attachPlayer();
-    if (!context.attached()) {
+    attachPlayer(link);
+    if (!link.attached()) {
         state.SkipWithError("the player could not be attached");
         return;
     }
@@ -35,7 +36,7 @@ void followAt(benchmark::State &state, bool pastTheEnd)
     bench::Report report(bench::Minimum{n, 0, 0, pastTheEnd ? 0 : 1, 1});
     for (auto _ : state) {
         counting.editor->setCursor(0, 0);
-        report.add(bench::measure(counting, [&] { context.followPlayback(); }));
+        report.add(bench::measure(counting, [&] { followPlayback(link, followStarts); }));
     }
     if (counting.editor->curLine != (pastTheEnd ? 0 : n - 1))
         state.SkipWithError("the step landed elsewhere");

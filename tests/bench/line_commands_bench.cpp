@@ -3,7 +3,7 @@
 // put back between the runs, outside the clock.
 #include "bench_support.h"
 
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace {
 // the line's phrase break), and puts back the two lines from the middle on,
 // whatever the command made of them.
 void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bool dialog,
-                 const std::function<void(EditorContext &)> &command)
+                 const std::function<void(const PlayerLink &)> &command)
 {
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
@@ -22,7 +22,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
     const std::size_t middle = static_cast<std::size_t>(n / 2);
     const EditorModelLine first = editor.lines[middle], second = editor.lines[middle + 1];
     if (cursor < 0) cursor = static_cast<int>(first.text.find("\\N"));
-    EditorContext context;
+    const PlayerLink player;
     auto putBack = [&] {
         while (editor.lines.size() > static_cast<std::size_t>(n)) editor.lines.erase(middle + 1);
         while (editor.lines.size() < static_cast<std::size_t>(n))
@@ -34,7 +34,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
     for (auto _ : state) {
         editor.setCursor(static_cast<int>(middle), cursor);
         if (dialog) counting.host.dialogAnswers.push_back(bench::shiftByOneHundredth());
-        report.add(bench::measure(counting, [&] { command(context); }));
+        report.add(bench::measure(counting, [&] { command(player); }));
         state.PauseTiming();
         if (editor.lines[middle].text == first.text) {
             state.SkipWithError("the line did not change");
@@ -54,7 +54,7 @@ constexpr int kAtTheBreak = -1;
 void duration(benchmark::State &state)
 {
     atTheMiddle(state, bench::Minimum{1, 1, 0, 0, 0}, 0, true,
-                [](EditorContext &c) { c.changeDuration(); });
+                [](const PlayerLink &p) { changeDuration(p); });
 }
 
 void split(benchmark::State &state)
@@ -62,20 +62,20 @@ void split(benchmark::State &state)
     // The break itself cuts the upper line and makes the lower one: one insert,
     // then one write of the lower line.
     atTheMiddle(state, bench::Minimum{1, 1, 1, 0, 1}, kAtTheBreak, false,
-                [](EditorContext &c) { c.splitLine(); });
+                [](const PlayerLink &) { splitLine(); });
 }
 
 void splitTimed(benchmark::State &state)
 {
     // As the split, with the upper line's new end written too.
     atTheMiddle(state, bench::Minimum{1, 2, 1, 0, 1}, kAtTheBreak, false,
-                [](EditorContext &c) { c.splitLineTimed(); });
+                [](const PlayerLink &p) { splitLineTimed(p); });
 }
 
 void join(benchmark::State &state)
 {
     atTheMiddle(state, bench::Minimum{2, 2, 0, 0, 1}, 0, false,
-                [](EditorContext &c) { c.joinNextLine(); });
+                [](const PlayerLink &) { joinNextLine(); });
 }
 
 }  // namespace

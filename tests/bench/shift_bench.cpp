@@ -2,7 +2,7 @@
 // the end of every line.
 #include "bench_support.h"
 
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 
 namespace {
 
@@ -11,13 +11,14 @@ void shiftWholeFile(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n));
-    EditorContext context;
+    EditorMemory memory;
+    const PlayerLink player;
     bench::Report report(
         bench::Minimum{n + 1, n, 0, 0, 1});  // the line the dialog shows, then every line
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(3);  // the whole file
         counting.host.dialogAnswers.push_back(bench::shiftByOneHundredth());
-        report.add(bench::measure(counting, [&] { context.shiftTimes(); }));
+        report.add(bench::measure(counting, [&] { shiftTimes(memory, player); }));
         counting.host.clearRecords();
     }
     bench::skipOnHostFailure(state, counting);

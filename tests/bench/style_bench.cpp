@@ -2,7 +2,7 @@
 // the whole file that reads the name of every style line.
 #include "bench_support.h"
 
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 
 namespace {
 
@@ -11,11 +11,10 @@ void collectStyles(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n, 20));
-    EditorContext context;
     bench::Report report(bench::Minimum{n + 20, 0, 0, 0, 1});
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(-1);
-        report.add(bench::measure(counting, [&] { context.showStyleMenu(); }));
+        report.add(bench::measure(counting, [&] { showStyleMenu(); }));
         counting.host.clearRecords();
     }
     report.publish(state, counting);

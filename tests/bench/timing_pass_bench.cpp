@@ -3,7 +3,7 @@
 // every line, and a second walk writes each once.
 #include "bench_support.h"
 
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 #include "script/timestamp.h"
 
 namespace {
@@ -18,8 +18,8 @@ std::vector<std::string> gappedScript(int n)
         formatTime(i * step, start, start + kTimeTextLength);
         formatTime(i * step + step * 2 / 3, end, end + kTimeTextLength);
         lines.push_back("Dialogue: 0," + std::string(start, kTimeTextLength) + "," +
-                        std::string(end, kTimeTextLength) +
-                        ",Default,,0000,0000,0000,,line " + std::to_string(i));
+                        std::string(end, kTimeTextLength) + ",Default,,0000,0000,0000,,line " +
+                        std::to_string(i));
     }
     return lines;
 }
@@ -28,7 +28,7 @@ void timingPassWholeFile(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
-    EditorContext context;
+    EditorMemory memory;
     // Read every line, then write every line but the first, which starts at 0 and meets the next.
     bench::Report report(bench::Minimum{2 * n, n - 1, 0, 0, 1});
     for (auto _ : state) {
@@ -40,7 +40,7 @@ void timingPassWholeFile(benchmark::State &state)
         accept.item = 15;  // Run, with the fields as they are at first
         counting.host.dialogAnswers.push_back({accept});
         state.ResumeTiming();
-        report.add(bench::measure(counting, [&] { context.runTimingPass(); }));
+        report.add(bench::measure(counting, [&] { runTimingPass(memory); }));
         counting.host.clearRecords();
     }
     bench::skipOnHostFailure(state, counting);

@@ -7,7 +7,7 @@
 
 #include "far_host.h"
 #include "players.h"
-#include "plugin/editor_context.h"
+#include "player/player_commands.h"
 
 #include <string>
 #include <vector>
@@ -114,13 +114,13 @@ struct PlayerA {
 };
 
 // Starts player A and picks it in the Attach menu (item 2, after "no player" and the separator).
-inline void attach(FuzzedDataProvider &in, Players &players, FarHost &host, EditorContext &context,
+inline void attach(FuzzedDataProvider &in, Players &players, FarHost &host, PlayerLink &link,
                    PlayerA &player)
 {
     players.start(playerA(in));
     player.started = player.alive = true;
     host.menuAnswers.push_back(2);
-    context.attachPlayer();
+    attachPlayer(link);
     host.menuAnswers.clear();
     host.failures.clear();
     host.clearRecords();

@@ -10,7 +10,10 @@
 #include "editor/current_editor.h"
 #include "far_host.h"
 #include "players.h"
-#include "plugin/editor_context.h"
+#include "plugin/editor_registry.h"
+#include "plugin/main_menu.h"
+#include "commands/commands.h"
+#include "player/player_commands.h"
 #include "platform/far1/host_info.h"
 
 #include <stdexcept>
@@ -46,7 +49,7 @@ struct Run {
     FuzzedDataProvider &in;
     FarHost &host;
     EditorModel &editor;
-    EditorContext &context;
+    EditorData &editorData;
     Players &players;
     edit_steps::PlayerA &player;
     std::vector<std::string> log;  // the commands so far, for a failure report
@@ -200,38 +203,39 @@ void step(Run &run)
         const EditorModel::Selection s = editor.selection(static_cast<int>(i));
         selected[i] = s.start != -1 && (s.end > s.start || s.end == -1);
     }
-    EditorContext &context = run.context;
+    PlayerLink &link = run.editorData.player;
+    EditorMemory &memory = run.editorData.memory;
     int shiftScope = -1;
     bool completed = true;
     switch (op) {
-    case Split: completed = runCommand([&] { context.splitLine(); }); break;
-    case SplitTimed: completed = runCommand([&] { context.splitLineTimed(); }); break;
-    case Join: completed = runCommand([&] { context.joinNextLine(); }); break;
-    case MoveUp: completed = runCommand([&] { context.moveLineUp(); }); break;
-    case MoveDown: completed = runCommand([&] { context.moveLineDown(); }); break;
-    case Extract: completed = runCommand([&] { context.extractSharedPhrases(); }); break;
+    case Split: completed = runCommand([&] { splitLine(); }); break;
+    case SplitTimed: completed = runCommand([&] { splitLineTimed(link); }); break;
+    case Join: completed = runCommand([&] { joinNextLine(); }); break;
+    case MoveUp: completed = runCommand([&] { moveLineUp(); }); break;
+    case MoveDown: completed = runCommand([&] { moveLineDown(); }); break;
+    case Extract: completed = runCommand([&] { extractSharedPhrases(); }); break;
     case EditPhrases:
         host.dialogAnswers.push_back(edit_steps::phraseRows(in));
-        completed = runCommand([&] { context.editPhrases(); });
+        completed = runCommand([&] { editPhrases(link); });
         break;
     case Shift:
         host.menuAnswers.push_back(in.ConsumeIntegralInRange(-1, 3));
         host.dialogAnswers.push_back(edit_steps::timeDialog(in));
-        completed = runCommand([&] { context.shiftTimes(); });
+        completed = runCommand([&] { shiftTimes(memory, link); });
         if (!host.menus.empty()) shiftScope = host.menus.back().result;
         break;
     case Style:
         host.menuAnswers.push_back(in.ConsumeIntegralInRange(-1, 6));
-        completed = runCommand([&] { context.showStyleMenu(); });
+        completed = runCommand([&] { showStyleMenu(); });
         break;
     case Duration:
         host.dialogAnswers.push_back(edit_steps::timeDialog(in));
-        completed = runCommand([&] { context.changeDuration(); });
+        completed = runCommand([&] { changeDuration(link); });
         break;
-    case Follow: completed = runCommand([&] { context.followPlayback(); }); break;
+    case Follow: completed = runCommand([&] { followPlayback(link, memory.followStarts); }); break;
     case Key: {
         const INPUT_RECORD rec = edit_steps::keyEvent(in);
-        completed = runCommand([&] { context.processInput(&rec); });
+        completed = runCommand([&] { processInput(link, memory.followStarts, rec); });
         break;
     }
     case PlayerEvent: edit_steps::playerEvent(in, run.players, run.player); break;
@@ -240,7 +244,7 @@ void step(Run &run)
             host.menuAnswers.push_back(in.ConsumeIntegralInRange(-1, 8));
         host.dialogAnswers.push_back(edit_steps::timeDialog(in));
         host.inputAnswers.push_back(std::string(edit_steps::pickTimeText(in)));
-        completed = runCommand([&] { context.showMainMenu(); });
+        completed = runCommand([&] { showMainMenu(run.editorData); });
         break;
     case OpCount: break;
     }
@@ -305,16 +309,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     editor.windowHeight = in.ConsumeIntegralInRange(1, 40);
     // Now and then a host that reports the dialog's own text changes back to it.
     host.setTextNotifies = in.ConsumeBool();
-    currentEditor.redrawPending = false;
     host.failures.clear();
     edit_steps::PlayerA player;
     {
-        EditorContext context;
-        Run run{in, host, editor, context, *players, player, {}};
-        if (in.ConsumeBool()) edit_steps::attach(in, *players, host, context, player);
+        EditorData editorData;
+        Run run{in, host, editor, editorData, *players, player, {}};
+        if (in.ConsumeBool()) edit_steps::attach(in, *players, host, editorData.player, player);
         for (int i = 0; i < 16 && in.remaining_bytes() > 0; ++i) step(run);
     }
-    // The context has gone: no reference on the player may remain.
+    // The editor's data has gone: no reference on the player may remain.
     edit_steps::requireReleased(*players, player);
     return 0;
 }

@@ -86,14 +86,15 @@ void checkInput(Timestamp defaultTime, std::string_view answer)
     if (defaultTime < 0) {
         bool refused = false;
         try {
-            inputTime(defaultTime, "T", "P", "H", "Topic");
+            askTime(defaultTime, "T", "P", "H", "Topic", ui::Window::SeekTimeBox);
         } catch (const std::runtime_error &) {
             refused = true;
         }
         FUZZ_REQUIRE(refused && boxCalls == 0);
         return;
     }
-    const Timestamp got = inputTime(defaultTime, "T", "P", "H", "Topic");
+    const std::optional<Timestamp> got =
+        askTime(defaultTime, "T", "P", "H", "Topic", ui::Window::SeekTimeBox);
     FUZZ_REQUIRE(boxCalls == 1);
 
     // The box's buffer as the host left it: the default text, then the answer over it.
@@ -102,14 +103,14 @@ void checkInput(Timestamp defaultTime, std::string_view answer)
     shown[kTimeTextLength] = 0;
     FUZZ_REQUIRE(boxSource == std::string(shown, sizeof shown));
     if (answer.empty()) {
-        FUZZ_REQUIRE(got == defaultTime);
+        FUZZ_REQUIRE(!got);  // refused as Esc is
         return;
     }
     const std::size_t n = std::min(answer.size(), sizeof shown);
     std::memcpy(shown, answer.data(), n);
     if (n < sizeof shown) shown[n] = 0;
     const Timestamp typed = parseTime(shown, shown + kTimeTextLength);
-    FUZZ_REQUIRE(got == (typed != kNoTime ? typed : defaultTime));
+    FUZZ_REQUIRE(got == typed);
 }
 
 }  // namespace

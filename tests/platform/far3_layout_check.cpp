@@ -2,4 +2,4 @@
 // each build checks them: the Windows builds hold every record to its x86 or x64
 // layout, and no DLL carries this file.
 #include "platform/far3.h"
-#include "plugin/window_ids.h"
+#include "platform/far3/window_guids.h"

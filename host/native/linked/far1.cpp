@@ -1,7 +1,7 @@
 // The native runner of the FAR 1.7x build: the plugin's six entry points, linked in.
 #include "../../plugin_binding.h"
 
-#include "platform/far1/exports.h"
+#include "plugin/entry_far1.h"
 
 PluginEntryPoints linkedPlugin()
 {

@@ -2,7 +2,7 @@
 // and the period step of its synchro tick, which the runner's clock calls.
 #include "../../plugin_binding.h"
 
-#include "platform/far3/exports.h"
+#include "plugin/entry_far3.h"
 
 PluginEntryPoints linkedPlugin()
 {

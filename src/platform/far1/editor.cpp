@@ -48,13 +48,13 @@ EditorLine CurrentEditor::getLine()
     return lineOf(request);
 }
 
-int EditorLine::setText(const char *newText, int newLength) const
+int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
 {
     EditorSetString request{};
     request.StringNumber = number;
-    request.StringText = newText;
+    request.StringText = text.data();
     request.StringEOL = eol;
-    request.StringLength = newLength;
+    request.StringLength = static_cast<int>(text.size());
     return editorControl(ECTL_SETSTRING, &request);
 }
 

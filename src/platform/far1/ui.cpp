@@ -74,10 +74,12 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
                          setup.helpTopic, nullptr, nullptr, records.data(), count);
 }
 
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines, WindowId)
+void showMessage(MessageKind kind, const HostChar *title, std::span<const HostText> lines,
+                 const char *helpTopic, Window)
 {
-    // The host wants terminated items; the lines may be views into other text.
-    std::vector<std::string> texts(lines.begin(), lines.end());
+    // The host wants terminated items, the title first; the lines may be views into other text.
+    std::vector<std::string> texts{title};
+    texts.insert(texts.end(), lines.begin(), lines.end());
     std::vector<const char *> items;
     items.reserve(texts.size());
     for (const std::string &text : texts) items.push_back(text.c_str());

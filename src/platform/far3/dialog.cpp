@@ -2,7 +2,6 @@
 // with DM_GETCONSTTEXTPTR before DialogFree (FAR never writes into the items it
 // was given), and one procedure that hands the events to their owner.
 #include "far3_host.h"
-#include "windows_by_topic.h"
 
 #include "../../ui/running_events.h"
 #include "../../ui/ui.h"
@@ -116,10 +115,10 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         records.push_back(record(item, masks.back()));
     }
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id = far3host::windowFor(setup.window, far3host::Window::Dialog, setup.helpTopic);
+    const GUID *id = far3host::guidOf(setup.window);
     static const GUID none{};
     const DialogHandle dialog(far3host::info.DialogInit(
-        &window_id::Plugin, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(),
+        &far3host::kPluginGuid, id ? id : &none, -1, -1, setup.width, setup.height, topic.text(),
         records.data(), records.size(), 0, 0, setup.events ? dialogProcedure : nullptr, nullptr));
     if (!dialog.valid()) return -1;
     int result = -1;

@@ -60,15 +60,15 @@ HostString CurrentEditor::fileName()
     return name;
 }
 
-int EditorLine::setText(const HostChar *newText, int newLength) const
+int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
 {
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;
-    request.StringText = newText;
+    request.StringText = text.data();
     // The mark as read: the last line's "" stays "", where a null mark would
     // give it the editor's default one.
     request.StringEOL = eol;
-    request.StringLength = newLength;
+    request.StringLength = static_cast<int>(text.size());
     return static_cast<int>(far3host::editorControl(far3::ECTL_SETSTRING, &request));
 }
 

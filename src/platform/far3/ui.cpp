@@ -1,9 +1,7 @@
 // The UI facade on FAR 3: Menu, Message, InputBox and GetMsg with the plugin's
-// GUID, and each window's own GUID, which FAR keeps as the window's identity.
-// Every window of the plugin has one help topic of its own, so its kind and
-// topic name it; help topics stay bare, since FAR 3 resolves them by the GUID.
+// GUID, and each window's own GUID (window_guids.h), which FAR keeps as the
+// window's identity; help topics stay bare, since FAR 3 resolves them by the GUID.
 #include "far3_host.h"
-#include "windows_by_topic.h"
 
 #include "../../ui/ui.h"
 
@@ -47,26 +45,25 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
     records.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) records.push_back(menuItem(items[i], texts[i]));
     const far3host::Topic topic(setup.helpTopic);
-    const GUID *id = far3host::windowFor(setup.window, far3host::Window::Menu, setup.helpTopic);
     return static_cast<int>(far3host::info.Menu(
-        &window_id::Plugin, id, -1, -1, 0, far3::FMENU_WRAPMODE, setup.title, nullptr, topic.text(),
-        nullptr, nullptr, records.data(), records.size()));
+        &far3host::kPluginGuid, far3host::guidOf(setup.window), -1, -1, 0, far3::FMENU_WRAPMODE,
+        setup.title, nullptr, topic.text(), nullptr, nullptr, records.data(), records.size()));
 }
 
-void showMessage(MessageKind kind, const char *helpTopic, std::span<const HostText> lines,
-                 WindowId window)
+void showMessage(MessageKind kind, const HostChar *title, std::span<const HostText> lines,
+                 const char *helpTopic, Window window)
 {
-    // FAR wants terminated items; the lines may be views into other text.
-    std::vector<HostString> texts(lines.begin(), lines.end());
+    // FAR wants terminated items, the title first; the lines may be views into other text.
+    std::vector<HostString> texts{title};
+    texts.insert(texts.end(), lines.begin(), lines.end());
     std::vector<const HostChar *> items;
     items.reserve(texts.size());
     for (const HostString &text : texts) items.push_back(text.c_str());
     const far3::FARMESSAGEFLAGS flags =
         far3::FMSG_MB_OK | (kind == MessageKind::Warning ? far3::FMSG_WARNING : 0);
     const far3host::Topic topic(helpTopic);
-    far3host::info.Message(&window_id::Plugin,
-                           far3host::windowFor(window, far3host::Window::Message, helpTopic), flags,
-                           topic.text(), items.data(), items.size(), 0);
+    far3host::info.Message(&far3host::kPluginGuid, far3host::guidOf(window), flags, topic.text(),
+                           items.data(), items.size(), 0);
 }
 
 std::optional<HostString> inputBox(const InputBoxSetup &setup)
@@ -78,11 +75,9 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup)
     const far3host::Topic topic(setup.helpTopic);
     const far3host::Topic history(setup.history);
     // FAR 3 answers Esc and an empty entry alike: 0, with "" written.
-    if (far3host::info.InputBox(
-            &window_id::Plugin,
-            far3host::windowFor(setup.window, far3host::Window::InputBox, setup.helpTopic),
-            setup.title, setup.prompt, history.text(), buffer.data(), buffer.data(), buffer.size(),
-            topic.text(), 0) == 0)
+    if (far3host::info.InputBox(&far3host::kPluginGuid, far3host::guidOf(setup.window), setup.title,
+                                setup.prompt, history.text(), buffer.data(), buffer.data(),
+                                buffer.size(), topic.text(), 0) == 0)
         return std::nullopt;
     std::size_t length = 0;
     while (length < buffer.size() && buffer[length]) ++length;

@@ -2,7 +2,8 @@
 // mebibyte and a script of a hundred thousand lines. They stay within the
 // host's text, keep every byte they do not own, and finish.
 #include "players.h"
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
+#include "player/player_commands.h"
 #include "script/dialogue_line.h"
 
 #include "../editor/emulated_editor.h"
@@ -29,7 +30,7 @@ protected:
     {
         return "Dialogue: " + fields + text;
     }
-    // Attaches the context to a playing player at the given time.
+    // Attaches the editor to a playing player at the given time.
     void attachPlayerAt(Timestamp position)
     {
         PlayerOptions o;
@@ -38,12 +39,13 @@ protected:
         o.state = PlayerState::Running;
         players->start(o);
         host.menuAnswers.push_back(2);  // after "no player" and the separator
-        context.attachPlayer();
-        ASSERT_TRUE(context.attached());
+        attachPlayer(player);
+        ASSERT_TRUE(player.attached());
     }
 
     std::unique_ptr<Players> players = makePlayers();
-    EditorContext context;
+    PlayerLink player;
+    EditorMemory memory;
 };
 
 // Line i of a long script, 0.3 s long from 0.3 i.
@@ -73,7 +75,7 @@ TEST_F(LargeBuffers, SplittingAndJoiningAMebibyteLineKeepsEveryByte)
     const int middle = static_cast<int>(original.size() - text.size() / 2);
     editor->setCursor(0, middle);
 
-    context.splitLine();
+    splitLine();
     ASSERT_EQ(editor->lines.size(), 3u);
     const std::string upper = editor->lines[0].text, lower = editor->lines[1].text;
     const std::string lowerFields =
@@ -81,7 +83,7 @@ TEST_F(LargeBuffers, SplittingAndJoiningAMebibyteLineKeepsEveryByte)
     ASSERT_EQ(lower.substr(0, lowerFields.size()), lowerFields);
     EXPECT_EQ(upper + lower.substr(lowerFields.size()), original);
 
-    context.joinNextLine();
+    joinNextLine();
     ASSERT_EQ(editor->lines.size(), 2u);
     EXPECT_EQ(editor->lines[0].text, original.substr(0, middle) + "\\N" + original.substr(middle));
     EXPECT_EQ(editor->lines[1].text, "Comment: after");
@@ -93,18 +95,18 @@ TEST_F(LargeBuffers, FieldWritersAndThePhraseEditorStayWithinAMebibyteLine)
     editor->setLines({line(kFields, text), "Style: Wide,Arial,20"});
 
     host.menuAnswers.push_back(0);
-    context.showStyleMenu();
+    showStyleMenu();
     EXPECT_EQ(editor->lines[0].text, line("0,0:00:01.00,0:00:02.00,Wide,,0000,0000,0000,,", text));
 
     host.menuAnswers.push_back(0);  // the current line
     host.dialogAnswers.push_back(
         {{DialogStep::Type, 1, " 0:00:01.00", 0}, {DialogStep::Accept, -1, "", 0}});
-    context.shiftTimes();
+    shiftTimes(memory, player);
     EXPECT_EQ(editor->lines[0].text, line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text));
 
     // The row holds the whole phrase, and a phrase typed beside it keeps it whole.
     host.dialogAnswers.push_back({{DialogStep::Type, 1, "z", 0}, {DialogStep::Accept, -1, "", 0}});
-    context.editPhrases();
+    editPhrases(player);
     EXPECT_EQ(editor->lines[0].text,
               line("0,0:00:02.00,0:00:03.00,Wide,,0000,0000,0000,,", text + "\\Nz"));
     EXPECT_TRUE(host.failures.empty());
@@ -115,7 +117,7 @@ TEST_F(LargeBuffers, ExtractsAMebibytePhraseThatTwoLinesShare)
     const std::string shared(kMebibyte, 's');
     editor->setLines({line(kFields, "one\\N" + shared),
                       line("0,0:00:02.00,0:00:04.00,Top,,0000,0000,0000,,", shared + "\\Ntwo")});
-    context.extractSharedPhrases();
+    extractSharedPhrases();
     ASSERT_EQ(editor->lines.size(), 3u);
     EXPECT_EQ(editor->lines[0].text, line(kFields, "one"));
     EXPECT_EQ(editor->lines[1].text,
@@ -128,14 +130,14 @@ TEST_F(LargeBuffers, FollowsPlaybackToTheLastOfAHundredThousandLines)
     constexpr int n = 100000;
     editor->setLines(longScript(n));
     attachPlayerAt((n - 1) * 30 * kHundredth + kHundredth);
-    context.followPlayback();
+    followPlayback(player, memory.followStarts);
     EXPECT_EQ(editor->curLine, n - 1);
     EXPECT_EQ(editor->topLine, n - 1 - (editor->windowHeight - 1) / 2);
 
     // Past every line: both walks find nothing and the cursor stays.
     players->set("A", n * 30 * kHundredth, std::nullopt);
     editor->setCursor(7, 0);
-    context.followPlayback();
+    followPlayback(player, memory.followStarts);
     EXPECT_EQ(editor->curLine, 7);
 }
 
@@ -152,7 +154,7 @@ TEST_F(LargeBuffers, ShiftsAndExtractsAtTheEndOfAHundredThousandLines)
     host.menuAnswers.push_back(2);
     host.dialogAnswers.push_back(
         {{DialogStep::Type, 1, "-0:00:00.10", 0}, {DialogStep::Accept, -1, "", 0}});
-    context.shiftTimes();
+    shiftTimes(memory, player);
     EXPECT_EQ(editor->lines[n - 4].text, lines[n - 4]);
     EXPECT_EQ(readStartTime(editor->lines[n - 3].text),
               (n - 3) * 30 * kHundredth - 10 * kHundredth);
@@ -166,7 +168,7 @@ TEST_F(LargeBuffers, ShiftsAndExtractsAtTheEndOfAHundredThousandLines)
     formatTime((n - 2) * 30 * kHundredth - 10 * kHundredth, start, start + kTimeTextLength);
     formatTime(n * 30 * kHundredth - 10 * kHundredth, end, end + kTimeTextLength);
     editor->setCursor(n - 2, 0);
-    context.extractSharedPhrases();
+    extractSharedPhrases();
     ASSERT_EQ(editor->lines.size(), static_cast<std::size_t>(n + 1));
     EXPECT_EQ(editor->lines[n - 2].text, withoutBoth(first));
     EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: Marked=0," + std::string(start, sizeof start) +

@@ -1,6 +1,6 @@
 // The phrase editor's hold on the player: paused while the dialog is up, and set
 // running again on every way out only when it was running before.
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 
 #include "../editor/emulated_editor.h"
 
@@ -52,10 +52,10 @@ protected:
             log.push_back("Dialog");
             if (dialogThrows) throw std::bad_alloc();
         };
-        context.playerProcessId = 42;
-        context.mediaControl = ComRef<IMediaControl>::adopt(&graph);
+        player.attach(42, nullptr, player::Kind::MediaPlayerClassic,
+                      ComRef<IMediaControl>::adopt(&graph), {});
     }
-    void TearDown() override { context.mediaControl = {}; }
+    void TearDown() override { player.detach(); }
 
     void answer(DialogStep::Kind kind)
     {
@@ -67,7 +67,7 @@ protected:
     std::vector<std::string> log;
     bool dialogThrows = false;
     LoggingGraph graph{log};
-    EditorContext context;
+    PlayerLink player;
 };
 
 using Log = std::vector<std::string>;
@@ -78,7 +78,7 @@ TEST_F(PhraseEditorPlayer, PausesAPlayingPlayerForTheDialogAndResumesItAfterAcce
         SCOPED_TRACE(kind);
         log.clear();
         answer(kind);
-        context.editPhrases();
+        editPhrases(player);
         EXPECT_EQ(log, (Log{"GetState", "Pause", "Dialog", "Run"}));
     }
 }
@@ -95,7 +95,7 @@ TEST_F(PhraseEditorPlayer, LeavesAPausedStoppedOrSilentPlayerPaused)
         graph.dead = c.dead;
         log.clear();
         answer(DialogStep::Accept);
-        context.editPhrases();
+        editPhrases(player);
         EXPECT_EQ(log, (Log{"GetState", "Pause", "Dialog"}));
     }
 }
@@ -103,7 +103,7 @@ TEST_F(PhraseEditorPlayer, LeavesAPausedStoppedOrSilentPlayerPaused)
 TEST_F(PhraseEditorPlayer, ResumesAPlayingPlayerWhenTheLineIsNoDialogueLine)
 {
     editor->setLines({"Comment: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,one"});
-    context.editPhrases();
+    editPhrases(player);
     EXPECT_EQ(log, (Log{"GetState", "Pause", "Run"}));
 }
 
@@ -111,15 +111,15 @@ TEST_F(PhraseEditorPlayer, ResumesAPlayingPlayerWhenAnExceptionLeaves)
 {
     dialogThrows = true;
     answer(DialogStep::Accept);
-    EXPECT_THROW(context.editPhrases(), std::bad_alloc);
+    EXPECT_THROW(editPhrases(player), std::bad_alloc);
     EXPECT_EQ(log, (Log{"GetState", "Pause", "Dialog", "Run"}));
 }
 
 TEST_F(PhraseEditorPlayer, MakesNoPlayerCallWithoutAPlayer)
 {
-    context.playerProcessId = 0;
+    player.detach();
     answer(DialogStep::Accept);
-    context.editPhrases();
+    editPhrases(player);
     EXPECT_EQ(log, (Log{"Dialog"}));
 }
 

@@ -2,7 +2,7 @@
 // and what it writes back: a row as it was shown keeps its bytes, a changed
 // row converts only its changed stretch, and nothing unchanged is written at all.
 #include "commands/phrase_rows.h"
-#include "plugin/editor_context.h"
+#include "commands/commands.h"
 
 #include "../editor/emulated_editor.h"
 
@@ -142,7 +142,7 @@ TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
 
 class PhraseEditorWrites : public EmulatedEditor {
 protected:
-    EditorContext context;
+    PlayerLink player;
 };
 
 TEST_F(PhraseEditorWrites, WritesNothingWhenNoRowChanged)
@@ -151,7 +151,7 @@ TEST_F(PhraseEditorWrites, WritesNothingWhenNoRowChanged)
     editor->setLines(
         {"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,\xab\xcf\xf0\xe8\xbb\\N\xb9 5"});
     host.dialogAnswers.push_back({{DialogStep::Accept, -1, "", 0}});
-    context.editPhrases();
+    editPhrases(player);
     EXPECT_EQ(callsTo("EditorControl ECTL_SETSTRING"), 0);
     EXPECT_EQ(callsTo("EditorControl ECTL_OEMTOEDITOR"), 0);
     EXPECT_TRUE(host.failures.empty());
@@ -163,7 +163,7 @@ TEST_F(PhraseEditorWrites, GivesARowLongerThanAFieldItsOwnBufferWithRoomToType)
     editor->setLines({"Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,short\\N" + longRow});
     host.dialogAnswers.push_back(
         {{DialogStep::Type, 1, longRow + longRow, 0}, {DialogStep::Accept, -1, "", 0}});
-    context.editPhrases();
+    editPhrases(player);
     ASSERT_EQ(host.dialogs.size(), 1u);
     const DialogRecord &dialog = host.dialogs[0];
     EXPECT_FALSE(isVarEdit(dialog.items[0]));

@@ -1,7 +1,7 @@
 // The Style command against the emulated host: the menu call it makes and what
 // a choice or a cancel does to the line and the cursor.
-#include "plugin/editor_context.h"
-#include "plugin/help_topics.h"
+#include "commands/commands.h"
+#include "ui/help_topics.h"
 #include "ui/ui.h"
 
 #include "../editor/emulated_editor.h"
@@ -25,10 +25,7 @@ protected:
         editor->windowHeight = 3;
         editor->setCursor(3, 9);
         editor->topLine = 2;
-        currentEditor.redrawPending = false;
     }
-
-    EditorContext context;
 };
 
 }  // namespace
@@ -36,7 +33,7 @@ protected:
 TEST_F(StyleMenu, MarksEveryItemOfTheCurrentStyle)
 {
     host.menuAnswers.push_back(-1);
-    EXPECT_FALSE(context.showStyleMenu());
+    EXPECT_FALSE(showStyleMenu());
     ASSERT_EQ(host.menus.size(), 1u);
     const MenuRecord &menu = host.menus[0];
     EXPECT_EQ(menu.flags, DWORD{FMENU_WRAPMODE});
@@ -61,11 +58,10 @@ TEST_F(StyleMenu, MarksEveryItemOfTheCurrentStyle)
 TEST_F(StyleMenu, WritesTheChoiceAndPutsTheCursorBack)
 {
     host.menuAnswers.push_back(0);
-    EXPECT_TRUE(context.showStyleMenu());
+    EXPECT_TRUE(showStyleMenu());
     EXPECT_EQ(editor->lines[3].text,
               "Dialogue: 0,0:00:01.00,0:00:02.00,*Default,,0000,0000,0000,,Hello");
     EXPECT_EQ(editor->curLine, 3);
     EXPECT_EQ(editor->curPos, 9);
     EXPECT_EQ(editor->topLine, 2);
-    EXPECT_TRUE(currentEditor.redrawPending);
 }

@@ -99,12 +99,12 @@ private:
     PluginStartupInfo saved_{};
 };
 
-TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
+TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndGivesTheShiftUnlessCancelled)
 {
     TimeDialog timeDialog(
         {"Shift &by", "&Start time", 4 * kSecond, "&End time", 7 * kSecond, kNoTime, "Shift"});
     host.dialogResult = 1;
-    EXPECT_TRUE(timeDialog.show());
+    EXPECT_EQ(timeDialog.show(), Timestamp{0});
     EXPECT_EQ(host.x1, -1);
     EXPECT_EQ(host.y1, -1);
     EXPECT_EQ(host.x2, 43);
@@ -150,7 +150,7 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndReportsOnlyCancelAsFalse)
     }
 
     host.dialogResult = -1;
-    EXPECT_FALSE(timeDialog.show());
+    EXPECT_EQ(timeDialog.show(), std::nullopt);
 }
 
 TEST_F(TimeDialogTest, CutsALongLabelToFitTheFieldWithItsTerminator)
@@ -186,8 +186,8 @@ TEST_F(TimeDialogTest, ReadsEditedTextsWithinTheirFieldOnly)
         host.whileOpen = [&] {
             host.proc(nullptr, DN_EDITCHANGE, c.item, reinterpret_cast<long>(item.get()));
         };
-        timeDialog.show();
-        EXPECT_EQ(timeDialog.shift, c.shift);
+        host.dialogResult = 1;
+        EXPECT_EQ(timeDialog.show(), c.shift);
     }
 }
 

@@ -68,23 +68,19 @@ TEST_F(CurrentEditorWalk, VisitsTheRangeInOrderOrNothingWhenItIsEmpty)
         SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
         numberedLines(6);
         editor->setCursor(c.cursor, 1);
-        currentEditor.redrawPending = false;
         visited.clear();
         calls.clear();
         EXPECT_FALSE(currentEditor.findLine(c.first, c.last, recorder()));
         EXPECT_EQ(visited, c.expected);
-        EXPECT_TRUE(currentEditor.redrawPending);
         EXPECT_EQ(editor->curLine, c.cursor);
         // Each line is read as the cursor line, never by number.
         EXPECT_EQ(callsTo("EditorControl ECTL_GETSTRING"),
                   callsTo("EditorControl ECTL_GETSTRING -1"));
 
         visited.clear();
-        currentEditor.redrawPending = false;
         currentEditor.forEachLine(c.first, c.last,
                                   recorder(true));  // an action's result is ignored
         EXPECT_EQ(visited, c.expected);
-        EXPECT_TRUE(currentEditor.redrawPending);
         EXPECT_EQ(editor->curLine, c.cursor);
     }
 }
@@ -130,7 +126,6 @@ TEST_F(CurrentEditorWalk, StopsAtTheMatchWithTheLineInTheMiddleOfTheWindow)
         editor->topLine = 45;
         editor->leftPos = 3;
         editor->overtype = true;
-        currentEditor.redrawPending = false;
 
         int visits = 0;
         auto isMatch = [&visits](const EditorLine &line) {
@@ -145,7 +140,6 @@ TEST_F(CurrentEditorWalk, StopsAtTheMatchWithTheLineInTheMiddleOfTheWindow)
         EXPECT_EQ(editor->topLine, c.top);
         EXPECT_EQ(editor->leftPos, 3);
         EXPECT_TRUE(editor->overtype);
-        EXPECT_TRUE(currentEditor.redrawPending);
     }
 }
 
@@ -159,10 +153,8 @@ TEST_F(CurrentEditorWalk, PutsThePositionBackWhenAVisitThrows)
     };
     EXPECT_THROW(currentEditor.findLine(0, -1, throwsAtThree), std::runtime_error);
     EXPECT_EQ(editor->curLine, 1);
-    EXPECT_FALSE(currentEditor.redrawPending);
     EXPECT_THROW(currentEditor.forEachLine(0, -1, throwsAtThree), std::runtime_error);
     EXPECT_EQ(editor->curLine, 1);
-    EXPECT_FALSE(currentEditor.redrawPending);
 }
 
 TEST_F(CurrentEditorWalk, GetLineGivesTheCursorLinesSelection)
@@ -181,12 +173,13 @@ TEST_F(CurrentEditorWalk, GetLineGivesTheCursorLinesSelection)
     }
 }
 
-TEST_F(CurrentEditorWalk, SetTextKeepsTheLinesMarkAndLeavesTheRestAlone)
+TEST_F(CurrentEditorWalk, SetLineKeepsTheLinesMarkAndLeavesTheRestAlone)
 {
     editor->loadBytes("first\nsecond\r\nlast");
     for (int i = 0; i < 3; ++i) {
         editor->setCursor(i, 2);
-        currentEditor.getLine().setText("new");
+        const EditorLine line = currentEditor.getLine();
+        currentEditor.setLine(line.number, "new", line.eol);
     }
     const char *marks[] = {"\n", "\r\n", ""};
     for (int i = 0; i < 3; ++i) {
@@ -195,5 +188,4 @@ TEST_F(CurrentEditorWalk, SetTextKeepsTheLinesMarkAndLeavesTheRestAlone)
     }
     EXPECT_EQ(editor->curLine, 2);
     EXPECT_EQ(editor->curPos, 2);
-    EXPECT_FALSE(currentEditor.redrawPending);  // only the script writers set it
 }

@@ -27,7 +27,6 @@ protected:
     {
         editor->setLines({"Style: Top,Arial,20", std::string(c.line), "Comment: after"}, "\n");
         editor->setCursor(1, 5);
-        currentEditor.redrawPending = false;
         calls.clear();
         c.write();
     }
@@ -62,7 +61,6 @@ TEST_F(DialogueWriter, ReplacesOneFieldOfTheCursorLine)
         EXPECT_EQ(editor->lines[0].text, "Style: Top,Arial,20");
         EXPECT_EQ(editor->lines[2].text, "Comment: after");
         EXPECT_EQ(callsTo(setString), 1);
-        EXPECT_TRUE(currentEditor.redrawPending);
         EXPECT_EQ(editor->curLine, 1);
         EXPECT_EQ(editor->curPos, 5);
     }
@@ -93,7 +91,6 @@ TEST_F(DialogueWriter, LeavesLinesItCannotWriteUntouched)
         writeInMiddle(c);
         EXPECT_EQ(editor->lines[1].text, c.line);
         EXPECT_EQ(callsTo(setString), 0);
-        EXPECT_FALSE(currentEditor.redrawPending);
     }
 }
 

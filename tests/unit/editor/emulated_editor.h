@@ -19,7 +19,6 @@ protected:
         hostInfo = host.startupInfo("/plugins/Cuewright.dll");
         editor = &host.openEditor(1);
         host.trace = [this](const std::string &call) { calls.push_back(call); };
-        currentEditor.redrawPending = false;
     }
 
     // How many recorded calls begin with prefix ("EditorControl ECTL_SETSTRING").

@@ -3,7 +3,7 @@
 #include "far_host.h"
 #include "plugin/guarded.h"
 #include "platform/far1/host_info.h"
-#include "plugin/win32_exception.h"
+#include "platform/win32_exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Holds the shipped language and help files to the message numbers and help
 // topics that the code uses, read by the rules FAR itself applies to them.
 #include "messages.h"
-#include "plugin/help_topics.h"
+#include "ui/help_topics.h"
 
 #include <gtest/gtest.h>
 
@@ -397,7 +397,7 @@ TEST(HelpTopics, EveryTopicTheCodeUsesIsListed)
 {
     // The constants' values as help_topics.h spells them.
     std::map<std::string, std::string> values;
-    const std::string header = readFile(sourceDir / "src" / "plugin" / "help_topics.h");
+    const std::string header = readFile(sourceDir / "src" / "ui" / "help_topics.h");
     const std::regex constant(R"re((\w+)\s*=\s*"([^"]*)")re");
     for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
          it != std::sregex_iterator(); ++it)

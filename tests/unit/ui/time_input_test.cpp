@@ -14,10 +14,11 @@ constexpr Timestamp fallback = 2 * kSecond + 50 * kHundredth;
 
 class TimeInput : public EmulatedEditor {
 protected:
-    Timestamp ask(std::optional<std::string> answer)
+    std::optional<Timestamp> ask(std::optional<std::string> answer)
     {
         host.inputAnswers.push_back(std::move(answer));
-        return inputTime(fallback, "Title", "Prompt", "Cuewright.Seek", "Topic");
+        return askTime(fallback, "Title", "Prompt", "Cuewright.Seek", "Topic",
+                       ui::Window::SeekTimeBox);
     }
 };
 
@@ -39,19 +40,19 @@ TEST_F(TimeInput, ShowsTheDefaultInABoxOfTenCharacters)
     EXPECT_EQ(box.flags, 0u);
 }
 
-TEST_F(TimeInput, GivesTheEntryOrTheDefault)
+TEST_F(TimeInput, GivesTheEntryNoTimeForABadOneAndNothingOnEsc)
 {
     const struct {
         std::optional<std::string> entry;
-        Timestamp expected;
+        std::optional<Timestamp> expected;
     } cases[] = {
         {std::string("1:00:00.00"), kHour},
         {std::string("0:75:00.00"), 75 * kMinute},
         {std::string("1:00:00.00999"), kHour},  // the box keeps ten characters
-        {std::string("1:00:00"), fallback},     // its terminator sits inside the ten
-        {std::string("1:00:00,00"), fallback},
-        {std::string(""), fallback},  // confirmed empty: the host answers as for Esc
-        {std::nullopt, fallback},
+        {std::string("1:00:00"), kNoTime},      // its terminator sits inside the ten
+        {std::string("1:00:00,00"), kNoTime},
+        {std::string(""), std::nullopt},  // confirmed empty: the host answers as for Esc
+        {std::nullopt, std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry ? '"' + *c.entry + '"' : std::string("Esc"));
@@ -64,7 +65,7 @@ TEST_F(TimeInput, RefusesANegativeDefaultBeforeAnyBox)
 {
     host.inputAnswers.push_back(std::string("1:00:00.00"));
     try {
-        inputTime(kNoTime, "Title", "Prompt", "Cuewright.Seek", "Topic");
+        askTime(kNoTime, "Title", "Prompt", "Cuewright.Seek", "Topic", ui::Window::SeekTimeBox);
         FAIL() << "no exception";
     } catch (const std::runtime_error &e) {
         EXPECT_STREQ(e.what(), "Negative time passed to formatTime");

@@ -1,7 +1,7 @@
 // FAR 3's entry points, for a host that links the plugin directly (the native runner).
 #pragma once
 
-#include "../far3.h"
+#include "../platform/far3.h"
 
 extern "C" {
 void WINAPI GetGlobalInfoW(far3::GlobalInfo *info);

@@ -1,7 +1,7 @@
 // The entry points, for a host that links the plugin directly (the native runner).
 #pragma once
 
-#include "../far.h"
+#include "../platform/far.h"
 
 extern "C" {
 void WINAPI SetStartupInfo(const PluginStartupInfo *info);

@@ -2,7 +2,6 @@
 // and the pass's fields as last run. Plain data, one of each per editor.
 #pragma once
 
-#include "../platform/host_text.h"
 #include "../script/timing_pass.h"
 
 #include <array>
@@ -30,6 +29,3 @@ struct PassMemory {
                                          {200, true},
                                          {150, true}}};
 };
-
-// The steps to run: the fields that are on, the keyframe steps only with keyframes.
-PassSettings settingsOf(const PassMemory &memory, bool haveKeyframes);

@@ -1,17 +1,18 @@
 // The eight entry points FAR 3 calls. As on FAR 1.7x they only find the editor's
-// context, call the operation and catch at the edge. Following playback runs on
+// data, call the command and catch at the edge. Following playback runs on
 // the synchro tick, since FAR 3 sends editor plugins no idle event, and every
 // command's writes are one undo step.
-#include "exports.h"
+#include "entry_far3.h"
 
-#include "far3_host.h"
-#include "synchro_clock.h"
-#include "synchro_tick.h"
+#include "editor_registry.h"
+#include "guarded.h"
+#include "main_menu.h"
 
-#include "../../editor/current_editor.h"
-#include "../../plugin/context_registry.h"
-#include "../../plugin/guarded.h"
-#include "../../player/player_services.h"
+#include "../editor/current_editor.h"
+#include "../platform/far3/far3_host.h"
+#include "../platform/far3/synchro_clock.h"
+#include "../platform/far3/synchro_tick.h"
+#include "../player/player_commands.h"
 
 #include <cstring>
 
@@ -21,13 +22,11 @@
 #  define CUEWRIGHT_VERSION_PATCH 0
 #endif
 
-extern bool scrollLockOn;  // player/follow.cpp: as last seen in an input event
-
 namespace {
 
 void requestSynchro(void *)
 {
-    far3host::info.AdvControl(&window_id::Plugin, far3::ACTL_SYNCHRO, 0, nullptr);
+    far3host::info.AdvControl(&far3host::kPluginGuid, far3::ACTL_SYNCHRO, 0, nullptr);
 }
 
 SynchroTick synchroTick(requestSynchro, nullptr);
@@ -38,16 +37,16 @@ SynchroClock synchroClock;
 // The editor the user is in: the last EE_GOTFOCUS not followed by its EE_KILLFOCUS.
 std::intptr_t focusedEditor = -1;
 
-const GUID pluginMenuGuids[] = {window_id::PluginMenuItem};
+const GUID pluginMenuGuids[] = {far3host::kPluginMenuItemGuid};
 const far3::FarChar *const pluginMenuStrings[] = {FAR3_TEXT("Cuewright")};
 
-EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
+EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 // What the clock reads from its own thread, brought up to date on FAR's.
 void updateTick()
 {
-    synchroTick.setAttachedEditors(contextRegistry.attachedCount());
-    synchroTick.setScrollLock(scrollLockOn);
+    synchroTick.setAttachedEditors(editorRegistry.attachedCount());
+    synchroTick.setScrollLock(scrollLockOn());
 }
 
 bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -66,7 +65,7 @@ void WINAPI GetGlobalInfoW(far3::GlobalInfo *info)
     info->MinFarVersion = far3::kInterfaceVersion;
     info->Version = {CUEWRIGHT_VERSION_MAJOR, CUEWRIGHT_VERSION_MINOR, CUEWRIGHT_VERSION_PATCH, 0,
                      far3::VS_RELEASE};
-    info->Guid = window_id::Plugin;
+    info->Guid = far3host::kPluginGuid;
     info->Title = FAR3_TEXT("Cuewright");
     info->Description = FAR3_TEXT("Times subtitle scripts against a running player");
     info->Author = FAR3_TEXT("The Cuewright authors");
@@ -98,12 +97,12 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 {
     // A macro's call or an unknown item opens nothing.
     if (info->OpenFrom != far3::OPEN_EDITOR || !info->Guid ||
-        !sameGuid(*info->Guid, window_id::PluginMenuItem))
+        !sameGuid(*info->Guid, far3host::kPluginMenuItemGuid))
         return nullptr;
     guarded(false, [] {
         // One command runs per call: everything it writes is one Ctrl+Z.
         UndoGroup group;
-        return currentContext().showMainMenu();
+        return showMainMenu(currentData());
     });
     updateTick();
     return nullptr;
@@ -111,8 +110,10 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
-    const std::intptr_t result =
-        guarded(0, [&] { return currentContext().processInput(&info->Rec); });
+    const std::intptr_t result = guarded(0, [&] {
+        EditorData &editor = currentData();
+        return processInput(editor.player, editor.memory.followStarts, info->Rec);
+    });
     updateTick();
     return result;
 }
@@ -128,7 +129,7 @@ std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *inf
         case far3::EE_CLOSE:
             // FAR 3 names the closing editor by the record's EditorID.
             if (focusedEditor == info->EditorID) focusedEditor = -1;
-            contextRegistry.erase(static_cast<int>(info->EditorID));
+            editorRegistry.erase(static_cast<int>(info->EditorID));
             break;
         default: break;
         }
@@ -146,9 +147,8 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         // The editor the user is in, when FAR's current editor is that one (not a
         // viewer or the panels above it).
         if (currentEditor.state().editorId != focusedEditor) return 0;
-        EditorContext &context = currentContext();
-        if (context.attached() && player::isRunning(*context.mediaControl))
-            context.followPlayback();
+        EditorData &editor = currentData();
+        if (editor.player.isRunning()) followPlayback(editor.player, editor.memory.followStarts);
         return 0;
     });
     updateTick();
@@ -162,7 +162,7 @@ void WINAPI ExitFARW(const far3::ExitInfo *)
 #else
     synchroTick.stop();
 #endif
-    contextRegistry.clear();  // every player reference goes before COM does
+    editorRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }
 

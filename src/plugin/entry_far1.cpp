@@ -1,16 +1,18 @@
-// The six entry points FAR calls. They only find the editor's context, call the
-// operation and catch at the edge.
-#include "exports.h"
+// The six entry points FAR 1.7x calls. They only find the editor's data, call
+// the command and catch at the edge.
+#include "entry_far1.h"
 
-#include "host_info.h"
+#include "editor_registry.h"
+#include "guarded.h"
+#include "main_menu.h"
 
-#include "../../editor/current_editor.h"
-#include "../../plugin/context_registry.h"
-#include "../../plugin/guarded.h"
+#include "../editor/current_editor.h"
+#include "../platform/far1/host_info.h"
+#include "../player/player_commands.h"
 
 namespace {
 
-EditorContext &currentContext() { return contextRegistry.lookup(currentEditor.state().editorId); }
+EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
 
@@ -35,26 +37,29 @@ void WINAPI GetPluginInfo(PluginInfo *info)
 
 HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
 {
-    guarded(false, [] { return currentContext().showMainMenu(); });
+    guarded(false, [] { return showMainMenu(currentData()); });
     return INVALID_HANDLE_VALUE;
 }
 
 int WINAPI ProcessEditorEvent(int event, void *param)
 {
     return guarded(0, [&] {
-        if (event == EE_CLOSE) contextRegistry.erase(*static_cast<const int *>(param));
+        if (event == EE_CLOSE) editorRegistry.erase(*static_cast<const int *>(param));
         return 0;
     });
 }
 
 int WINAPI ProcessEditorInput(const INPUT_RECORD *rec)
 {
-    return guarded(0, [&] { return currentContext().processInput(rec); });
+    return guarded(0, [&] {
+        EditorData &editor = currentData();
+        return processInput(editor.player, editor.memory.followStarts, *rec);
+    });
 }
 
 void WINAPI ExitFAR()
 {
-    contextRegistry.clear();  // every player reference goes before COM does
+    editorRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }
 

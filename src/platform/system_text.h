@@ -1,0 +1,22 @@
+// The texts Windows keeps for the plugin: a failed call's error text and a
+// window's title. The host's character type is the DLL's, so each generation
+// asks Windows in its own (platform/far1/ and platform/far3/ system_text.cpp).
+#pragma once
+
+#include "host_text.h"
+#include "platform.h"
+
+#include <cstddef>
+
+// The system's text for a Windows error code in the ANSI code page, written
+// into [buffer, buffer + room) with its terminator; its length, 0 when the
+// system has none. Inserts are not filled: a text with %1 keeps it as it is.
+std::size_t systemErrorText(DWORD code, char *buffer, std::size_t room);
+
+// The same text in the host's characters; empty when the system has none.
+HostString hostSystemErrorText(DWORD code);
+
+// The window's title in the host's characters, as a menu item shows it: at
+// most kWindowTitleLength characters.
+inline constexpr std::size_t kWindowTitleLength = 127;
+HostString windowTitle(HWND window);

@@ -1,0 +1,4 @@
+// The one registry of the editors' data.
+#include "editor_registry.h"
+
+EditorRegistry editorRegistry;

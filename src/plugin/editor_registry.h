@@ -1,0 +1,34 @@
+// What the plugin keeps for each editor it has been used in, by editor id:
+// the link to a player and the editor's memory.
+#pragma once
+
+#include "../editor/editor_memory.h"
+#include "../player/player_link.h"
+
+#include <map>
+
+struct EditorData {
+    PlayerLink player;
+    EditorMemory memory;
+};
+
+class EditorRegistry {
+public:
+    // The data stored under id, made detached on first use. The reference
+    // stays valid until the entry is erased.
+    EditorData &lookup(int id) { return editors_.try_emplace(id).first->second; }
+    void erase(int id) { editors_.erase(id); }
+    void clear() { editors_.clear(); }
+    // How many editors are attached to a player (the synchro tick asks only then).
+    int attachedCount() const
+    {
+        int n = 0;
+        for (const auto &entry : editors_) n += entry.second.player.attached();
+        return n;
+    }
+
+private:
+    std::map<int, EditorData> editors_;
+};
+
+extern EditorRegistry editorRegistry;
