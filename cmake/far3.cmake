@@ -7,16 +7,6 @@
 add_library(far3_layout_check OBJECT ${CMAKE_SOURCE_DIR}/tests/platform/far3_layout_check.cpp)
 target_include_directories(far3_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
-# FAR 3's own pieces, apart from the sources the FAR 1.7x DLL takes (they are one
-# folder deeper than the shared sources' pattern reaches).
-file(GLOB FAR3_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/far3/*.cpp)
-# The DLL: the sources every DLL shares, compiled for FAR 3's character type,
-# and FAR 3's side of the facades.
-set(FAR3_PLUGIN_SOURCES ${PLUGIN_SHARED_SOURCES} ${FAR3_PLATFORM_SOURCES}
-    ${CMAKE_SOURCE_DIR}/src/plugin/entry_far3.cpp)
-set(FAR3_DEFINITIONS CUEWRIGHT_HOST_FAR3 CUEWRIGHT_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-  CUEWRIGHT_VERSION_MINOR=${PROJECT_VERSION_MINOR} CUEWRIGHT_VERSION_PATCH=${PROJECT_VERSION_PATCH})
-
 # Where FAR 3's DLL is made, beside its language and help files.
 set(FAR3_TEXT_DIR ${CMAKE_BINARY_DIR}/far3)
 
@@ -26,34 +16,8 @@ set(FAR3_SCENARIOS ${SCENARIOS})
 
 if(WIN32)
   # The FAR 3 DLL of this bitness, in far3/ so that it keeps the FAR 1.7x DLL's
-  # name, and the machine type FAR 3 of that bitness loads.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x64.def)
-    set(FAR3_MACHINE x86-64)
-  else()
-    set(FAR3_DEF ${CMAKE_SOURCE_DIR}/res/CuewrightFar3-x86.def)
-    set(FAR3_MACHINE i386)
-  endif()
-  # The version resource is the FAR 1.7x DLL's (windows_common.cmake).
-  add_library(Cuewright_far3 SHARED ${FAR3_PLUGIN_SOURCES} ${FAR3_DEF} ${VERSION_RESOURCE})
-  target_include_directories(Cuewright_far3 PRIVATE ${PLUGIN_INCLUDES})
-  target_compile_definitions(Cuewright_far3 PRIVATE ${FAR3_DEFINITIONS})
-  set_target_properties(Cuewright_far3 PROPERTIES PREFIX "" OUTPUT_NAME Cuewright
-    RUNTIME_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${FAR3_TEXT_DIR})
-  target_link_options(Cuewright_far3 PRIVATE ${DLL_LINK_OPTIONS})
-  target_link_libraries(Cuewright_far3 PRIVATE ole32 uuid strmiids)
-
-  enable_testing()
-  # What FAR 3 sees of the DLL: its machine type, the eight W exports, system imports.
-  add_test(NAME dll.far3.exports
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_dll ${CMAKE_OBJDUMP}
-            $<TARGET_FILE:Cuewright_far3> ${FAR3_MACHINE}
-            GetGlobalInfoW SetStartupInfoW GetPluginInfoW OpenW ProcessEditorInputW
-            ProcessEditorEventW ProcessSynchroEventW ExitFARW)
-  add_test(NAME dll.far3.release_form
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_dll $<TARGET_FILE:Cuewright_far3>
-            ${PROJECT_VERSION} $<CONFIG>)
-  set_tests_properties(dll.far3.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
+  # name, beside its language and help files.
+  add_cuewright_plugin(Cuewright_far3 far3 OUTPUT_DIR ${FAR3_TEXT_DIR} TEXTS ${FAR3_TEXT_DIR})
 
   # The scenarios under Wine against this DLL: the 32-bit runner loads either
   # generation's DLL; the 64-bit one runs in the 64-bit prefix (wine_tests.cmake).
@@ -61,10 +25,7 @@ if(WIN32)
     add_wine_scenario_test(scenarios.${WINE}.far3 --plugin $<TARGET_FILE:Cuewright_far3> ${FAR3_SCENARIOS})
   endif()
 else()
-  add_library(cuewright_far3 STATIC ${FAR3_PLUGIN_SOURCES})
-  target_include_directories(cuewright_far3 PUBLIC ${PLUGIN_INCLUDES})
-  target_compile_definitions(cuewright_far3 PUBLIC ${FAR3_DEFINITIONS})
-  target_link_libraries(cuewright_far3 PUBLIC cuewright_host)
+  add_cuewright_plugin(cuewright_far3 far3)
 
   add_library(cuewright_far3_runner INTERFACE)
   target_sources(cuewright_far3_runner INTERFACE ${CMAKE_SOURCE_DIR}/host/native/linked/far3.cpp)

@@ -1,14 +1,12 @@
 # Native build: the plugin as a static library against our own platform
 # declarations, the host emulator with its simulated desktop, and the tests.
 
-add_library(cuewright STATIC ${PLUGIN_SOURCES})
-target_include_directories(cuewright PUBLIC ${PLUGIN_INCLUDES})
-
 file(GLOB HOST_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/native/*.cpp)
 add_library(cuewright_host STATIC ${HOST_SOURCES} ${HOST_NATIVE_SOURCES})
 target_include_directories(cuewright_host PUBLIC ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
-# The plugin's platform calls are answered by the simulated desktop in host/native.
-target_link_libraries(cuewright PUBLIC cuewright_host)
+
+# FAR 1.7x's plugin; FAR 3's, cuewright_far3, is far3.cmake's.
+add_cuewright_plugin(cuewright far1)
 
 # Each native runner links one build of the plugin: this one FAR 1.7x's, and
 # cuewright-host-far3 (far3.cmake) FAR 3's. Whatever runs scenarios links one of these.

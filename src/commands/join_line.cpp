@@ -2,9 +2,9 @@
 // new phrase of the current line, and its end the current line's end. The
 // joined line is composed whole and written once.
 #include "commands.h"
-#include "phrases.h"
 
 #include "../editor/current_editor.h"
+#include "../script/phrases.h"
 
 void joinNextLine()
 {
@@ -27,7 +27,7 @@ void joinNextLine()
     if (!isDialogueLine(second.view())) return;
     const Timestamp end = readEndTime(second.view());
     if (!phrases::hasTextField(second.view())) return;
-    joined += phrases::hostBreak;
+    joined += phrases::breakText<HostChar>();
     joined += second.view().substr(phrases::textStart(second.view()));
     if (hasEndField && end >= 0) {
         // The end field lies in the first line's part of the joined text.

@@ -35,6 +35,6 @@ void goToNextTooFast(EditorMemory &memory)
     const EditorState here = currentEditor.state();
     if (!currentEditor.findLine(here.curLine + 1, -1, OverLimit{limit}))
         ui::showMessage(ui::MessageKind::Info, msg(MTooFastTitle),
-                        {fillIn(msg(MNoFastLine), {hostText(formatHundredths(limit))})},
+                        {fillIn(msg(MNoFastLine), {ascii<HostChar>(formatHundredths(limit))})},
                         help::NextTooFast);
 }

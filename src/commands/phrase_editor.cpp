@@ -1,10 +1,9 @@
 // The phrase editor: the current line's text shown one phrase per row of a
 // dialog, and written back joined with breaks, while the player waits paused.
 #include "commands.h"
-#include "phrase_rows.h"
-#include "phrases.h"
 
 #include "../editor/current_editor.h"
+#include "../script/phrases.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
@@ -34,7 +33,7 @@ private:
 
 // One edit row per phrase as the dialog shows it, one under the other, the
 // first with the focus.
-std::vector<ui::DialogItem> makeRowItems(const std::vector<PhraseRow> &rows)
+std::vector<ui::DialogItem> makeRowItems(const std::vector<PhraseRow<HostChar>> &rows)
 {
     std::vector<ui::DialogItem> items(rows.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -68,7 +67,7 @@ void editPhrases(const PlayerLink &player)
     HostString oem = text;
     currentEditor.editorToOem(oem);
 
-    const std::vector<PhraseRow> rows = cutIntoRows(text, oem);
+    const std::vector<PhraseRow<HostChar>> rows = cutIntoRows(HostText(text), HostText(oem));
     std::vector<ui::DialogItem> items = makeRowItems(rows);
     ui::DialogSetup dialog;
     dialog.width = 46;
@@ -79,7 +78,7 @@ void editPhrases(const PlayerLink &player)
 
     std::vector<HostString> edited;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        edited.push_back(rowAsEdited(rows[i], items[i].text,
+        edited.push_back(rowAsEdited(rows[i], HostText(items[i].text),
                                      [](HostString &part) { currentEditor.oemToEditor(part); }));
     const HostString joined = joinRows(edited);
     if (joined == text) return;  // nothing changed: the line is not written at all

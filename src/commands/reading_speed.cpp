@@ -48,16 +48,17 @@ void showReadingSpeed(EditorMemory &memory)
     const Timestamp duration = end - start;
     HostString length = msg(MSpeedNoTime), speed;
     if (duration > 0) {
-        length = fillIn(msg(MSpeedDuration), {hostText(formatHundredths(duration / kHundredth))});
-        speed =
-            fillIn(msg(MSpeedRate), {hostText(formatTenths(speedTenths(characters, duration)))});
+        length =
+            fillIn(msg(MSpeedDuration), {ascii<HostChar>(formatHundredths(duration / kHundredth))});
+        speed = fillIn(msg(MSpeedRate),
+                       {ascii<HostChar>(formatTenths(speedTenths(characters, duration)))});
     }
     const HostString counted =
-        fillIn(msg(MSpeedCharacters), {hostText(std::to_string(characters))});
-    const HostString shortest =
-        fillIn(msg(MSpeedShortest),
-               {hostText(formatHundredths(limit)),
-                hostText(formatHundredths(shortestDuration(characters, limit) / kHundredth))});
+        fillIn(msg(MSpeedCharacters), {ascii<HostChar>(std::to_string(characters))});
+    const HostString shortest = fillIn(
+        msg(MSpeedShortest),
+        {ascii<HostChar>(formatHundredths(limit)),
+         ascii<HostChar>(formatHundredths(shortestDuration(characters, limit) / kHundredth))});
 
     const bool over = tooFast(characters, duration, limit);
     std::vector<HostText> lines{counted, length};

@@ -1,72 +1,12 @@
 // Taking the phrases that two adjacent dialogue lines share out of both, into
 // a new line between them that spans both lines' times.
 #include "commands.h"
-#include "phrases.h"
 
 #include "../editor/current_editor.h"
+#include "../script/phrases.h"
 #include "../script/dialogue_compose.h"
 
 #include <vector>
-
-namespace phrases {
-
-namespace {
-
-// The beginning of a text that is not empty, and every position just after a
-// break that is not the end of the text.
-std::vector<std::size_t> phraseStarts(HostText text)
-{
-    std::vector<std::size_t> starts;
-    if (text.empty()) return starts;
-    starts.push_back(0);
-    for (std::size_t at = findBreak(text, 0); at < text.size();
-         at = findBreak(text, at + hostBreak.size())) {
-        const std::size_t after = at + hostBreak.size();
-        if (after != text.size()) starts.push_back(after);
-    }
-    return starts;
-}
-
-// Start of the last break lying wholly inside (a, b), or npos.
-std::size_t lastBreakWithin(HostText text, std::size_t a, std::size_t b)
-{
-    if (b < a + 1 + hostBreak.size()) return HostText::npos;
-    const std::size_t at = text.rfind(hostBreak, b - hostBreak.size());
-    return at != HostText::npos && at > a ? at : HostText::npos;
-}
-
-}  // namespace
-
-std::optional<SharedRun> findSharedRun(HostText t1, HostText t2)
-{
-    const std::vector<std::size_t> starts2 = phraseStarts(t2);
-    for (const std::size_t a : phraseStarts(t1)) {
-        std::size_t b = t1.size();
-        while (b != HostText::npos) {
-            const HostText run = t1.substr(a, b - a);
-            for (const std::size_t c : starts2) {
-                if (c + run.size() <= t2.size() && t2.substr(c, run.size()) == run &&
-                    isPhraseEnd(t2, c + run.size()))
-                    return SharedRun{a, b, c};
-            }
-            b = lastBreakWithin(t1, a, b);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<HostString> removeRun(HostText text, std::size_t u, std::size_t v)
-{
-    if (u == 0 && v == text.size()) return std::nullopt;
-    HostString rest(text);
-    if (v != text.size())
-        rest.erase(u, v + hostBreak.size() - u);  // with the break after it
-    else
-        rest.erase(u - hostBreak.size());  // with the break before it
-    return rest;
-}
-
-}  // namespace phrases
 
 namespace {
 
@@ -98,7 +38,7 @@ void extractSharedPhrases()
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
     const HostString style = readStyle(line1);
-    if (!phrases::hasTextField(line1)) return;
+    if (!phrases::hasTextField(HostText(line1))) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
     if (saved.curLine + 1 >= saved.totalLines) return;
@@ -112,13 +52,13 @@ void extractSharedPhrases()
     const EditorLine second = currentEditor.getLine();
     const HostString line2(second.view());
     const HostString mark2(second.eolView());
-    if (!isDialogueLine(line2) || !phrases::hasTextField(line2)) return;
+    if (!isDialogueLine(line2) || !phrases::hasTextField(HostText(line2))) return;
     const Timestamp start2 = readStartTime(line2);
     const Timestamp end2 = readEndTime(line2);
     if (start2 != end1) return;
 
-    const HostText fields1 = HostText(line1).substr(0, phrases::textStart(line1));
-    const HostText fields2 = HostText(line2).substr(0, phrases::textStart(line2));
+    const HostText fields1 = HostText(line1).substr(0, phrases::textStart(HostText(line1)));
+    const HostText fields2 = HostText(line2).substr(0, phrases::textStart(HostText(line2)));
     const HostText text1 = HostText(line1).substr(fields1.size());
     const HostText text2 = HostText(line2).substr(fields2.size());
     const std::optional<phrases::SharedRun> run = phrases::findSharedRun(text1, text2);

@@ -2,9 +2,9 @@
 // times copied to both or divided between them. Each line is written once: the
 // lower one is composed whole and set in one host call.
 #include "commands.h"
-#include "phrases.h"
 
 #include "../editor/current_editor.h"
+#include "../script/phrases.h"
 #include "../script/dialogue_compose.h"
 #include "../script/line_times.h"
 
@@ -72,7 +72,7 @@ void splitLineTimed(const PlayerLink &player)
     const HostString style = readStyle(text);
 
     PositionGuard guard;
-    const std::size_t at = breakPosition(phrases::textStart(text), guard);
+    const std::size_t at = breakPosition(phrases::textStart(HostText(text)), guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
         breakAt(at, composeDialogueLine(start, end, style, lowerPart(text, at)), mark, guard);

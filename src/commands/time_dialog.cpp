@@ -9,7 +9,7 @@ namespace {
 
 const char shiftMask[] = "#9:99:99.99";
 const char timeMask[] = "9:99:99.99";
-const HostString zeroShift = hostText(" 0:00:00.00");
+const HostString zeroShift = ascii<HostChar>(" 0:00:00.00");
 
 // A box never shows a negative time, though the shift itself is never limited.
 TimeText<HostChar> shownTime(Timestamp value) { return TimeText<HostChar>(value > 0 ? value : 0); }

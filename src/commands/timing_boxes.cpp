@@ -16,7 +16,7 @@ constexpr int kFigureBoxLength = 15;  // any limit or gap, with room to spare
 long long askHundredths(long long prefill, const HostChar *title, const HostChar *prompt,
                         const char *history, const char *topic, ui::Window window)
 {
-    const HostString shown = hostText(formatHundredths(prefill));
+    const HostString shown = ascii<HostChar>(formatHundredths(prefill));
     const std::optional<HostString> entry = ui::inputBox({.title = title,
                                                           .prompt = prompt,
                                                           .history = history,
@@ -32,7 +32,7 @@ long long askHundredths(long long prefill, const HostChar *title, const HostChar
 
 HostString fillIn(const HostChar *format, std::initializer_list<HostText> values)
 {
-    const HostString slot = hostText("%s");
+    const HostString slot = ascii<HostChar>("%s");
     const HostText text = format;
     HostString out;
     auto next = values.begin();

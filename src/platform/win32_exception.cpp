@@ -36,9 +36,9 @@ const char *Win32Exception::what() const noexcept
 
 HostString Win32Exception::hostWhat() const
 {
-    HostString text = hostText(std::runtime_error::what());  // the plugin's own ASCII
-    text += hostText(": ");
+    HostString text = ascii<HostChar>(std::runtime_error::what());  // the plugin's own ASCII
+    text += ascii<HostChar>(": ");
     const HostString system = hostSystemErrorText(errorCode);
-    text += system.empty() ? hostText(codeText(errorCode)) : system;
+    text += system.empty() ? ascii<HostChar>(codeText(errorCode)) : system;
     return text;
 }

@@ -16,12 +16,6 @@
 
 #include <cstring>
 
-#ifndef CUEWRIGHT_VERSION_MAJOR
-#  define CUEWRIGHT_VERSION_MAJOR 1
-#  define CUEWRIGHT_VERSION_MINOR 0
-#  define CUEWRIGHT_VERSION_PATCH 0
-#endif
-
 namespace {
 
 void requestSynchro(void *)
@@ -30,9 +24,7 @@ void requestSynchro(void *)
 }
 
 SynchroTick synchroTick(requestSynchro, nullptr);
-#if defined(_WIN32)
 SynchroClock synchroClock;
-#endif
 
 // The editor the user is in: the last EE_GOTFOCUS not followed by its EE_KILLFOCUS.
 std::intptr_t focusedEditor = -1;
@@ -78,9 +70,7 @@ void WINAPI SetStartupInfoW(const far3::PluginStartupInfo *info)
     if (info->FSF) far3host::standardFunctions = *info->FSF;
     far3host::info.FSF = &far3host::standardFunctions;
     CoInitialize(nullptr);
-#if defined(_WIN32)
     synchroClock.start(synchroTick);  // without its thread following stays off
-#endif
 }
 
 void WINAPI GetPluginInfoW(far3::PluginInfo *info)
@@ -157,11 +147,7 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
 
 void WINAPI ExitFARW(const far3::ExitInfo *)
 {
-#if defined(_WIN32)
-    synchroClock.stop();  // the thread ends before anything it could reach goes
-#else
-    synchroTick.stop();
-#endif
+    synchroClock.stop();     // the thread ends before anything it could reach goes
     editorRegistry.clear();  // every player reference goes before COM does
     CoUninitialize();
 }

@@ -12,12 +12,15 @@ using TextView = std::basic_string_view<Char>;
 template <typename Char>
 using Text = std::basic_string<Char>;
 
-// ASCII text of the plugin's own in the character type Char.
+// ASCII text of the plugin's own (a literal, a number) in the character type
+// Char: the one way it becomes host text. Every character type holds ASCII
+// alike; outside it each byte stands for the character of its value.
 template <typename Char>
 Text<Char> ascii(std::string_view text)
 {
     Text<Char> out(text.size(), Char{});
-    for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<Char>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<Char>(static_cast<unsigned char>(text[i]));
     return out;
 }
 

@@ -1,13 +1,15 @@
-// The Windows clock of the synchro tick: a thread that calls the tick's step
+// The clock of the synchro tick. On Windows a thread that calls the tick's step
 // once a period until it is stopped. The plugin links no threading runtime
-// (mingw's win32 thread model has no std::thread); these Win32 calls are all it needs.
+// (mingw's win32 thread model has no std::thread); these Win32 calls are all it
+// needs. The native build has no thread: the emulator's simulated clock calls
+// the step itself, and this clock only stops the tick.
 #pragma once
 
 #include "synchro_tick.h"
 
-#if defined(_WIN32)
-#  include "../platform.h"
+#include "../platform.h"
 
+#if defined(_WIN32)
 class SynchroClock {
 public:
     static constexpr DWORD kPeriodMs = 1000;
@@ -31,5 +33,21 @@ private:
     SynchroTick *tick_ = nullptr;
     HANDLE stopEvent_ = nullptr;
     HANDLE thread_ = nullptr;
+};
+#else
+class SynchroClock {
+public:
+    bool start(SynchroTick &tick)
+    {
+        tick_ = &tick;
+        return true;
+    }
+    void stop()
+    {
+        if (tick_) tick_->stop();
+    }
+
+private:
+    SynchroTick *tick_ = nullptr;
 };
 #endif

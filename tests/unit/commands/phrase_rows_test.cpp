@@ -1,7 +1,7 @@
 // The phrase editor's rows: the text field cut at its breaks and joined again,
 // and what it writes back: a row as it was shown keeps its bytes, a changed
 // row converts only its changed stretch, and nothing unchanged is written at all.
-#include "commands/phrase_rows.h"
+#include "script/phrases.h"
 #include "commands/commands.h"
 
 #include "../editor/emulated_editor.h"
@@ -42,7 +42,7 @@ TEST(PhraseRows, CutsOneRowPerPhraseAtLeastThreeAndJoinsThemBack)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         Rows rows;
-        for (const PhraseRow &row : cutIntoRows(c.text, c.text)) rows.push_back(row.original);
+        for (const PhraseRow<char> &row : cutIntoRows(c.text, c.text)) rows.push_back(row.original);
         EXPECT_EQ(shown(rows), shown(c.rows));
         EXPECT_EQ(joinRows(rows), c.joined);
     }
@@ -70,7 +70,7 @@ TEST(PhraseRows, ShowsEachRowAsItsOemCopyUpToItsFirstNul)
 {
     // The OEM copy is cut where the line's own bytes break, whatever it holds there.
     const std::string text("a\xab\\Nb\0c", 7), oem("a?\\Nb\0c", 7);
-    const std::vector<PhraseRow> rows = cutIntoRows(text, oem);
+    const std::vector<PhraseRow<char>> rows = cutIntoRows(text, oem);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].original, "a\xab");
     EXPECT_EQ(rows[0].shown, "a?");
@@ -131,11 +131,11 @@ TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const PhraseRow row{c.original, c.shown};
+        const PhraseRow<char> row{c.original, c.shown};
         EXPECT_EQ(rowAsEdited(row, c.edited, upperCase), std::string(c.written));
     }
     // Bytes behind a NUL, which the row cannot show, stay behind what was typed.
-    const PhraseRow hidden{std::string("ab\0cd", 5), "ab"};
+    const PhraseRow<char> hidden{std::string("ab\0cd", 5), "ab"};
     EXPECT_EQ(rowAsEdited(hidden, "xab", upperCase), std::string("Xab\0cd", 6));
     EXPECT_EQ(rowAsEdited(hidden, "ab", upperCase), hidden.original);
 }

@@ -1,5 +1,5 @@
 // The search for the run of phrases two text fields share, and its removal.
-#include "commands/phrases.h"
+#include "script/phrases.h"
 
 #include <gtest/gtest.h>
 
