@@ -9,6 +9,7 @@
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
 #include "../script/keyframe_paths.h"
+#include "../script/script_text.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
@@ -75,7 +76,7 @@ void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
         rate = parseFrameRate(file.rate);
         if (!rate)
             return refuse(memory.keyframes,
-                          {fillIn(msg(MKeyframesBadRate), {hostText(file.rate)}), path});
+                          {fillIn(msg(MKeyframesBadRate), {ascii<HostChar>(file.rate)}), path});
     } else {
         rate = rateOfEditor(memory, player);
         if (!rate) return;  // the rate box was left: nothing loaded, nothing said
@@ -84,9 +85,9 @@ void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
     if (cuts.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
 
     memory.keyframes.cuts = std::move(cuts);
-    const HostString count = hostText(std::to_string(memory.keyframes.cuts.size()));
+    const HostString count = ascii<HostChar>(std::to_string(memory.keyframes.cuts.size()));
     ui::showMessage(
         ui::MessageKind::Info, msg(MKeyframesTitle),
-        {fillIn(msg(MKeyframesLoaded), {count, hostText(formatFrameRate(*rate))}), path},
+        {fillIn(msg(MKeyframesLoaded), {count, ascii<HostChar>(formatFrameRate(*rate))}), path},
         help::Keyframes);
 }

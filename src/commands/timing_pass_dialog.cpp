@@ -2,6 +2,7 @@
 // a box that is not a number.
 #include "timing_pass_dialog.h"
 
+#include "../script/script_text.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
@@ -58,7 +59,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
     using Type = ui::DialogItem::Type;
     std::vector<HostString> typed(StepCount);
     for (int s = 0; s < StepCount; ++s)
-        typed[s] = hostText(std::to_string(memory.fields[s].milliseconds));
+        typed[s] = ascii<HostChar>(std::to_string(memory.fields[s].milliseconds));
     PassMemory result = memory;
     for (;;) {
         std::vector<ui::DialogItem> items(kItemCount);
