@@ -19,17 +19,13 @@ namespace {
 
 constexpr Timestamp kMillisecond = kHundredth / 10;
 
-// The style a line is drawn with: a leading '*' names the same style.
+// The style a line is drawn with: a leading '*' names the same style. The
+// key is only compared, so any character type goes in as its bytes.
 std::string styleKey(HostText line)
 {
-    const HostString style = readStyle(line);
-    std::string key;
-    key.reserve(style.size() * sizeof(HostChar));
-    for (std::size_t i = style.starts_with(static_cast<HostChar>('*')) ? 1 : 0; i < style.size();
-         ++i)
-        for (std::size_t b = 0; b < sizeof(HostChar); ++b)
-            key += static_cast<char>(static_cast<unsigned>(style[i]) >> (8 * b));
-    return key;
+    HostString style = readStyle(line);
+    if (!style.empty() && style.front() == static_cast<HostChar>('*')) style.erase(0, 1);
+    return {reinterpret_cast<const char *>(style.data()), style.size() * sizeof(HostChar)};
 }
 
 bool inScope(Scope scope, const EditorLine &line, int number, int cursorLine)
@@ -108,8 +104,7 @@ bool runTimingPass(EditorMemory &memory)
     PositionGuard guard;
     const auto [start, end] = readTimes(currentEditor.getLine().view());
     const ScopeItem scopes[] = {
-        {Scope::CurrentLine, MShiftLine,
-         isDialogueLine(currentEditor.getLine().view()) && start >= 0 && end >= 0},
+        {Scope::CurrentLine, MShiftLine, start >= 0 && end >= 0},
         {Scope::Block, MShiftBlock, guard.saved().hasBlock()},
         {Scope::FromCursor, MShiftFromCursor},
         {Scope::WholeFile, MShiftFile},
