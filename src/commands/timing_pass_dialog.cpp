@@ -76,9 +76,9 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
         }
         items[checkOf(LeadIn)].focus = true;
         if (!haveKeyframes) items.push_back(item(Type::Text, 3, 9, 55, msg(MPassNoKeyframes)));
-        items[kRun] = item(Type::Button, 18, 10, 0, msg(MPassRun));
+        items[kRun] = item(Type::Button, 16, 10, 0, msg(MPassRun));
         items[kRun].defaultButton = true;
-        items[kCancel] = item(Type::Button, 30, 10, 0, msg(MPassCancel));
+        items[kCancel] = item(Type::Button, 32, 10, 0, msg(MPassCancel));
 
         ui::DialogSetup setup;
         setup.width = 59;
