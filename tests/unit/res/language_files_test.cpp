@@ -174,13 +174,23 @@ TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
 }
 
 // The timing pass's check boxes end before their boxes at column 49 (a
-// check box draws "[x] " before its text, from column 3); its notes fit the dialog's width.
+// check box draws "[x] " before its text, from column 3); its notes fit the
+// dialog's width, and its two buttons side by side.
 TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
 {
     const std::pair<MessageId, size_t> widths[] = {
-        {MPassLeadIn, 41},      {MPassLeadOut, 41},    {MPassChain, 41},
-        {MPassStartBefore, 41}, {MPassStartAfter, 41}, {MPassEndBefore, 41},
-        {MPassEndAfter, 41},    {MPassSteps, 53},      {MPassNoKeyframes, 53},
+        {MPassLeadIn, 41},
+        {MPassLeadOut, 41},
+        {MPassChain, 41},
+        {MPassStartBefore, 41},
+        {MPassStartAfter, 41},
+        {MPassEndBefore, 41},
+        {MPassEndAfter, 41},
+        {MPassSteps, 53},
+        {MPassNoKeyframes, 53},
+        // "[ Run ]" from column 16 ends before Cancel at 32, which ends inside the edge.
+        {MPassRun, 11},
+        {MPassCancel, 21},
     };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
