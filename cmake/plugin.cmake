@@ -50,7 +50,14 @@ function(add_cuewright_plugin target generation)
   if(NOT EXISTS ${def})
     message(FATAL_ERROR "${package}: no export list ${def}")
   endif()
-  add_library(${target} SHARED ${sources} ${def} ${VERSION_RESOURCE})
+  # All three DLLs are Cuewright.dll: the description says which FAR each is for.
+  if(generation STREQUAL "far3")
+    set(description "Cuewright for FAR Manager 3 (${CUEWRIGHT_BITNESS}, Unicode)")
+  else()
+    set(description "Cuewright for FAR Manager 1.7x (${CUEWRIGHT_BITNESS}, ANSI)")
+  endif()
+  cuewright_version_resource(resource ${target} "${description}: subtitle timing in the editor")
+  add_library(${target} SHARED ${sources} ${def} ${resource})
   target_include_directories(${target} PRIVATE ${PLUGIN_INCLUDES})
   target_compile_definitions(${target} PRIVATE ${definitions})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME Cuewright)
@@ -66,10 +73,11 @@ function(add_cuewright_plugin target generation)
   add_test(NAME dll.${generation}.exports
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/dll_check/check_exports ${CMAKE_OBJDUMP}
             $<TARGET_FILE:${target}> ${machine} ${def})
-  # The DLL as it is shipped: the version resource, and no debug sections in a release build.
+  # The DLL as it is shipped: the version resource with its own description, and
+  # no debug sections in a release build.
   add_test(NAME dll.${generation}.release_form
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_release_form $<TARGET_FILE:${target}>
-            ${PROJECT_VERSION} $<CONFIG>)
+            ${PROJECT_VERSION} $<CONFIG> "${resource_DESCRIPTION}")
   set_tests_properties(dll.${generation}.release_form PROPERTIES ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}")
 
   # What scripts/build packs and checks, one file per package.

@@ -14,8 +14,21 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
 else()
   set(CUEWRIGHT_FILE_FLAGS 0)
 endif()
-set(VERSION_RESOURCE ${CMAKE_BINARY_DIR}/Cuewright.rc)
-configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${VERSION_RESOURCE} @ONLY)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(CUEWRIGHT_BITNESS 64-bit)
+else()
+  set(CUEWRIGHT_BITNESS 32-bit)
+endif()
+# The version resource of DLL target name, in the variable named out (and its
+# description in out_DESCRIPTION): the description says which FAR the DLL is
+# for, since all three DLLs share one file name.
+function(cuewright_version_resource out name description)
+  set(CUEWRIGHT_DESCRIPTION "${description}")
+  set(file ${CMAKE_BINARY_DIR}/${name}.rc)
+  configure_file(${CMAKE_SOURCE_DIR}/res/Cuewright.rc.in ${file} @ONLY)
+  set(${out} ${file} PARENT_SCOPE)
+  set(${out}_DESCRIPTION "${description}" PARENT_SCOPE)
+endfunction()
 
 file(GLOB HOST_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/win/*.cpp)
 if(HOST_WIN_SOURCES)

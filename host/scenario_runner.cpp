@@ -166,6 +166,7 @@ void ScenarioRunner::sceneText(const ScenarioCommand &c)
     for (std::size_t i = 0; i < times; ++i)
         lines.insert(lines.end(), c.block.begin(), c.block.end());
     editor().setLines(lines, eol_);
+    noteGivenLines();
 }
 
 void ScenarioRunner::sceneFile(const ScenarioCommand &c)
@@ -174,6 +175,7 @@ void ScenarioRunner::sceneFile(const ScenarioCommand &c)
     EditorModel &ed = editor();
     const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
     ed.loadBytes(readFile(path));
+    noteGivenLines();
     ed.fileName = std::filesystem::absolute(path).string();
     // Saves go to a copy, so that a scenario never changes its own files.
     const auto copy = std::filesystem::temp_directory_path() / copyName(path.filename().string());
@@ -330,6 +332,7 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);
+    checkStrictReading(c.line);
 }
 
 void ScenarioRunner::actionOpen(const ScenarioCommand &c)

@@ -7,6 +7,7 @@
 #include "players.h"
 #include "scenario_commands.h"
 #include "scenario_parser.h"
+#include "strict_reader.h"
 
 #include <deque>
 #include <filesystem>
@@ -112,6 +113,11 @@ private:
     int tickOnce();
     // FAR 3 checks after each action: no undo group left open, no dialog left unfreed.
     void checkFar3Leftovers();
+    // After an action that wrote lines: every editor read as a strict player
+    // reads it, failing the file at the action for a fault the scene did not
+    // already hold (scenario_strict.cpp).
+    void checkStrictReading(int actionLine);
+    void noteGivenLines();  // the current editor's lines, just set by the scene
     // The answers the last action left unused fail the file at their line.
     void checkAnswers(int actionLine);
     EditorModel &editor();
@@ -133,6 +139,7 @@ private:
     // Scenario lines of the answers still queued, oldest first.
     std::deque<int> menuLines_, inputLines_, dialogLines_;
     std::vector<std::filesystem::path> tempFiles_;
+    GivenFields givenFields_;
 };
 
 // Fails an expectation: "expected ..., seen ...".

@@ -32,7 +32,7 @@ void joinNextLine()
     if (hasEndField && end >= 0) {
         // The end field lies in the first line's part of the joined text.
         const std::size_t open = findComma(1, joined) + 1;
-        joined.replace(open, joined.find(',', open) - open, HostText(TimeText<HostChar>(end)));
+        joined.replace(open, joined.find(',', open) - open, HostText(LineTimeText<HostChar>(end)));
     }
 
     currentEditor.deleteLine();

@@ -75,6 +75,12 @@ void editPhrases(const PlayerLink &player)
     dialog.helpTopic = help::EditPhrase;
     dialog.window = ui::Window::PhraseEditorDialog;
     if (ui::runDialog(dialog, items) < 0) return;
+    // Every row as shown: the line stays as it is, even where joining the rows
+    // would drop a closing break or an empty phrase.
+    bool untouched = true;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        untouched = untouched && items[i].text == rows[i].shown;
+    if (untouched) return;
 
     std::vector<HostString> edited;
     for (std::size_t i = 0; i < rows.size(); ++i)

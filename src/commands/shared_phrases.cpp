@@ -37,7 +37,6 @@ void extractSharedPhrases()
     const HostString mark1(first.eolView());
     if (!isDialogueLine(line1)) return;
     const Timestamp start1 = readStartTime(line1);
-    const HostString style = readStyle(line1);
     if (!phrases::hasTextField(HostText(line1))) return;
     // On the last line the host would leave the cursor there, and the line
     // would be compared with itself.
@@ -68,10 +67,14 @@ void extractSharedPhrases()
     // The break leaves an empty line with the second line's mark above it, and
     // the cursor on the second line.
     currentEditor.breakLine();
-    // A numbered write: the cursor stays.
+    // A numbered write: the cursor stays. The new line is the upper line's
+    // copy but for its times and text; both lines have their ninth comma, so
+    // the script's kind is never needed.
     currentEditor.setLine(
         saved.curLine + 1,
-        composeDialogueLine(start1, end2, style, text1.substr(run->first, length)), mark2.c_str());
+        composeDialogueLine<HostChar>(line1, start1, end2, text1.substr(run->first, length),
+                                      ScriptKind::Undeclared),
+        mark2.c_str());
     rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
 
     guard.restore();

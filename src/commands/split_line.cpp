@@ -28,6 +28,19 @@ void moveCursorTo(std::size_t at, const PositionGuard &guard)
     currentEditor.setPosition(position);
 }
 
+// What the script says of its event lines' first field, from the lines above
+// the cursor line, where its header and the events' format stand. Read only
+// for a line without a ninth comma, the one case where the new line cannot
+// copy the line's own fields.
+ScriptKind scriptKindAbove(HostText line, int lineNumber)
+{
+    if (phrases::hasTextField(line)) return ScriptKind::Undeclared;
+    ScriptKindReader<HostChar> reader;
+    currentEditor.forEachLine(0, lineNumber,
+                              [&reader](const EditorLine &above) { reader.read(above.view()); });
+    return reader.kind();
+}
+
 // The text the break leaves on the lower line: nothing when it breaks at or past the end.
 HostText lowerPart(HostText text, std::size_t at)
 {
@@ -50,14 +63,16 @@ void splitLine()
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
-    const Timestamp start = readStartTime(line.view());
-    const Timestamp end = readEndTime(line.view());
-    const HostString style = readStyle(line.view());
+    const HostString text(line.view());  // reading the script's kind reads other lines
     const HostString mark(line.eolView());
 
     PositionGuard guard;
-    const std::size_t at = breakPosition(phrases::textStart(line.view()), guard);
-    breakAt(at, composeDialogueLine(start, end, style, lowerPart(line.view(), at)), mark, guard);
+    const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);
+    const std::size_t at = breakPosition(phrases::textStart(HostText(text)), guard);
+    breakAt(at,
+            composeDialogueLine<HostChar>(text, readStartTime(text), readEndTime(text),
+                                          lowerPart(text, at), kind),
+            mark, guard);
 }
 
 void splitLineTimed(const PlayerLink &player)
@@ -69,17 +84,19 @@ void splitLineTimed(const PlayerLink &player)
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
     const Timestamp position = player.position();
-    const HostString style = readStyle(text);
 
     PositionGuard guard;
+    const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);
     const std::size_t at = breakPosition(phrases::textStart(HostText(text)), guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        breakAt(at, composeDialogueLine(start, end, style, lowerPart(text, at)), mark, guard);
+        breakAt(at, composeDialogueLine<HostChar>(text, start, end, lowerPart(text, at), kind),
+                mark, guard);
         return;
     }
     const Timestamp divide = start <= position && position < end ? position : (start + end) / 2;
-    const HostString lower = composeDialogueLine(divide, end, style, lowerPart(text, at));
+    const HostString lower =
+        composeDialogueLine<HostChar>(text, divide, end, lowerPart(text, at), kind);
     // The upper line gets its new end and loses its lower part in one write;
     // the break then stands at its end and adds an empty line for the lower one.
     overwriteTime(text, 1, divide);  // both times read

@@ -28,7 +28,7 @@ bool replacedField(HostText old, int n, HostText text, HostString &updated)
 void writeTimeField(int n, Timestamp time)
 {
     if (time < 0) return;  // no time: the field stays as it is
-    replaceField(n, TimeText<HostChar>(time));
+    replaceField(n, LineTimeText<HostChar>(time));
 }
 
 }  // namespace

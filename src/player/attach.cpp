@@ -5,6 +5,7 @@
 #include "player_commands.h"
 
 #include "../platform/system_text.h"
+#include "../script/script_text.h"
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
@@ -80,7 +81,10 @@ bool attachPlayer(PlayerLink &player)
 
         PlayerCandidate candidate;
         // In the host's own characters: FAR 3's menus show the title as the player has it.
-        candidate.title = windowTitle(search.window);
+        // A title's '&' is shown, not taken for a hot key; doubling it keeps to
+        // what an item holds.
+        appendMenuLiteral(candidate.title, HostText(windowTitle(search.window)),
+                          kWindowTitleLength);
         candidate.processId = *processId;
         candidate.window = search.window;
         candidate.kind = search.kind;

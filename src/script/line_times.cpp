@@ -13,7 +13,7 @@ void appendTime(Text<Char> &out, TextView<Char> old, Timestamp time)
         out.append(old);
         return;
     }
-    out.append(TextView<Char>(TimeText<Char>(time)));
+    out.append(TextView<Char>(LineTimeText<Char>(time)));
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ template <typename Char>
 void overwriteTime(Text<Char> &line, int n, Timestamp time)
 {
     Char *field = line.data() + findComma(n, TextView<Char>(line)) + 1;
-    formatTime(time, field, field + kTimeTextLength);
+    formatTime(lineTime(time), field, field + kTimeTextLength);
 }
 
 #define INSTANTIATE(Char)                                                    \

@@ -57,5 +57,21 @@ std::size_t characterBoundary(TextView<Char> text, std::size_t pos)
     return pos;
 }
 
+// Appends text to out as a menu shows it literally: each '&', which would mark
+// the next character as the item's hot key, doubled. Stops before a character
+// (a doubled '&', a surrogate pair) that would take out past limit characters.
+template <typename Char>
+void appendMenuLiteral(Text<Char> &out, TextView<Char> text, std::size_t limit)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool mark = text[i] == static_cast<Char>('&');
+        const std::size_t width = mark ? 2 : characterBoundary(text, i + 1) == i + 1 ? 1 : 2;
+        if (out.size() + width > limit) return;
+        out += text[i];
+        if (mark) out += text[i];
+        if (width == 2 && !mark) out += text[++i];
+    }
+}
+
 // Explicit instantiations, one per character type a DLL works in.
 #define SCRIPT_FOR_EACH_CHAR(X) X(char) X(char16_t) X(wchar_t)

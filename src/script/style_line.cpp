@@ -51,7 +51,7 @@ std::basic_string<Char> styleItemText(std::size_t position, std::basic_string_vi
     } else {
         text = ascii<Char>(" ");
     }
-    text.append(name.substr(0, characterBoundary(name, kItemTextSize - 1 - text.size())));
+    appendMenuLiteral(text, name, kItemTextSize - 1);  // a name's '&' is no hot key
     return text;
 }
 

@@ -24,7 +24,8 @@ inline bool readStyleName(std::string_view line, std::string &name)
 }
 
 // The menu text of the style at 1-based position: "&N " for the first nine,
-// a blank after that, the name cut so the text and a terminator fit 128 characters.
+// a blank after that, the name with each '&' doubled (shown, not a hot key),
+// cut so the text and a terminator fit 128 characters.
 template <typename Char>
 std::basic_string<Char> styleItemText(std::size_t position, std::basic_string_view<Char> name);
 inline std::string styleItemText(std::size_t position, std::string_view name)

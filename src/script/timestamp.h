@@ -36,7 +36,8 @@ template <typename Char>
 void formatTime(Timestamp time, Char *first, Char *last);
 
 // A time's ten characters, held by value, for a caller that needs them as a
-// range; throws as formatTime does.
+// range; throws as formatTime does. As the boxes show it: past ten hours the
+// hour digit wraps.
 template <typename Char>
 class TimeText {
 public:
@@ -45,4 +46,22 @@ public:
 
 private:
     Char chars_[kTimeTextLength];
+};
+
+// The latest time a line's time field can hold. Every time the plugin writes
+// into a line goes through lineTime, so that a re-time past the top stops at
+// 9:59:59.99 instead of wrapping to the start of the script.
+constexpr Timestamp kLatestLineTime = 10 * kHour - kHundredth;
+
+// time, held to kLatestLineTime; a negative time (no time) is passed on as it is.
+constexpr Timestamp lineTime(Timestamp time)
+{
+    return time > kLatestLineTime ? kLatestLineTime : time;
+}
+
+// The ten characters with which a time is written into a line: those of lineTime(time).
+template <typename Char>
+class LineTimeText : public TimeText<Char> {
+public:
+    explicit LineTimeText(Timestamp time) : TimeText<Char>(lineTime(time)) {}
 };

@@ -90,13 +90,21 @@ void checkSplit(const Lines &before, const Lines &after, std::size_t l, bool tim
     FUZZ_REQUIRE(wellFormed(lower, 9));
     const Timestamp s = readStartTime(before[l]), e = readEndTime(before[l]);
     FUZZ_REQUIRE(readStyle(lower) == readStyle(before[l]));
-    FUZZ_REQUIRE(readEndTime(lower) == std::max<Timestamp>(e, 0));
+    // A line with all nine commas is copied field for field (but the timed
+    // split's start); a shorter one gives the default line, whose times read.
+    const bool copied = commas(before[l]) == 9;
+    const std::string_view fieldsBefore =
+        std::string_view(before[l]).substr(0, findComma(8, before[l]) + 1);
+    const std::string_view fieldsLower = std::string_view(lower).substr(0, findComma(8, lower) + 1);
+    FUZZ_REQUIRE(readEndTime(lower) == (copied ? e : std::max<Timestamp>(e, 0)));
     if (timed) {
         FUZZ_REQUIRE(readStartTime(upper) == s);
         if (s >= 0 && e >= 0) FUZZ_REQUIRE(readEndTime(upper) == readStartTime(lower));
+        if (copied) FUZZ_REQUIRE(onlyFields(fieldsBefore, fieldsLower, 0, 0, true));
         return;
     }
-    FUZZ_REQUIRE(readStartTime(lower) == std::max<Timestamp>(s, 0));
+    FUZZ_REQUIRE(readStartTime(lower) == (copied ? s : std::max<Timestamp>(s, 0)));
+    if (copied) FUZZ_REQUIRE(fieldsLower == fieldsBefore);
     // The text is cut, not lost: the upper line and the lower line's text make the old line.
     const std::size_t lowerText = findComma(8, lower) + 1;
     FUZZ_REQUIRE(upper + lower.substr(lowerText) == before[l]);

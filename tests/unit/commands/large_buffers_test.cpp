@@ -78,8 +78,7 @@ TEST_F(LargeBuffers, SplittingAndJoiningAMebibyteLineKeepsEveryByte)
     splitLine();
     ASSERT_EQ(editor->lines.size(), 3u);
     const std::string upper = editor->lines[0].text, lower = editor->lines[1].text;
-    const std::string lowerFields =
-        "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,";
+    const std::string lowerFields = "Dialogue: 0,0:00:01.00,0:00:02.00,Top,,0000,0000,0000,,";
     ASSERT_EQ(lower.substr(0, lowerFields.size()), lowerFields);
     EXPECT_EQ(upper + lower.substr(lowerFields.size()), original);
 
@@ -121,7 +120,7 @@ TEST_F(LargeBuffers, ExtractsAMebibytePhraseThatTwoLinesShare)
     ASSERT_EQ(editor->lines.size(), 3u);
     EXPECT_EQ(editor->lines[0].text, line(kFields, "one"));
     EXPECT_EQ(editor->lines[1].text,
-              "Dialogue: Marked=0,0:00:01.00,0:00:04.00,Top,,0000,0000,0000,," + shared);
+              "Dialogue: 0,0:00:01.00,0:00:04.00,Top,,0000,0000,0000,," + shared);
     EXPECT_EQ(editor->lines[2].text, line("0,0:00:02.00,0:00:04.00,Top,,0000,0000,0000,,", "two"));
 }
 
@@ -171,8 +170,8 @@ TEST_F(LargeBuffers, ShiftsAndExtractsAtTheEndOfAHundredThousandLines)
     extractSharedPhrases();
     ASSERT_EQ(editor->lines.size(), static_cast<std::size_t>(n + 1));
     EXPECT_EQ(editor->lines[n - 2].text, withoutBoth(first));
-    EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: Marked=0," + std::string(start, sizeof start) +
-                                             "," + std::string(end, sizeof end) +
+    EXPECT_EQ(editor->lines[n - 1].text, "Dialogue: 0," + std::string(start, sizeof start) + "," +
+                                             std::string(end, sizeof end) +
                                              ",Default,,0000,0000,0000,,both");
     EXPECT_EQ(editor->lines[n].text, withoutBoth(second));
     EXPECT_TRUE(host.failures.empty());

@@ -36,4 +36,38 @@ TEST(LineTimes, SetsBothFieldsAndKeepsTheRest)
     }
 }
 
+// A line holds 0:00:00.00 to 9:59:59.99: every writer stops a later time at
+// the top instead of letting the hour digit wrap to the start of the script.
+TEST(LineTimes, HoldsTimesPastTheTopAt9_59_59_99)
+{
+    const Timestamp nearTop = 9 * kHour + 58 * kMinute;
+    struct Case {
+        Timestamp time;
+        std::string_view written;
+    };
+    const Case cases[] = {
+        {kLatestLineTime, "9:59:59.99"},
+        {kLatestLineTime + kHundredth / 2 - 1, "9:59:59.99"},
+        {kLatestLineTime + kHundredth / 2, "9:59:59.99"},  // would round to ten hours
+        {10 * kHour, "9:59:59.99"},
+        {nearTop + 2 * kMinute, "9:59:59.99"},
+        {11 * kHour + 30 * kMinute, "9:59:59.99"},  // a player's position past ten hours
+        {nearTop, "9:58:00.00"},
+    };
+    for (const Case &c : cases) {
+        const std::string expected =
+            "Dialogue: 0," + std::string(c.written) + "," + std::string(c.written) + ",S,,0,0,0,,a";
+        EXPECT_EQ(withTimes("Dialogue: 0,0:00:01.00,0:00:02.00,S,,0,0,0,,a", c.time, c.time),
+                  expected)
+            << c.time;
+        std::string line = "Dialogue: 0,0:00:01.00,0:00:02.00,S,,0,0,0,,a";
+        overwriteTime(line, 0, c.time);
+        overwriteTime(line, 1, c.time);
+        EXPECT_EQ(line, expected) << c.time;
+        EXPECT_EQ(std::string_view(LineTimeText<char>(c.time)), c.written) << c.time;
+    }
+    // What a box shows is not held: past ten hours its hour digit wraps, as before.
+    EXPECT_EQ(std::string_view(TimeText<char>(10 * kHour)), "0:00:00.00");
+}
+
 }  // namespace

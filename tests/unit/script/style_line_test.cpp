@@ -69,3 +69,12 @@ TEST(StyleItemText, CutsTheNameToFitTheItemWithItsTerminator)
     EXPECT_EQ(styleItemText(10, name), " " + std::string(126, 'n'));
     EXPECT_EQ(styleItemText(1, std::string(124, 'n')).size(), 127u);
 }
+
+// A name's '&' is shown as itself: doubled, never left alone at the cut.
+TEST(StyleItemText, ShowsAnAmpersandOfTheName)
+{
+    EXPECT_EQ(styleItemText(1, "Tom & Jerry"), "&1 Tom && Jerry");
+    EXPECT_EQ(styleItemText(10, "&&"), " &&&&");
+    EXPECT_EQ(styleItemText(1, std::string(123, 'n') + "&x"), "&1 " + std::string(123, 'n'));
+    EXPECT_EQ(styleItemText(1, std::string(122, 'n') + "&x"), "&1 " + std::string(122, 'n') + "&&");
+}
