@@ -37,7 +37,7 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
     std::vector<Keyframe> cuts;
     cuts.reserve(frames.size());
     for (const long long frame : frames) {
-        if (frameStart(rate, frame) > kLastScriptTime) break;
+        if (frameStart(rate, frame) > kLatestLineTime) break;
         const Timestamp at = frameTimeText(rate, frame);
         // A line starts on the cut's frame, and ends there so that its last frame is the one before.
         cuts.push_back({at, at, at});

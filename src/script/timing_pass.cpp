@@ -45,7 +45,7 @@ void leadOut(std::vector<PassLine> &lines, const Neighbours &n, Timestamp amount
     for (std::size_t i = 0; i < lines.size(); ++i) {
         PassLine &line = lines[i];
         if (!line.inScope || line.start > line.end) continue;
-        Timestamp ceiling = kLastScriptTime;
+        Timestamp ceiling = kLatestLineTime;
         if (n.next[i] >= 0) ceiling = std::max(line.end, lines[n.next[i]].start);
         line.end = std::min(line.end + amount, ceiling);
     }

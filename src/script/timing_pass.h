@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-// The last time a script can write.
-constexpr Timestamp kLastScriptTime = 10 * kHour - kHundredth;
-
 // One timed dialogue line of the file, in file order.
 struct PassLine {
     Timestamp start = 0, end = 0;
@@ -37,7 +34,7 @@ struct PassSettings {
 };
 
 // Runs the set steps over lines, keyframes ascending by at. A step never
-// moves a time past its line's other time or outside 0..kLastScriptTime,
+// moves a time past its line's other time or outside 0..kLatestLineTime,
 // and never adds a lead into a neighbour; a line it would reverse keeps its times.
 void runTimingPass(std::vector<PassLine> &lines, const PassSettings &settings,
                    std::span<const Keyframe> keyframes);
