@@ -1,6 +1,6 @@
 # What every build makes for FAR 3 so far: the interface's layout check, and the
-# language and help files FAR 3 reads, made from the FAR 1.7x ones at build time
-# so that the two sets can never drift apart.
+# language and help files FAR 3 reads, made from the same sources as FAR 1.7x's
+# at build time so that the two sets can never drift apart.
 
 # The FAR 3 declarations compiled on their own; on the Windows builds their
 # static_asserts check every record against FAR's x86 or x64 layout.
@@ -55,26 +55,44 @@ function(far3_code_page_of file result)
   endif()
 endfunction()
 
+# Where the generations' texts differ, the sources hold both, each marked
+# with its generation; each package's files keep their own (for_generation).
+set(FOR_GENERATION ${CMAKE_SOURCE_DIR}/tools/far3_text/for_generation)
+# FAR 1.7x's files (FAR1_TEXT_DIR) keep the sources' own code pages.
+
 file(GLOB FAR3_TEXT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/res/*.lng ${CMAKE_SOURCE_DIR}/res/*.hlf)
 set(FAR3_TEXTS)
+set(FAR1_TEXTS)
 foreach(source ${FAR3_TEXT_SOURCES})
   get_filename_component(name ${source} NAME)
   far3_code_page_of(${name} code_page)
   add_custom_command(OUTPUT ${FAR3_TEXT_DIR}/${name}
-    COMMAND bash ${FAR3_TO_UTF8} ${code_page} ${source} ${FAR3_TEXT_DIR}/${name}
-    DEPENDS ${source} ${FAR3_TO_UTF8}
+    COMMAND bash ${FOR_GENERATION} far3 ${source} ${FAR3_TEXT_DIR}/${name}.far3
+    COMMAND bash ${FAR3_TO_UTF8} ${code_page} ${FAR3_TEXT_DIR}/${name}.far3 ${FAR3_TEXT_DIR}/${name}
+    DEPENDS ${source} ${FAR3_TO_UTF8} ${FOR_GENERATION}
     COMMENT "FAR 3 text ${name} (${code_page} to UTF-8)"
     VERBATIM)
   list(APPEND FAR3_TEXTS ${FAR3_TEXT_DIR}/${name})
+  add_custom_command(OUTPUT ${FAR1_TEXT_DIR}/${name}
+    COMMAND bash ${FOR_GENERATION} far1 ${source} ${FAR1_TEXT_DIR}/${name}
+    DEPENDS ${source} ${FOR_GENERATION}
+    COMMENT "FAR 1.7x text ${name}"
+    VERBATIM)
+  list(APPEND FAR1_TEXTS ${FAR1_TEXT_DIR}/${name})
 endforeach()
 add_custom_target(far3_texts ALL DEPENDS ${FAR3_TEXTS})
+add_custom_target(far1_texts ALL DEPENDS ${FAR1_TEXTS})
 if(TARGET Cuewright_far3)
   add_dependencies(Cuewright_far3 far3_texts)
+endif()
+if(TARGET Cuewright)
+  add_dependencies(Cuewright far1_texts)
 endif()
 
 # The unit tests read the made files back against their sources.
 if(TARGET unit_tests)
-  add_dependencies(unit_tests far3_texts)
-  target_compile_definitions(unit_tests PRIVATE CUEWRIGHT_FAR3_TEXT_DIR="${FAR3_TEXT_DIR}")
+  add_dependencies(unit_tests far3_texts far1_texts)
+  target_compile_definitions(unit_tests PRIVATE CUEWRIGHT_FAR3_TEXT_DIR="${FAR3_TEXT_DIR}"
+    CUEWRIGHT_FAR1_TEXT_DIR="${FAR1_TEXT_DIR}")
 endif()

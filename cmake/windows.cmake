@@ -1,7 +1,7 @@
 # The 32-bit Windows build: the FAR 1.7x DLL and its package notes; the host
 # emulator that loads it and the stand-in player are windows_common.cmake's.
 
-add_cuewright_plugin(Cuewright far1 TEXTS ${CMAKE_SOURCE_DIR}/res)
+add_cuewright_plugin(Cuewright far1 TEXTS ${FAR1_TEXT_DIR})
 
 include(cmake/wine_tests.cmake OPTIONAL)
 

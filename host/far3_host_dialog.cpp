@@ -236,7 +236,8 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
                             std::to_string(n) + " items)",
                         step.sourceLine);
         switch (step.kind) {
-        case DialogStep::Type: {
+        case DialogStep::Type:
+        case DialogStep::Edit: {
             const far3::FarDialogItem &item = dialog.items[step.item].source;
             if (!isEdit(item) || isDisabled(item))
                 return stop("item " + std::to_string(step.item) + " cannot be typed into",
@@ -244,6 +245,17 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
             dialog.focus = step.item;
             auto text = utf8ToUtf16(step.text);
             if (!text) return stop("the typed text is not UTF-8", step.sourceLine);
+            if (step.kind == DialogStep::Edit) {
+                const auto replacement = utf8ToUtf16(step.replacement);
+                if (!replacement) return stop("the typed text is not UTF-8", step.sourceLine);
+                std::u16string now = dialog.items[step.item].text;
+                const std::size_t at = now.find(*text);
+                if (at == std::u16string::npos)
+                    return stop(
+                        "item " + std::to_string(step.item) + " holds no " + quoteText(step.text),
+                        step.sourceLine);
+                text = now.replace(at, text->size(), *replacement);
+            }
             setFar3Text(dialog, step.item, std::move(*text));
             break;
         }

@@ -61,12 +61,25 @@ struct MessageRecord {
 
 // One step of a queued dialog answer.
 struct DialogStep {
-    enum Kind { Type, Click, Check, Accept, Cancel } kind;
-    int item = -1;  // Accept: -1 means the item with focus
-    std::string text;
-    int sourceLine = 0;  // for failure reports
+    enum Kind { Type, Edit, Click, Check, Accept, Cancel } kind;
+    int item = -1;            // Accept: -1 means the item with focus
+    std::string text;         // Edit: the text that the replacement takes the place of
+    int sourceLine = 0;       // for failure reports
+    std::string replacement;  // Edit: what takes the first occurrence of text's place
 
-    // Type, Click and Check name an item, and so does an Accept that gives one.
+    // A step as written, the replacement last, so that a step without one reads
+    // as the four fields it always had.
+    DialogStep(Kind kind_ = Type, int item_ = -1, std::string text_ = {}, int sourceLine_ = 0,
+               std::string replacement_ = {})
+        : kind(kind_),
+          item(item_),
+          text(std::move(text_)),
+          sourceLine(sourceLine_),
+          replacement(std::move(replacement_))
+    {
+    }
+
+    // Type, Edit, Click and Check name an item, and so does an Accept that gives one.
     bool needsItem() const { return kind != Cancel && !(kind == Accept && item < 0); }
 };
 

@@ -160,14 +160,25 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             return;
         }
         switch (step.kind) {
-        case DialogStep::Type: {
+        case DialogStep::Type:
+        case DialogStep::Edit: {
             FarDialogItem &item = run.items[step.item];
             if (!isEdit(item) || isDisabled(item))
                 return stop("item " + std::to_string(step.item) + " cannot be typed into",
                             step.sourceLine);
+            std::string text = step.text;
+            if (step.kind == DialogStep::Edit) {
+                text = itemText(item);
+                const std::size_t at = text.find(step.text);
+                if (at == std::string::npos)
+                    return stop(
+                        "item " + std::to_string(step.item) + " holds no " + quoteText(step.text),
+                        step.sourceLine);
+                text.replace(at, step.text.size(), step.replacement);
+            }
             run.focus = step.item;
-            setItemText(item, step.text);
-            traceLine("  type " + std::to_string(step.item) + " " + quoteText(step.text));
+            setItemText(item, text);
+            traceLine("  type " + std::to_string(step.item) + " " + quoteText(text));
             if (run.proc) notify(DN_EDITCHANGE, step.item, pointerParam(&item));
             break;
         }

@@ -65,7 +65,7 @@ std::string readString(const std::string &line, std::size_t &i)
 DialogStep parseStep(const std::vector<Token> &words, int line)
 {
     const std::string &name = words[0].text;
-    DialogStep step{DialogStep::Cancel, -1, "", line};
+    DialogStep step{DialogStep::Cancel, -1, "", line, ""};
     auto wants = [&](std::size_t count) {
         if (words.size() != count)
             throw ScenarioError("`" + name + "` takes " + std::to_string(count - 1) + " arguments");
@@ -75,6 +75,13 @@ DialogStep parseStep(const std::vector<Token> &words, int line)
         step.kind = name == "type" ? DialogStep::Type : DialogStep::Check;
         step.item = intValue(words[1]);
         step.text = stringValue(words[2]);
+    } else if (name == "edit") {
+        wants(4);
+        step.kind = DialogStep::Edit;
+        step.item = intValue(words[1]);
+        step.text = stringValue(words[2]);
+        step.replacement = stringValue(words[3]);
+        if (step.text.empty()) throw ScenarioError("`edit` needs a text to replace");
     } else if (name == "click") {
         wants(2);
         step.kind = DialogStep::Click;

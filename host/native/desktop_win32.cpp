@@ -154,7 +154,9 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_GETTEXT:
         if (w->player) here().note(*w->player, "WM_GETTEXT " + std::to_string(wParam));
-        return copyCut(w->title, reinterpret_cast<char *>(lParam), wParam);
+        // The players' windows are Unicode ones: asked through the ANSI call, the
+        // title comes in the ANSI code page, as from the stand-in under Wine.
+        return copyCut(toAnsi(w->title), reinterpret_cast<char *>(lParam), wParam);
     case WM_COMMAND: recordCommand(*w, wParam, "SendMessage"); return 0;
     default: return 0;
     }

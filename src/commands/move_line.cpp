@@ -45,6 +45,10 @@ void moveLine(bool down)
     const EditorState saved = currentEditor.state();
     if (down ? saved.curLine + 1 >= saved.totalLines : saved.curLine <= 0) return;
     const EditorLine line = currentEditor.getLine();
+    // The empty line after the file's last line end holds nothing to move; the
+    // host would only empty it again, and the file would grow a blank line.
+    const bool lastLine = saved.curLine + 1 == saved.totalLines;
+    if (!down && lastLine && line.length == 0) return;
     const HostString text(line.view());
     const HostString eol(line.eolView());
     // The last line has no mark; moved up, it is no longer last and takes the file's usual one.

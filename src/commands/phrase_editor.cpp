@@ -1,6 +1,7 @@
 // The phrase editor: the current line's text shown one phrase per row of a
 // dialog, and written back joined with breaks, while the player waits paused.
 #include "commands.h"
+#include "phrase_alignment.h"
 
 #include "../editor/current_editor.h"
 #include "../script/phrases.h"
@@ -83,9 +84,11 @@ void editPhrases(const PlayerLink &player)
     if (untouched) return;
 
     std::vector<HostString> edited;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        edited.push_back(rowAsEdited(rows[i], HostText(items[i].text),
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const HostText text(items[i].text);
+        edited.push_back(rowAsEdited(rows[i], text, keptCharacters(rows[i].shown, text),
                                      [](HostString &part) { currentEditor.oemToEditor(part); }));
+    }
     const HostString joined = joinRows(edited);
     if (joined == text) return;  // nothing changed: the line is not written at all
     // The cursor line, with its own mark.

@@ -29,7 +29,7 @@ struct RetimeLine {
         if (start >= 0) overwriteTime(text, 0, newTime(start));
         if (end >= 0) overwriteTime(text, 1, newTime(end));
         if (text == old) return false;  // no change: no write, no undo record
-        currentEditor.setLine(line.number, text, line.eol);
+        currentEditor.setLine(line, text);
         return false;
     }
 };

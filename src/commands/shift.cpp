@@ -43,8 +43,10 @@ bool shiftTimes(EditorMemory &memory, const PlayerLink &player, std::optional<Ti
         {Scope::FromCursor, MShiftFromCursor},
         {Scope::WholeFile, MShiftFile},
     };
+    // Repeat last shift's menu, asking no amount, has its own help.
+    const char *const helpTopic = amount ? help::RepeatShift : help::Shift;
     const std::optional<Scope> scope =
-        chooseScope(msg(MShiftTitle), help::Shift, ui::Window::ShiftScopeMenu, scopes);
+        chooseScope(msg(MShiftTitle), helpTopic, ui::Window::ShiftScopeMenu, scopes);
     if (!scope) return false;
 
     // The reference line, whose times the dialog shows beside the shift.

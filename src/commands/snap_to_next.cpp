@@ -53,6 +53,5 @@ void snapToNextLine(EditorMemory &memory)
 
     const EditorLine line = currentEditor.getLine();
     const HostString updated = withTimes(line.view(), kNoTime, newEnd);
-    if (!updated.empty() && updated != line.view())
-        currentEditor.setLine(line.number, updated, line.eol);
+    if (!updated.empty() && updated != line.view()) currentEditor.setLine(line, updated);
 }

@@ -101,6 +101,6 @@ void splitLineTimed(const PlayerLink &player)
     // the break then stands at its end and adds an empty line for the lower one.
     overwriteTime(text, 1, divide);  // both times read
     text.resize(std::min(at, text.size()));
-    currentEditor.setLine(line.number, text, mark.c_str());
+    currentEditor.setLine(line, text);  // the line as read, with its own mark
     breakAt(text.size(), lower, mark, guard);
 }

@@ -81,7 +81,7 @@ void writeChanged(const ReadScript &before, const std::vector<PassLine> &after)
         text.assign(line.view());
         overwriteTime(text, 0, times.start);
         overwriteTime(text, 1, times.end);
-        if (text != line.view()) currentEditor.setLine(line.number, text, line.eol);
+        currentEditor.setLine(line, text);  // compared with the line: no write for no change
     };
     currentEditor.forEachLine(number, before.numbers[changed.back()] + 1, write);
 }

@@ -3,6 +3,30 @@
 
 CurrentEditor currentEditor;
 
+namespace {
+
+// True when line, as read, already holds text with the mark eol. A line not
+// read (no mark) and a null mark, which the host replaces by its usual one,
+// never do.
+bool holds(const EditorLine &line, HostText text, const HostChar *eol)
+{
+    return line.eol && eol && line.view() == text && HostText(line.eol) == HostText(eol);
+}
+
+}  // namespace
+
+int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
+{
+    if (eol && holds(lineAt(number), text, eol)) return 1;
+    return writeLine(number, text, eol);
+}
+
+int CurrentEditor::setLine(const EditorLine &line, HostText text)
+{
+    if (holds(line, text, line.eol)) return 1;
+    return writeLine(line.number, text, line.eol);
+}
+
 PositionGuard::PositionGuard() : saved_(currentEditor.state()) {}
 
 PositionGuard::~PositionGuard()

@@ -27,9 +27,15 @@ public:
 
     // Writing.
     // Writes text as line `number` (kCursorLine: the cursor line) with eol as
-    // its mark (null: the file's usual one). One host call; the cursor stays.
-    // The host's answer: 0 for a write it refused.
+    // its mark (null: the file's usual one); the cursor stays. The host's
+    // answer: 0 for a write it refused. A line that already holds text and
+    // eol is not written: to the host such a write is a change all the same,
+    // an undo step of its own (FAR 3) and a modified file. So the line is read
+    // first, unless the caller hands over the snapshot it read: the second
+    // form writes the snapshot's line with its own mark, compared with the
+    // snapshot, which must still be the line as it stands.
     int setLine(int number, HostText text, const HostChar *eol);
+    int setLine(const EditorLine &line, HostText text);
     void setPosition(const EditorPosition &position);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();
@@ -63,6 +69,11 @@ public:
     void forEachLine(int first, int last, Action action);
 
 private:
+    // The host's read of line `number` (kCursorLine: the cursor line), and its
+    // write, unconditional.
+    EditorLine lineAt(int number);
+    int writeLine(int number, HostText text, const HostChar *eol);
+
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
     // centreOn, the same on every host, moves the cursor there whatever the

@@ -37,8 +37,7 @@ void replaceField(int n, HostText text)
 {
     const EditorLine line = currentEditor.getLine();
     HostString updated;
-    if (replacedField(line.view(), n, text, updated))
-        currentEditor.setLine(line.number, updated, line.eol);
+    if (replacedField(line.view(), n, text, updated)) currentEditor.setLine(line, updated);
 }
 
 void writeStartTime(Timestamp time) { writeTimeField(0, time); }

@@ -102,32 +102,45 @@ inline std::vector<PhraseRow<char>> cutIntoRows(std::string_view text, std::stri
 template <typename Char>
 Text<Char> joinRows(const std::vector<Text<Char>> &rows);
 
+// The mark, in the alignment rowAsEdited takes, of a character typed or changed.
+inline constexpr std::size_t kTypedCharacter = static_cast<std::size_t>(-1);
+
 // What the row holds after the dialog. A row left as it was shown keeps its
 // original characters, whatever its table, and an emptied row is empty. In a
-// row the user changed, only the stretch between the longest common prefix and
-// suffix of the shown and the edited text goes through toEditor (the OEM to
-// editor conversion, in place); around it the original characters stay, which
-// is sound because the conversions map unit to unit. Characters hidden behind
-// a NUL stay behind the edited text.
+// row the user changed, kept gives for each character of edited its position
+// in shown when the user left it there (kTypedCharacter when typed or
+// changed): those keep their original characters, and only what was typed goes
+// through toEditor (the OEM to editor conversion, in place, a run at a time),
+// which is sound because the conversions map unit to unit. Characters hidden
+// behind a NUL stay behind the edited text.
 template <typename Char, typename Convert>
-Text<Char> rowAsEdited(const PhraseRow<Char> &row, TextView<Char> edited, Convert toEditor)
+Text<Char> rowAsEdited(const PhraseRow<Char> &row, TextView<Char> edited,
+                       const std::vector<std::size_t> &kept, Convert toEditor)
 {
     const TextView<Char> shown = row.shown;
     if (edited == shown) return row.original;
     if (edited.empty()) return {};
-    std::size_t prefix = 0;
-    while (prefix < shown.size() && prefix < edited.size() && shown[prefix] == edited[prefix])
-        ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < shown.size() - prefix && suffix < edited.size() - prefix &&
-           shown[shown.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
-        ++suffix;
-    Text<Char> changed(edited.substr(prefix, edited.size() - prefix - suffix));
-    if (!changed.empty()) toEditor(changed);
-    return row.original.substr(0, prefix) + changed + row.original.substr(shown.size() - suffix);
+    Text<Char> result;
+    result.reserve(edited.size() + row.original.size() - shown.size());
+    for (std::size_t i = 0; i < edited.size();) {
+        if (kept[i] != kTypedCharacter) {
+            result += row.original[kept[i]];
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < edited.size() && kept[end] == kTypedCharacter) ++end;
+        Text<Char> typed(edited.substr(i, end - i));
+        toEditor(typed);
+        result += typed;
+        i = end;
+    }
+    result.append(row.original, shown.size());
+    return result;
 }
 template <typename Convert>
-std::string rowAsEdited(const PhraseRow<char> &row, std::string_view edited, Convert toEditor)
+std::string rowAsEdited(const PhraseRow<char> &row, std::string_view edited,
+                        const std::vector<std::size_t> &kept, Convert toEditor)
 {
-    return rowAsEdited<char, Convert>(row, edited, toEditor);
+    return rowAsEdited<char, Convert>(row, edited, kept, toEditor);
 }

@@ -132,7 +132,9 @@ void checkJoin(const Lines &before, const Lines &afterAll, std::size_t l)
 
 void checkMove(const Lines &before, const Lines &after, std::size_t l, bool down, int cursor)
 {
-    const bool movable = down ? l + 1 < before.size() : l > 0;
+    // The empty line after the file's last line end holds nothing to move up.
+    const bool emptyLast = l + 1 == before.size() && before[l].empty();
+    const bool movable = down ? l + 1 < before.size() : l > 0 && !emptyLast;
     if (!movable) {
         FUZZ_REQUIRE(after == before);
         return;

@@ -48,7 +48,15 @@ EditorLine CurrentEditor::getLine()
     return lineOf(request);
 }
 
-int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
+EditorLine CurrentEditor::lineAt(int number)
+{
+    EditorGetString request{};
+    request.StringNumber = number;
+    if (!editorControl(ECTL_GETSTRING, &request)) return EditorLine{};
+    return lineOf(request);
+}
+
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     EditorSetString request{};
     request.StringNumber = number;

@@ -60,7 +60,9 @@ HostString CurrentEditor::fileName()
     return name;
 }
 
-int CurrentEditor::setLine(int number, HostText text, const HostChar *eol)
+EditorLine CurrentEditor::lineAt(int number) { return readLine(number); }
+
+int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     auto request = sized<far3::EditorSetString>();
     request.StringNumber = number;

@@ -57,12 +57,7 @@ protected:
     }
     void TearDown() override { player.detach(); }
 
-    void answer(DialogStep::Kind kind)
-    {
-        DialogStep step{};
-        step.kind = kind;
-        host.dialogAnswers.push_back({step});
-    }
+    void answer(DialogStep::Kind kind) { host.dialogAnswers.push_back({DialogStep{kind}}); }
 
     std::vector<std::string> log;
     bool dialogThrows = false;

@@ -1,8 +1,9 @@
 // The phrase editor's rows: the text field cut at its breaks and joined again,
 // and what it writes back: a row as it was shown keeps its bytes, a changed
-// row converts only its changed stretch, and nothing unchanged is written at all.
+// row converts only what was typed into it, and nothing unchanged is written at all.
 #include "script/phrases.h"
 #include "commands/commands.h"
+#include "commands/phrase_alignment.h"
 
 #include "../editor/emulated_editor.h"
 
@@ -85,7 +86,7 @@ void upperCase(std::string &text)
     for (char &c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
+TEST(RowAsEdited, ConvertsOnlyWhatWasTypedAndKeepsTheBytesOfEveryCharacterLeftAsShown)
 {
     struct Case {
         const char *what, *original, *shown, *edited, *written;
@@ -124,6 +125,32 @@ TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
          "\xab"
          "a",
          "?a", "??a", "\xab?a"},
+        {"edits at both ends",
+         "\xab"
+         "ab\xbb"
+         "cd\x85",
+         "?ab?cd?", "x?ab?cdy?",
+         "X\xab"
+         "ab\xbb"
+         "cdY\x85"},
+        {"three edits apart, signs between them",
+         "\xab"
+         "a\xbb"
+         "b\xab"
+         "c\xbb",
+         "?a?b?c?", "?ax?b?yc?z",
+         "\xab"
+         "aX\xbb"
+         "b\xab"
+         "Yc\xbb"
+         "Z"},
+        {"a deletion across a sign",
+         "a\xab"
+         "bc\xbb"
+         "d",
+         "a?bc?d", "ac?d",
+         "ac\xbb"
+         "d"},
         {"emptied",
          "\xab"
          "ab",
@@ -132,12 +159,15 @@ TEST(RowAsEdited, ConvertsOnlyTheChangedStretchAndKeepsTheBytesAroundIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const PhraseRow<char> row{c.original, c.shown};
-        EXPECT_EQ(rowAsEdited(row, c.edited, upperCase), std::string(c.written));
+        EXPECT_EQ(rowAsEdited(row, c.edited, keptCharacters(row.shown, c.edited), upperCase),
+                  std::string(c.written));
     }
     // Bytes behind a NUL, which the row cannot show, stay behind what was typed.
     const PhraseRow<char> hidden{std::string("ab\0cd", 5), "ab"};
-    EXPECT_EQ(rowAsEdited(hidden, "xab", upperCase), std::string("Xab\0cd", 6));
-    EXPECT_EQ(rowAsEdited(hidden, "ab", upperCase), hidden.original);
+    EXPECT_EQ(rowAsEdited(hidden, "xab", keptCharacters(hidden.shown, "xab"), upperCase),
+              std::string("Xab\0cd", 6));
+    EXPECT_EQ(rowAsEdited(hidden, "ab", keptCharacters(hidden.shown, "ab"), upperCase),
+              hidden.original);
 }
 
 class PhraseEditorWrites : public EmulatedEditor {

@@ -189,3 +189,37 @@ TEST_F(CurrentEditorWalk, SetLineKeepsTheLinesMarkAndLeavesTheRestAlone)
     EXPECT_EQ(editor->curLine, 2);
     EXPECT_EQ(editor->curPos, 2);
 }
+
+TEST_F(CurrentEditorWalk, SetLineWritesOnlyALineThatChanges)
+{
+    // A write of what the line holds is a change to the host (an undo step, a
+    // modified file), so neither form makes one; a new text or mark is written.
+    struct Case {
+        const char *what, *text, *mark;
+        bool snapshot;  // the form that is handed the line as read
+        int writes;
+    };
+    const Case cases[] = {
+        {"same text and mark, by number", "same", "\r\n", false, 0},
+        {"same text and mark, from the snapshot", "same", "\r\n", true, 0},
+        {"new text, by number", "new", "\r\n", false, 1},
+        {"new text, from the snapshot", "new", "\r\n", true, 1},
+        {"same text, another mark", "same", "\n", false, 1},
+        {"same text, the file's usual mark", "same", nullptr, false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->loadBytes("same\r\nlast");
+        calls.clear();
+        const EditorLine line = currentEditor.getLine();
+        if (c.snapshot)
+            currentEditor.setLine(line, c.text);
+        else
+            currentEditor.setLine(kCursorLine, c.text, c.mark);
+        EXPECT_EQ(callsTo("EditorControl ECTL_SETSTRING"), c.writes);
+        EXPECT_EQ(editor->lines[0].text, c.text);
+        if (c.mark) {
+            EXPECT_EQ(editor->lines[0].eol, c.mark);
+        }
+    }
+}

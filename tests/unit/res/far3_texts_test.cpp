@@ -1,6 +1,8 @@
-// The FAR 3 language and help files that the build makes from the FAR 1.7x ones:
-// UTF-8 behind a byte-order mark, and read back into the source's code page they
-// give the source byte for byte, so no message and no character is lost.
+// The language and help files that the build makes from the sources for each
+// generation's package: each keeps its own generation's text where they differ;
+// FAR 3's are UTF-8 behind a byte-order mark, and read back into the source's
+// code page they give that text byte for byte, so no message and no character
+// is lost.
 #include "messages.h"
 #include "unicode_text.h"
 
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = fs::path(CUEWRIGHT_SOURCE_DIR) / "res";
 const fs::path far3Dir = CUEWRIGHT_FAR3_TEXT_DIR;
+const fs::path far1Dir = CUEWRIGHT_FAR1_TEXT_DIR;
 const std::string kByteOrderMark = "\xef\xbb\xbf";
 
 // The code points of bytes 0x80 to 0xFF; 0 where the code page defines none.
@@ -74,6 +77,38 @@ std::string toCodePage(const std::string &utf8, const HighHalf &table, std::size
     return out;
 }
 
+// What for_generation keeps of a source: the lines outside a ".far1" or
+// ".far3" text, and the lines of the generation's own; no marker line.
+std::string forGeneration(const std::string &source, const std::string &generation)
+{
+    std::string out;
+    std::string only;
+    std::size_t start = 0;
+    while (start < source.size()) {
+        std::size_t end = source.find('\n', start);
+        end = end == std::string::npos ? source.size() : end + 1;
+        const std::string line = source.substr(start, end - start);
+        std::string bare = line.substr(0, line.find_first_of("\r\n"));
+        if (bare == ".far1" || bare == ".far3")
+            only = bare.substr(1);
+        else if (bare == ".all")
+            only.clear();
+        else if (only.empty() || only == generation)
+            out += line;
+        start = end;
+    }
+    return out;
+}
+
+// The lines of one topic, from its @Name line to the next topic.
+std::string topic(const std::string &text, const std::string &name)
+{
+    const std::size_t start = text.find("\n@" + name + "\n");
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find("\n@", start + 1);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // FAR numbers the trimmed lines that begin with a quote.
 std::size_t messageCount(const std::string &text)
 {
@@ -110,9 +145,39 @@ TEST(Far3Texts, AreTheSourcesInUtf8BehindAByteOrderMark)
         const std::string back = toCodePage(utf8, file.codePage, where);
         EXPECT_EQ(where, utf8.size())
             << file.name << ": not the code page's text at byte " << where;
-        EXPECT_EQ(back, source) << file.name;
+        EXPECT_EQ(back, forGeneration(source, "far3")) << file.name;
         // What FAR 3 looks for first: the language line right behind the mark.
         EXPECT_EQ(utf8.rfind(".Language=", 0), 0u) << file.name;
+    }
+}
+
+TEST(GenerationTexts, GiveFar1ItsOwnTextOfTheSourcesByteForByte)
+{
+    for (const auto &file : files) {
+        const std::string source = readFile(sourceDir / file.name);
+        EXPECT_EQ(readFile(far1Dir / file.name), forGeneration(source, "far1")) << file.name;
+    }
+}
+
+TEST(GenerationTexts, DescribeEachGenerationsOwnUndoInTheShiftTopic)
+{
+    // FAR 1.7x keeps the last 2,048 line changes, one Ctrl+Z each; FAR 3 takes
+    // back a command's edits with one. Both languages write the figure in digits.
+    for (const char *name : {"CuewrightEng.hlf", "CuewrightRus.hlf"}) {
+        SCOPED_TRACE(name);
+        const std::string far1 = topic(readFile(far1Dir / name), "Shift");
+        const std::string far3 = topic(readFile(far3Dir / name), "Shift");
+        ASSERT_FALSE(far1.empty());
+        ASSERT_FALSE(far3.empty());
+        EXPECT_TRUE(far1.find("2,048") != std::string::npos ||
+                    far1.find("2048") != std::string::npos);
+        EXPECT_EQ(far3.find("2,048"), std::string::npos);
+        EXPECT_EQ(far3.find("2048"), std::string::npos);
+        EXPECT_NE(far3.find("Ctrl+Z"), std::string::npos);
+        for (const std::string &made : {far1, far3}) {
+            EXPECT_EQ(made.find("\n.far"), std::string::npos);
+            EXPECT_EQ(made.find("\n.all"), std::string::npos);
+        }
     }
 }
 
