@@ -115,5 +115,6 @@ enum MessageId : int {
     MPassCancel,
     MPassNotMs,
     MPassNoKeyframes,
+    MKeyframesNoRate,   // Load keyframes: a list without a rate, and none given
     MessageCount
 };

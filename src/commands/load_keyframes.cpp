@@ -79,7 +79,7 @@ void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
                           {fillIn(msg(MKeyframesBadRate), {ascii<HostChar>(file.rate)}), path});
     } else {
         rate = rateOfEditor(memory, player);
-        if (!rate) return;  // the rate box was left: nothing loaded, nothing said
+        if (!rate) return refuse(memory.keyframes, {msg(MKeyframesNoRate), path});
     }
     std::vector<Keyframe> cuts = cutsOf(file.frames, *rate);
     if (cuts.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
