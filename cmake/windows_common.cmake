@@ -40,7 +40,8 @@ endif()
 
 file(GLOB FAKEPLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fakeplayer/*.cpp)
 if(FAKEPLAYER_SOURCES)
-  add_executable(fakeplayer ${FAKEPLAYER_SOURCES})
+  # Its mpv mode answers as the simulated desktop's mpv does: the same source.
+  add_executable(fakeplayer ${FAKEPLAYER_SOURCES} ${CMAKE_SOURCE_DIR}/host/mpv_peer.cpp)
   target_include_directories(fakeplayer PRIVATE ${CMAKE_SOURCE_DIR}/tools/fakeplayer ${CMAKE_SOURCE_DIR}/host)
   target_link_options(fakeplayer PRIVATE ${STATIC_RUNTIME} -mwindows)
   target_link_libraries(fakeplayer PRIVATE ole32 oleaut32 uuid strmiids)

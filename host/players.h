@@ -13,6 +13,11 @@ enum class PlayerState { Stopped, Paused, Running };
 
 enum class PlayerInterfaces { Both, Seeking, Control, None };
 
+// How an mpv stand-in misbehaves on its pipe, from the next request on: it
+// answers after the plugin's bound, sends events between its answers (in small
+// pieces), sends a line that is not JSON, or closes the pipe halfway through an answer.
+enum class PipeFault { None, Slow, Events, Malformed, Close };
+
 struct PlayerOptions {
     std::string name;
     std::string title;  // the runner sets it to name when the scenario gives none
@@ -25,6 +30,12 @@ struct PlayerOptions {
     bool object = true;  // false: registered, but GetObject gives nothing
     PlayerInterfaces interfaces = PlayerInterfaces::Both;
     bool window = true;  // false: no main window
+    // kind=mpv: no graph and no window, but the JSON IPC on \\.\pipe\<pipe>,
+    // with title as its media title. Stopped stands for no file open (idle).
+    bool mpv = false;
+    std::string pipe = "mpvsocket";
+    PipeFault fault = PipeFault::None;
+    bool embeddedSubtitles = false;  // sub-reload is refused, as for a track inside the video
 };
 
 // The players people run, as a scenario names them (`kind=`): the old Media
@@ -46,6 +57,8 @@ public:
     virtual void set(const std::string &name, std::optional<std::int64_t> position,
                      std::optional<PlayerState> state) = 0;
     virtual void quit(const std::string &name) = 0;
+    // An mpv player's pipe starts misbehaving (or stops: PipeFault::None).
+    virtual void setFault(const std::string &name, PipeFault fault) = 0;
     // Makes the next EnumWindows fail with code, for which the system then says
     // systemText (UTF-8) where one is given; false where the build cannot.
     virtual bool failNextEnumWindows(std::uint32_t code,
@@ -55,6 +68,8 @@ public:
     virtual PlayerState state(const std::string &name) = 0;
     virtual std::vector<int> commands(const std::string &name) = 0;
     virtual std::vector<std::int64_t> seeks(const std::string &name) = 0;
+    // The commands an mpv player was sent, by name, other than get_property.
+    virtual std::vector<std::string> mpvCommands(const std::string &name) = 0;
     // References the plugin holds on the player's graph; nullopt where the
     // build cannot count them (the expectation is then skipped).
     virtual std::optional<int> refs(const std::string &name) = 0;

@@ -464,6 +464,16 @@ void ScenarioRunner::expectPlayer(const ScenarioCommand &c)
         const std::vector<std::int64_t> seen = players_->seeks(name);
         if (wanted != seen)
             expected("seeks " + joined(wanted, showTime), "seeks " + joined(seen, showTime));
+    } else if (t.key == "mpv") {
+        std::vector<std::string> wanted;
+        for (const Token &part : listOf(t)) wanted.push_back(part.text);
+        const std::vector<std::string> seen = players_->mpvCommands(name);
+        auto show = [](const std::vector<std::string> &v) {
+            std::string out;
+            for (const std::string &s : v) out += (out.empty() ? "" : ",") + s;
+            return "mpv " + out;
+        };
+        if (wanted != seen) expected(show(wanted), show(seen));
     } else if (t.key == "refs") {
         const std::optional<int> seen = players_->refs(name);
         if (seen) same("refs", intValue(t), *seen);  // not countable in this build: skipped

@@ -1,6 +1,7 @@
 // The scenario runner: the scene, the queued answers and the actions.
 #include "scenario_runner.h"
 
+#include "mpv_peer.h"
 #include "scenario_values.h"
 #include "unicode_text.h"
 
@@ -447,6 +448,7 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
     std::optional<PlayerKind> kind;
     std::optional<int> addressDigits;
     std::optional<std::string> className, display;
+    std::optional<PipeFault> fault;
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
         const bool setting = n == "set";
@@ -455,8 +457,14 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             position = options.position = timeValue(t);
         } else if (t.key == "state") {
             newState = options.state = state(t);
+        } else if (t.key == "fault") {
+            PipeFault f{};
+            if (!mpvpeer::parseFault(t.text, f))
+                throw ScenarioError("expected none, slow, events, malformed or close, not `" +
+                                    t.text + "`");
+            fault = options.fault = f;
         } else if (setting) {
-            throw ScenarioError("`set` changes only position and state");
+            throw ScenarioError("`set` changes only position, state and fault");
         } else if (t.key == "title") {
             options.title = stringValue(t);
         } else if (t.key == "class") {
@@ -470,8 +478,14 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
                 kind = PlayerKind::Hc;
             else if (t.text == "mpc-be")
                 kind = PlayerKind::Be;
+            else if (t.text == "mpv")
+                options.mpv = true;
             else
-                throw ScenarioError("expected mpc, mpc-hc or mpc-be, not `" + t.text + "`");
+                throw ScenarioError("expected mpc, mpc-hc, mpc-be or mpv, not `" + t.text + "`");
+        } else if (t.key == "pipe") {
+            options.pipe = stringValue(t);
+        } else if (t.key == "subs" && t.text == "embedded") {
+            options.embeddedSubtitles = true;
         } else if (t.key == "address") {
             addressDigits = intValue(t);
             if (*addressDigits != 8 && *addressDigits != 16)
@@ -499,12 +513,25 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
         }
     }
+    if (n == "set") {
+        // set changes only position, state and fault
+    } else if (options.mpv) {
+        // mpv registers no graph and owns no player window of the graph players' kind.
+        if (kind || addressDigits || className || display)
+            throw ScenarioError("kind=mpv takes no graph or window options");
+        options.registrations = 0;
+        options.window = false;
+    } else if (fault || options.embeddedSubtitles || options.pipe != PlayerOptions{}.pipe) {
+        throw ScenarioError("fault=, pipe= and subs= are for kind=mpv");
+    }
     if (kind || addressDigits)
         applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
     if (className) options.className = *className;
     if (display) options.display = *display;
-    if (n == "player")
+    if (n == "player") {
         players_->start(options);
-    else
-        players_->set(name, position, newState);
+    } else {
+        if (position || newState) players_->set(name, position, newState);
+        if (fault) players_->setFault(name, *fault);
+    }
 }

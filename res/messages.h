@@ -90,6 +90,18 @@ enum MessageId : int {
     MNotANumber,
     MOriginal,          // time dialog buttons: back to no change, take the player's position
     MCurrent,
+    MMpvPipeItem,   // Attach menu, appended: mpv by the name of its pipe
+    MMpvPipeTitle,
+    MMpvPipePrompt,
+    MMpvBadName,
+    MMpvNameRule,
+    MMpvNoPipe,
+    MMpvStartHint,
+    MMpvNoAnswer,   // the pipe broke under a command: one line, then the pipe's name
+    MMpvClosed,
+    MMpvUnreadable,
+    MMpvReloadRefused,   // F2 with mpv: two lines
+    MMpvReloadFileOnly,
     MLoadKeyframes,     // Timing menu, appended: keyframes and the timing pass
     MTimingPass,
     MKeyframesTitle,    // Load keyframes

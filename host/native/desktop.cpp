@@ -16,6 +16,7 @@ constexpr std::uintptr_t kWindowStep = 0x2e;
 constexpr DWORD kShellProcessId = 0x0a54;
 constexpr DWORD kStalePlayerProcessId = 0x0b08;  // a player window with no registration
 constexpr DWORD kHostProcessId = 0x0c30;
+constexpr std::uintptr_t kFirstHandle = 0x1f4;
 // Task memory carries a header, so that free() or delete on it is caught.
 constexpr std::size_t kTaskHeader = 16;
 
@@ -38,6 +39,10 @@ void Desktop::reset()
     lastError = ERROR_SUCCESS;
     enumWindowsFault.reset();
     systemTexts.clear();
+    pipes.clear();
+    pipeListings.clear();
+    clockMs = 0;
+    nextHandle = kFirstHandle;
     // Windows of other processes come first, so that a search that trusts the
     // class alone picks the wrong one.
     addWindow(kShellProcessId, "Progman", "Program Manager", nullptr);
@@ -64,6 +69,9 @@ std::shared_ptr<PlayerRecord> Desktop::start(const PlayerOptions &options)
 {
     if (auto old = find(options.name); old && old->alive)
         throw std::runtime_error("player " + options.name + " is already running");
+    // mpv makes the first instance of its pipe, or has no IPC at all.
+    if (options.mpv && pipeServer(options.pipe))
+        throw std::runtime_error("pipe " + options.pipe + " is served by another player");
     auto player = std::make_shared<PlayerRecord>();
     player->options = options;
     player->processId = nextProcessId_;
@@ -75,6 +83,8 @@ std::shared_ptr<PlayerRecord> Desktop::start(const PlayerOptions &options)
     // A player owns a helper window before its main one, so the class test
     // matters within the process too.
     addWindow(player->processId, "tooltips_class32", "", nullptr);
+    if (options.mpv) addWindow(player->processId, "mpv", options.title, nullptr);
+    player->fault = options.fault;
     if (options.window) addWindow(player->processId, options.className, options.title, player);
 
     for (int i = 0; i < options.registrations; ++i) {
@@ -92,6 +102,9 @@ void Desktop::quit(PlayerRecord &player)
 {
     if (!player.alive) throw std::runtime_error("player " + player.options.name + " has quit");
     player.alive = false;
+    // Its pipe's client ends break: what was not read is gone with the process.
+    for (auto &[handle, pipe] : pipes)
+        if (pipe.player.get() == &player) pipe.output.clear();
     std::erase_if(windows_, [&](const Window &w) { return w.processId == player.processId; });
     std::vector<Graph *> held;
     std::erase_if(registrations_, [&](const Registration &r) {
@@ -123,6 +136,21 @@ int Desktop::pluginReferences(const PlayerRecord &player) const
     for (const Registration &r : registrations_)
         if (r.player.get() == &player && r.graph) --count;
     return static_cast<int>(count);
+}
+
+std::shared_ptr<PlayerRecord> Desktop::pipeServer(std::string_view name) const
+{
+    for (const auto &p : players_)
+        if (p->alive && p->options.mpv && mpvpeer::samePipeName(p->options.pipe, name)) return p;
+    return nullptr;
+}
+
+std::vector<std::string> Desktop::servedPipes() const
+{
+    std::vector<std::string> names;
+    for (const auto &p : players_)
+        if (p->alive && p->options.mpv) names.push_back(p->options.pipe);
+    return names;
 }
 
 const Window *Desktop::window(HWND handle) const

@@ -2,6 +2,7 @@
 // the running object table, reached by the Win32 and COM stand-ins through desktop().
 #pragma once
 
+#include "../mpv_peer.h"
 #include "../players.h"
 #include "../../src/platform/platform.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sim {
@@ -19,6 +21,7 @@ namespace sim {
 constexpr DWORD kErrorInvalidParameter = 87;
 constexpr DWORD kErrorInsufficientBuffer = 122;
 constexpr DWORD kErrorMessageNotFound = 317;
+constexpr DWORD kErrorInvalidHandle = 6;
 constexpr DWORD kErrorInvalidWindowHandle = 1400;
 constexpr HRESULT kUnexpected = static_cast<HRESULT>(0x8000FFFFu);
 constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057u);
@@ -37,7 +40,21 @@ struct PlayerRecord {
     PlayerState state = PlayerState::Paused;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
-    std::vector<Graph *> graphs;  // live graph objects; each takes itself out when freed
+    std::vector<Graph *> graphs;           // live graph objects; each takes itself out when freed
+    std::vector<std::string> mpvCommands;  // kind=mpv: what came over the pipe
+    PipeFault fault = PipeFault::None;
+};
+
+// The client end of a player's pipe, as the plugin opened it.
+struct PipeConnection {
+    struct Piece {
+        std::uint64_t readyAt = 0;  // on the desktop's clock
+        std::string bytes;
+    };
+    std::shared_ptr<PlayerRecord> player;
+    std::string input;            // what was written, up to its next '\n'
+    std::vector<Piece> output;    // front first
+    bool closesWhenRead = false;  // the server closes once output is read
 };
 
 struct Window {
@@ -85,6 +102,15 @@ public:
     int generation = 0;    // one more at each reset, so an old owner leaves a new desktop alone
     const std::function<void(const std::string &)> *trace = nullptr;  // the owner's, when set
     void note(const PlayerRecord &player, const std::string &call) const;
+
+    // Named pipes: the mpv players' servers, the plugin's client ends and
+    // listings, and the clock that Sleep moves on.
+    std::uint64_t clockMs = 0;
+    std::map<std::uintptr_t, PipeConnection> pipes;
+    std::map<std::uintptr_t, std::vector<std::wstring>> pipeListings;
+    std::uintptr_t nextHandle = 0;
+    std::shared_ptr<PlayerRecord> pipeServer(std::string_view name) const;
+    std::vector<std::string> servedPipes() const;  // in the order the players started
 
     // The running object table.
     const std::vector<Registration> &registrations() const { return registrations_; }

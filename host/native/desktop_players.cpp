@@ -38,6 +38,13 @@ public:
 
     void quit(const std::string &name) override { sim::desktop().quit(running(name)); }
 
+    void setFault(const std::string &name, PipeFault fault) override
+    {
+        sim::PlayerRecord &p = running(name);
+        if (!p.options.mpv) throw std::runtime_error("player " + name + " has no pipe");
+        p.fault = fault;
+    }
+
     bool failNextEnumWindows(std::uint32_t code,
                              const std::optional<std::string> &systemText) override
     {
@@ -50,6 +57,10 @@ public:
     PlayerState state(const std::string &name) override { return known(name).state; }
     std::vector<int> commands(const std::string &name) override { return known(name).commands; }
     std::vector<std::int64_t> seeks(const std::string &name) override { return known(name).seeks; }
+    std::vector<std::string> mpvCommands(const std::string &name) override
+    {
+        return known(name).mpvCommands;
+    }
     std::optional<int> refs(const std::string &name) override
     {
         return sim::desktop().pluginReferences(known(name));

@@ -51,7 +51,8 @@ DWORD WINAPI waitForSingleObject(HANDLE handle, DWORD milliseconds)
     return result == WAIT_OBJECT_0 + 1 ? WAIT_TIMEOUT : result;
 }
 
-// Points the DLL's import of dll!function at replacement; false when it has none.
+}  // namespace
+
 bool patchImport(HMODULE module, const char *dll, const char *function, const void *replacement)
 {
     auto *base = reinterpret_cast<BYTE *>(module);
@@ -87,6 +88,8 @@ bool patchImport(HMODULE module, const char *dll, const char *function, const vo
     }
     return false;
 }
+
+namespace {
 
 bool waitForClock() { return WaitForSingleObject(clockWaiting, kClockTimeoutMs) == WAIT_OBJECT_0; }
 

@@ -2,10 +2,13 @@
 // the runner and ordered about through their standard input and output.
 #include "players.h"
 
+#include "pipe_listing.h"
+
 #include "../../tools/fakeplayer/protocol.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -141,6 +144,7 @@ struct Snapshot {
     PlayerState state = PlayerState::Paused;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
+    std::vector<std::string> mpvCommands;
 };
 
 Snapshot parseSnapshot(const std::string &name, const std::string &line)
@@ -161,11 +165,18 @@ Snapshot parseSnapshot(const std::string &name, const std::string &line)
         } else if (key == "seeks") {
             auto k = fakeplayer::splitNumbers<std::int64_t>(value);
             if ((good = k.has_value())) s.seeks = *k;
+        } else if (key == "mpv") {
+            good = true;
+            for (std::size_t i = 0; i < value.size();) {
+                const std::size_t comma = std::min(value.find(',', i), value.size());
+                s.mpvCommands.push_back(value.substr(i, comma - i));
+                i = comma + 1;
+            }
         }
         if (!good) break;
         ++seen;
     }
-    if (seen != 4) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
+    if (seen != 5) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
     return s;
 }
 
@@ -193,6 +204,8 @@ public:
             entry.process->kill();
             throw std::runtime_error("player " + options.name + " did not start: " + ready);
         }
+        entry.pipe = options.mpv ? options.pipe : std::string();
+        if (options.mpv) pipeServed(options.pipe);
         players_[options.name] = std::move(entry);
     }
 
@@ -215,6 +228,16 @@ public:
         e.last = parseSnapshot(name, e.process->request(std::string(fakeplayer::kGet)));
         e.process->kill();
         e.process.reset();
+        if (!e.pipe.empty()) pipeGone(e.pipe);
+    }
+
+    void setFault(const std::string &name, PipeFault fault) override
+    {
+        const std::string order =
+            std::string(fakeplayer::kSet) + " fault=" + mpvpeer::faultName(fault);
+        const std::string reply = running(name).request(order);
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
     }
 
     bool failNextEnumWindows(std::uint32_t, const std::optional<std::string> &) override
@@ -229,12 +252,18 @@ public:
     {
         return snapshot(name).seeks;
     }
+    std::vector<std::string> mpvCommands(const std::string &name) override
+    {
+        return snapshot(name).mpvCommands;
+    }
     std::optional<int> refs(const std::string &) override { return std::nullopt; }
 
     void shutdown() override
     {
-        for (auto &[name, e] : players_)
+        for (auto &[name, e] : players_) {
             if (e.process) e.process->end();
+            if (e.process && !e.pipe.empty()) pipeGone(e.pipe);
+        }
         players_.clear();
     }
 
@@ -242,6 +271,7 @@ private:
     struct Entry {
         std::unique_ptr<Process> process;  // null once it has quit
         Snapshot last;
+        std::string pipe;  // the pipe it serves, kind=mpv
     };
 
     Entry &entry(const std::string &name)

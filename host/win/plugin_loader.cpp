@@ -6,6 +6,7 @@
 #include "../plugin_binding.h"
 
 #include "clock_hook.h"
+#include "pipe_listing.h"
 
 #include <windows.h>
 
@@ -101,6 +102,7 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
         return {Verdict::Failed, 0, pluginPath + " does not export " + names};
     }
 
+    takeOverPipeListing(module);
     char path[MAX_PATH];
     const DWORD n = GetModuleFileNameA(module, path, MAX_PATH);
     plugin.modulePath.assign(path, n < MAX_PATH ? n : 0);

@@ -19,6 +19,7 @@ typedef int LONG;
 typedef unsigned int ULONG;
 typedef unsigned int UINT;
 typedef long long LONGLONG;
+typedef unsigned long long ULONGLONG;
 typedef char CHAR;
 typedef wchar_t WCHAR;
 typedef WCHAR OLECHAR;
@@ -46,6 +47,14 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
 
 #define ERROR_SUCCESS 0
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_BROKEN_PIPE 109
+#define ERROR_PIPE_BUSY 231
+#define MAX_PATH 260
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define OPEN_EXISTING 3
+#define CP_ACP 0
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
 
@@ -204,3 +213,35 @@ DWORD WINAPI FormatMessageA(DWORD flags, const void *source, DWORD messageId, DW
 // The same text in UTF-16 (char16_t here, where wchar_t is wider); size counts characters.
 DWORD WINAPI FormatMessageW(DWORD flags, const void *source, DWORD messageId, DWORD languageId,
                             char16_t *buffer, DWORD size, va_list *arguments);
+
+// Files, for the named pipes a player serves: the client end (CreateFileW on
+// \\.\pipe\NAME), polled with PeekNamedPipe, and the listing of \\.\pipe\*.
+struct FILETIME {
+    DWORD dwLowDateTime, dwHighDateTime;
+};
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime, ftLastAccessTime, ftLastWriteTime;
+    DWORD nFileSizeHigh, nFileSizeLow, dwReserved0, dwReserved1;
+    WCHAR cFileName[MAX_PATH];
+    WCHAR cAlternateFileName[14];
+};
+HANDLE WINAPI CreateFileW(const WCHAR *name, DWORD access, DWORD share, void *security,
+                          DWORD disposition, DWORD flags, HANDLE templateFile);
+BOOL WINAPI ReadFile(HANDLE file, void *buffer, DWORD size, DWORD *read, void *overlapped);
+BOOL WINAPI WriteFile(HANDLE file, const void *buffer, DWORD size, DWORD *written,
+                      void *overlapped);
+BOOL WINAPI PeekNamedPipe(HANDLE pipe, void *buffer, DWORD size, DWORD *read, DWORD *available,
+                          DWORD *leftInMessage);
+BOOL WINAPI CloseHandle(HANDLE handle);
+HANDLE WINAPI FindFirstFileW(const WCHAR *pattern, WIN32_FIND_DATAW *found);
+BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW *found);
+BOOL WINAPI FindClose(HANDLE search);
+
+// The desktop's clock: milliseconds, and a pause that lets it run on.
+ULONGLONG WINAPI GetTickCount64();
+void WINAPI Sleep(DWORD milliseconds);
+
+// UTF-16 units (in wchar_t here) to the ANSI code page, as FAR 1.7x shows text.
+int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR *wide, int wideLength,
+                               char *bytes, int size, const char *defaultChar, BOOL *usedDefault);

@@ -7,6 +7,7 @@
 #include "platform.h"
 
 #include <cstddef>
+#include <string_view>
 
 // The system's text for a Windows error code in the ANSI code page, written
 // into [buffer, buffer + room) with its terminator; its length, 0 when the
@@ -20,3 +21,8 @@ HostString hostSystemErrorText(DWORD code);
 // most kWindowTitleLength characters.
 inline constexpr std::size_t kWindowTitleLength = 127;
 HostString windowTitle(HWND window);
+
+// UTF-16 text from outside (a player's media title, a pipe's name) in the host's
+// characters: FAR 3's as it is, FAR 1.7x's in the ANSI code page, with '?' for
+// what that lacks.
+HostString hostTextOfUtf16(std::wstring_view text);

@@ -1,7 +1,8 @@
-// The Attach command: lists the running players by their window titles and links
-// the editor to the one chosen, or detaches it.
-#include "find_window.h"
-#include "ole_string.h"
+// The Attach command: lists the running players (graph players by their window
+// titles, mpv by its pipes) and links the editor to the one chosen, to an mpv
+// pipe named by the user, or to none.
+#include "attach_candidates.h"
+#include "peer_text.h"
 #include "player_commands.h"
 
 #include "../platform/system_text.h"
@@ -9,48 +10,68 @@
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
-#include <cwchar>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace {
 
-// A player registers its graph as "... pid XXXXXXXX (MPC)", the id in eight hex
-// digits; MPC-HC ends it with "(MPC-HC)" instead, which does not hold "(MPC)".
-constexpr std::wstring_view kPlayerTags[] = {L"(MPC)", L"(MPC-HC)"};
-constexpr std::wstring_view kPidTag = L" pid ";
-constexpr std::ptrdiff_t kPidDigits = 8;
+using player::PlayerCandidate;
+using Type = PlayerCandidate::Type;
 
-struct PlayerCandidate {
-    DWORD processId = 0;
-    HWND window = nullptr;
-    player::Kind kind = player::Kind::MediaPlayerClassic;
-    ComRef<IUnknown> object;  // may be null: GetObject gave nothing
-    HostString title;         // its window's, as the menu shows it
-};
+constexpr const char *kPipeHistory = "Cuewright.MpvPipe";
+constexpr std::string_view kDefaultPipe = "mpvsocket";
+constexpr int kPipeNameLength = 256;
 
-bool hasPlayerTag(std::wstring_view name)
+PlayerCandidate item(Type type, HostString text = {})
 {
-    for (std::wstring_view tag : kPlayerTags)
-        if (name.find(tag) != std::wstring_view::npos) return true;
-    return false;
+    PlayerCandidate c;
+    c.type = type;
+    c.text = std::move(text);
+    return c;
 }
 
-// The process id a player's display name carries; nothing when it is not a player's.
-std::optional<DWORD> playerProcessIdIn(OleString &displayName)
+void warn(std::span<const HostText> lines)
 {
-    const std::wstring_view name = displayName.view();
-    if (!hasPlayerTag(name)) return std::nullopt;
-    const std::size_t pid = name.find(kPidTag);
-    if (pid == std::wstring_view::npos) return std::nullopt;
-    // The name is terminated, so the conversion stops inside it.
-    const wchar_t *digits = name.data() + pid + kPidTag.size();
-    wchar_t *end = nullptr;
-    const long id = std::wcstol(digits, &end, 16);
-    if (end - digits != kPidDigits) return std::nullopt;
-    return static_cast<DWORD>(id);
+    ui::showMessage(ui::MessageKind::Warning, msg(MTitle), lines);
+}
+
+// The mpv on the pipe the user names; nothing, after saying why, when none
+// answers there, and nothing at once when the box is cancelled (cancelled is then set).
+std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
+{
+    ui::InputBoxSetup box;
+    box.title = msg(MMpvPipeTitle);
+    box.prompt = msg(MMpvPipePrompt);
+    box.history = kPipeHistory;
+    box.helpTopic = help::MpvPipe;
+    const HostString prefill = ascii<HostChar>(kDefaultPipe);
+    box.prefill = prefill;
+    box.maxLength = kPipeNameLength;
+    box.window = ui::Window::MpvPipeBox;
+    const std::optional<HostString> typed = ui::inputBox(box);
+    cancelled = !typed;
+    if (!typed) return nullptr;
+
+    // Only a name under \\.\pipe\ is ever opened: the typed text cannot reach a file.
+    const std::optional<std::wstring> path = player::pipePathOf(*typed);
+    if (!path) {
+        const HostText lines[] = {msg(MMpvBadName), *typed, msg(MMpvNameRule)};
+        warn(lines);
+        return nullptr;
+    }
+    std::unique_ptr<player::PipeLink> link = player::PipeLink::open(*path);
+    if (!link) {
+        const HostString shown = hostTextOfUtf16(*path);
+        const HostText lines[] = {msg(MMpvNoPipe), shown, msg(MMpvStartHint)};
+        warn(lines);
+        return nullptr;
+    }
+    auto mpv = std::make_unique<player::MpvPlayer>(*path, std::move(link));
+    if (!mpv->title()) {
+        const std::vector<HostString> notice = mpv->breakNotice();
+        std::vector<HostText> lines(notice.begin(), notice.end());
+        lines.emplace_back(msg(MPlayerNotAttached));
+        warn(lines);
+        return nullptr;
+    }
+    return mpv;
 }
 
 }  // namespace
@@ -59,46 +80,23 @@ bool attachPlayer(PlayerLink &player)
 {
     // The first two stand for the "no player" item and the separator, so the
     // menu's index is the candidate's index.
-    std::vector<PlayerCandidate> candidates(2);
-
-    ComRef<IRunningObjectTable> table;
-    GetRunningObjectTable(0, table.put());
-    ComRef<IBindCtx> bindContext;
-    CreateBindCtx(0, bindContext.put());
-    ComRef<IEnumMoniker> monikers;
-    if (table) table->EnumRunning(monikers.put());
-
-    while (monikers) {
-        ComRef<IMoniker> moniker;  // released, with the name, after each round
-        if (monikers->Next(1, moniker.put(), nullptr) != S_OK || !moniker) break;
-        OleString displayName;
-        moniker->GetDisplayName(bindContext.get(), nullptr, displayName.put());
-        const std::optional<DWORD> processId = playerProcessIdIn(displayName);
-        if (!processId) continue;
-        WindowSearch search;
-        search.processId = *processId;
-        if (!findWindow(search)) continue;
-
-        PlayerCandidate candidate;
-        // In the host's own characters: FAR 3's menus show the title as the player has it.
-        // A title's '&' is shown, not taken for a hot key; doubling it keeps to
-        // what an item holds.
-        appendMenuLiteral(candidate.title, HostText(windowTitle(search.window)),
-                          kWindowTitleLength);
-        candidate.processId = *processId;
-        candidate.window = search.window;
-        candidate.kind = search.kind;
-        table->GetObject(moniker.get(), candidate.object.put());
-        candidates.push_back(std::move(candidate));
-    }
+    const std::wstring current = player.identity();
+    std::vector<PlayerCandidate> candidates;
+    candidates.push_back(item(Type::NoPlayer, msg(MNoPlayer)));
+    candidates.push_back(item(Type::Separator));
+    player::addGraphPlayers(candidates);
+    player::addMpvPipes(candidates, current);
+    if (candidates.size() > 2) candidates.push_back(item(Type::Separator));
+    candidates.push_back(item(Type::MpvByName, msg(MMpvPipeItem)));
 
     std::vector<ui::MenuItem> items(candidates.size());
-    items[0].text = msg(MNoPlayer);
-    items[0].current = !player.attached();
-    items[1].separator = true;
-    for (std::size_t i = 2; i < candidates.size(); ++i) {
-        items[i].text = candidates[i].title;
-        items[i].current = candidates[i].processId == player.processId();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const PlayerCandidate &c = candidates[i];
+        items[i].text = c.text;
+        items[i].separator = c.type == Type::Separator;
+        if (c.type == Type::NoPlayer) items[i].current = !player.attached();
+        if (c.type == Type::Graph || c.type == Type::Mpv)
+            items[i].current = player.attached() && player::sameIdentity(c.identity, current);
     }
     ui::MenuSetup menu;
     menu.title = msg(MAttachTitle);
@@ -106,29 +104,29 @@ bool attachPlayer(PlayerLink &player)
     menu.window = ui::Window::AttachMenu;
     const int choice = ui::showMenu(menu, items);
     if (choice < 0 || static_cast<std::size_t>(choice) >= candidates.size()) return false;
-    const PlayerCandidate &chosen = candidates[choice];
+    PlayerCandidate &chosen = candidates[choice];
 
-    // Both interfaces are taken before the link changes; a player that lacks
-    // either leaves the editor detached rather than attached with a null reference.
-    ComRef<IMediaSeeking> seeking;
-    ComRef<IMediaControl> control;
-    if (chosen.object) {
-        chosen.object->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
-        chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
+    switch (chosen.type) {
+    case Type::NoPlayer: player.detach(); break;
+    case Type::Graph: {
+        // A player whose graph cannot be reached leaves the editor detached.
+        std::unique_ptr<player::Player> graph = player::linkGraph(chosen);
+        if (graph)
+            player.attach(std::move(graph));
+        else
+            player.detach();
+        break;
     }
-    const bool linked = chosen.processId != 0 && seeking && control;
-    if (linked)
-        player.attach(chosen.processId, chosen.window, chosen.kind, std::move(control),
-                      std::move(seeking));
-    else {
-        seeking.reset();
-        control.reset();
-        player.detach();
+    case Type::Mpv: player.attach(std::move(chosen.mpv)); break;
+    case Type::MpvByName: {
+        // A name that no mpv answers on leaves the editor as it was.
+        bool cancelled = false;
+        std::unique_ptr<player::Player> mpv = askForMpvPipe(cancelled);
+        if (cancelled) return false;
+        if (mpv) player.attach(std::move(mpv));
+        break;
     }
-    // A player was chosen, yet its graph cannot be reached: say why nothing is attached.
-    if (chosen.processId != 0 && !linked)
-        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
-                        {msg(MPlayerUnreachable), msg(MPlayerNotAttached)}, nullptr,
-                        ui::Window::ErrorMessage);
+    case Type::Separator: return false;
+    }
     return true;
 }

@@ -1,39 +1,57 @@
-// The player link's calls: each goes to the graph or the window through the
-// player's services, and a detached link answers as a player that quit would.
+// The player link's calls: each goes to the attached player, and a link that
+// broke under the call is dropped with a word to the user.
 #include "player_link.h"
-
-#include "player_services.h"
 
 #include "../ui/ui.h"
 
-void PlayerLink::attach(DWORD processId, HWND window, player::Kind kind,
-                        ComRef<IMediaControl> control, ComRef<IMediaSeeking> seeking)
+#include <vector>
+
+void PlayerLink::dropIfBroken() const
 {
-    processId_ = processId;
-    window_ = window;
-    kind_ = kind;
-    seeking_ = std::move(seeking);
-    control_ = std::move(control);
+    if (!player_) return;
+    const std::vector<HostString> notice = player_->breakNotice();
+    if (notice.empty()) return;
+    player_.reset();
+    std::vector<HostText> lines(notice.begin(), notice.end());
+    lines.emplace_back(msg(MPlayerNotAttached));
+    ui::showMessage(ui::MessageKind::Warning, msg(MTitle), lines);
 }
 
-void PlayerLink::detach() { attach(0, nullptr, player::Kind::MediaPlayerClassic, {}, {}); }
+void PlayerLink::confirm() const
+{
+    if (!player_ || !player_->breakable()) return;
+    player_->isRunning();
+    dropIfBroken();
+}
 
-bool PlayerLink::isRunning() const { return attached() && player::isRunning(*control_); }
+bool PlayerLink::isRunning() const
+{
+    if (!player_) return false;
+    const bool running = player_->isRunning();
+    dropIfBroken();
+    return running && player_;
+}
 
 void PlayerLink::run() const
 {
-    if (attached()) player::run(*control_);
+    if (!player_) return;
+    player_->run();
+    dropIfBroken();
 }
 
 void PlayerLink::pause() const
 {
-    if (attached()) player::pause(*control_);
+    if (!player_) return;
+    player_->pause();
+    dropIfBroken();
 }
 
 Timestamp PlayerLink::position() const
 {
-    if (!attached()) return kNoTime;
-    return player::currentPosition(*seeking_);
+    if (!player_) return kNoTime;
+    const Timestamp t = player_->position();
+    dropIfBroken();
+    return player_ ? t : kNoTime;
 }
 
 std::optional<Timestamp> PlayerLink::requirePosition() const
@@ -41,19 +59,27 @@ std::optional<Timestamp> PlayerLink::requirePosition() const
     // A negative position could not be written or shown as a time either.
     const Timestamp t = position();
     if (t >= 0) return t;
-    ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MPlayerNoPosition)});
+    // A link that broke under the call has said so already.
+    if (attached())
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MPlayerNoPosition)});
     return std::nullopt;
 }
 
 void PlayerLink::seekTo(Timestamp t) const
 {
-    if (attached()) player::seekTo(*seeking_, t);
+    if (!player_) return;
+    player_->seekTo(t);
+    dropIfBroken();
 }
 
-// A detached link's window is null, and Windows delivers nothing to it.
-void PlayerLink::send(player::Action action) const { player::sendCommand(window_, kind_, action); }
-
-void PlayerLink::post(player::Action action) const
+void PlayerLink::send(player::Action action) const
 {
-    if (attached()) player::postCommand(window_, kind_, action);
+    if (!player_) return;
+    if (action == player::Action::ReloadSubtitles)
+        player_->reloadSubtitles();
+    else
+        player_->stepFrame(action);
+    dropIfBroken();
 }
+
+void PlayerLink::post(player::Action action) const { send(action); }

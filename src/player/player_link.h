@@ -1,49 +1,49 @@
-// The link from one editor to the player it is attached to: the player's
-// process, main window and kind, and the two interfaces of its graph. Every
-// call on the player goes through here; a detached link answers "not running"
-// and "no time", and its commands go nowhere.
+// The link from one editor to the player it is attached to, of whichever kind.
+// Every call on the player goes through here; a detached link answers "not
+// running" and "no time", and its commands go nowhere. A link that breaks under
+// a call (a player that stops answering or closes its pipe) is dropped right
+// there, and the user is told why: that is the link's own state, so even the
+// calls of a const link may drop it.
 #pragma once
 
-#include "player_kind.h"
+#include "player.h"
 
-#include "../platform/com_ref.h"
-#include "../platform/platform.h"
-#include "../script/timestamp.h"
-
+#include <memory>
 #include <optional>
+#include <string>
 
 class PlayerLink {
 public:
-    bool attached() const { return processId_ != 0; }
-    DWORD processId() const { return processId_; }
+    bool attached() const { return player_ != nullptr; }
+    // What the attached player's identity() is; empty when detached.
+    std::wstring identity() const { return player_ ? player_->identity() : std::wstring(); }
 
-    // Links to a player; both interfaces are non-null and processId is not 0.
-    // The old references go after the new ones are in.
-    void attach(DWORD processId, HWND window, player::Kind kind, ComRef<IMediaControl> control,
-                ComRef<IMediaSeeking> seeking);
-    void detach();
+    // Links to a player, never null; the old one goes after the new one is in.
+    void attach(std::unique_ptr<player::Player> player) { player_ = std::move(player); }
+    void detach() { player_.reset(); }
+    // Asks a link that can break whether it still holds, so that a menu shows
+    // what is attached before its items are drawn.
+    void confirm() const;
 
-    // False when detached, or the graph is stopped, paused or does not answer.
+    // False when detached, or the player is stopped, paused or does not answer.
     bool isRunning() const;
     // Nothing when detached.
     void run() const;
     void pause() const;
-    // The media position; kNoTime when detached or the graph does not answer.
+    // The media position; kNoTime when detached or the player does not answer.
     Timestamp position() const;
     // For a command that cannot go on without the position: nothing, after
     // telling the user, when the player gives none (it quit, or cannot be reached).
     std::optional<Timestamp> requirePosition() const;
-    // Moves playback to t, passed on unchanged; nothing when detached.
+    // Moves playback to t; nothing when detached.
     void seekTo(Timestamp t) const;
-    // The action as the window command of the player's kind: sent (waits until
-    // handled) or posted (returns at once). A detached link sends nothing.
+    // The action: a reload is sent (it waits until the player has handled it),
+    // a frame step is posted (it returns at once). A detached link sends nothing.
     void send(player::Action action) const;
     void post(player::Action action) const;
 
 private:
-    DWORD processId_ = 0;  // attached when not 0; the other three are then set too
-    HWND window_ = nullptr;
-    player::Kind kind_ = player::Kind::MediaPlayerClassic;
-    ComRef<IMediaControl> control_;
-    ComRef<IMediaSeeking> seeking_;  // ends first: members end in reverse order
+    void dropIfBroken() const;
+
+    mutable std::unique_ptr<player::Player> player_;
 };

@@ -34,6 +34,7 @@ const Entry kMainMenu[] = {
 
 bool showMainMenu(EditorData &editor)
 {
+    editor.player.confirm();
     return ui::runMenu<EditorData>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
                                    editor);
 }

@@ -18,11 +18,12 @@ inline constexpr const char *NextOverlap = "NextOverlap";
 inline constexpr const char *ReadingSpeed = "ReadingSpeed";
 inline constexpr const char *NextTooFast = "NextTooFast";
 inline constexpr const char *RepeatShift = "RepeatShift";
+inline constexpr const char *MpvPipe = "MpvPipe";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
 
 inline constexpr const char *all[] = {
-    Reference,   Attach,       Seek,        Timing,      Shift,        Duration,
-    SeekCustom,  Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
-    NextOverlap, ReadingSpeed, NextTooFast, RepeatShift, Keyframes,    TimingPass};
+    Reference,   Attach,      Seek,       Timing,       Shift,      Duration,    SeekCustom,
+    Style,       Phrase,      EditPhrase, SyncTwoLines, SnapToNext, NextOverlap, ReadingSpeed,
+    NextTooFast, RepeatShift, MpvPipe,    Keyframes,    TimingPass};
 }  // namespace help

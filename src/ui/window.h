@@ -23,6 +23,7 @@ enum class Window {
     SyncStartBox,
     SnapGapBox,
     SpeedLimitBox,
+    MpvPipeBox,
     KeyframesBox,
     PassScopeMenu,
     PassDialog,

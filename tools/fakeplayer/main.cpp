@@ -2,6 +2,7 @@
 // registers its graphs in the running object table, owns the player's window
 // and obeys the runner's orders that arrive on its standard input.
 #include "graph.h"
+#include "mpv_server.h"
 
 #include <cstdio>
 #include <string>
@@ -107,10 +108,14 @@ bool registerGraphs(Player &player, Registrations &r)
     return true;
 }
 
-std::string describe(const Player &p)
+std::string describe(Player &p)
 {
+    PlayerLock lock(p);
+    if (p.options.mpv)
+        return "position=" + std::to_string(p.mpv.position) + " state=" + stateName(p.mpv.state) +
+               " commands= seeks=" + joinNumbers(p.mpv.seeks) + " mpv=" + joinWords(p.mpv.commands);
     return "position=" + std::to_string(p.position) + " state=" + stateName(p.state) +
-           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks);
+           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks) + " mpv=";
 }
 
 // Carries out one order; false when the player is to end.
@@ -122,11 +127,16 @@ bool obey(Player &player, const std::string &line)
     } else if (w[0].first == kGet) {
         answer(describe(player));
     } else if (w[0].first == kSet) {
+        PlayerLock lock(player);
+        const bool mpv = player.options.mpv;
         for (std::size_t i = 1; i < w.size(); ++i) {
             if (w[i].first == "position") {
-                if (auto n = parseNumber(w[i].second)) player.position = *n;
+                if (auto n = parseNumber(w[i].second))
+                    (mpv ? player.mpv.position : player.position) = *n;
             } else if (w[i].first == "state") {
-                if (auto s = parseState(w[i].second)) player.state = *s;
+                if (auto s = parseState(w[i].second)) (mpv ? player.mpv.state : player.state) = *s;
+            } else if (w[i].first == "fault") {
+                mpvpeer::parseFault(w[i].second, player.mpv.fault);
             }
         }
         answer(std::string(kOk));
@@ -149,8 +159,9 @@ int run(const std::string &optionLine)
     }
     Player player;
     player.options = *options;
-    player.position = options->position;
-    player.state = options->state;
+    player.position = player.mpv.position = options->position;
+    player.state = player.mpv.state = options->state;
+    player.mpv.fault = options->fault;
 
     if (FAILED(CoInitialize(nullptr))) {
         answer("error CoInitialize");
@@ -162,7 +173,8 @@ int run(const std::string &optionLine)
     {
         Registrations registrations;
         if (!createWindows(player, GetModuleHandleA(nullptr)) ||
-            !registerGraphs(player, registrations)) {
+            !registerGraphs(player, registrations) ||
+            (player.options.mpv && !startMpvServer(player))) {
             answer("error could not register");
             status = 4;
         } else {

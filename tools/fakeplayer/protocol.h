@@ -4,6 +4,7 @@
 // may hold anything.
 #pragma once
 
+#include "mpv_peer.h"
 #include "players.h"
 
 #include <cstdint>
@@ -16,8 +17,9 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-constexpr std::string_view kGet = "get";      // -> "position=T state=S commands=N,.. seeks=T,.."
-constexpr std::string_view kSet = "set";      // "set position=T state=S" -> "ok"
+// -> "position=T state=S commands=N,.. seeks=T,.. mpv=NAME,.."
+constexpr std::string_view kGet = "get";
+constexpr std::string_view kSet = "set";      // "set position=T state=S fault=F" -> "ok"
 constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
 constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";
@@ -128,7 +130,9 @@ inline std::string optionWords(const PlayerOptions &o)
            " display=" + hex(o.display) + " registrations=" + std::to_string(o.registrations) +
            " object=" + (o.object ? "1" : "0") + " interfaces=" + interfacesName(o.interfaces) +
            " window=" + (o.window ? "1" : "0") + " position=" + std::to_string(o.position) +
-           " state=" + stateName(o.state);
+           " state=" + stateName(o.state) + " mpv=" + (o.mpv ? "1" : "0") + " pipe=" + hex(o.pipe) +
+           " fault=" + mpvpeer::faultName(o.fault) +
+           " subs=" + (o.embeddedSubtitles ? "embedded" : "file");
 }
 
 // Reads them back; nullopt when a word is missing or malformed.
@@ -138,12 +142,14 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
     int seen = 0;
     for (const auto &[key, value] : words(line)) {
         ++seen;
-        if (key == "name" || key == "title" || key == "class" || key == "display") {
+        if (key == "name" || key == "title" || key == "class" || key == "display" ||
+            key == "pipe") {
             auto text = unhex(value);
             if (!text) return std::nullopt;
             (key == "name"    ? o.name
              : key == "title" ? o.title
              : key == "class" ? o.className
+             : key == "pipe"  ? o.pipe
                               : o.display) = *text;
         } else if (key == "registrations" || key == "position") {
             auto n = parseNumber(value);
@@ -152,9 +158,14 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                 o.position = *n;
             else
                 o.registrations = static_cast<int>(*n);
-        } else if (key == "object" || key == "window") {
+        } else if (key == "object" || key == "window" || key == "mpv") {
             if (value != "0" && value != "1") return std::nullopt;
-            (key == "object" ? o.object : o.window) = value == "1";
+            (key == "object" ? o.object : key == "mpv" ? o.mpv : o.window) = value == "1";
+        } else if (key == "fault") {
+            if (!mpvpeer::parseFault(value, o.fault)) return std::nullopt;
+        } else if (key == "subs") {
+            if (value != "file" && value != "embedded") return std::nullopt;
+            o.embeddedSubtitles = value == "embedded";
         } else if (key == "interfaces") {
             auto i = parseInterfaces(value);
             if (!i) return std::nullopt;
@@ -167,8 +178,15 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 10) return std::nullopt;
+    if (seen != 14) return std::nullopt;
     return o;
+}
+
+inline std::string joinWords(const std::vector<std::string> &words)
+{
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) out += (i ? "," : "") + words[i];
+    return out;
 }
 
 template <typename T>

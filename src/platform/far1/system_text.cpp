@@ -8,6 +8,20 @@ HostString hostSystemErrorText(DWORD code)
     return n > 0 && n < sizeof text ? HostString(text, n) : HostString();
 }
 
+HostString hostTextOfUtf16(std::wstring_view text)
+{
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return {};
+    HostString out(static_cast<std::size_t>(size), '\0');
+    const int written =
+        WideCharToMultiByte(CP_ACP, 0, text.data(), length, out.data(), size, nullptr, nullptr);
+    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+    return out;
+}
+
 HostString windowTitle(HWND window)
 {
     char title[kWindowTitleLength + 1] = {};

@@ -11,6 +11,14 @@ HostString hostSystemErrorText(DWORD code)
     return n > 0 && n < room ? HostString(text, n) : HostString();
 }
 
+HostString hostTextOfUtf16(std::wstring_view text)
+{
+    // The units as they are: wchar_t is FAR 3's UTF-16 on Windows, and holds it here too.
+    HostString out;
+    for (wchar_t unit : text) out += static_cast<HostChar>(unit);
+    return out;
+}
+
 HostString windowTitle(HWND window)
 {
     HostChar title[kWindowTitleLength + 1] = {};

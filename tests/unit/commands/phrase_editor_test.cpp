@@ -1,6 +1,7 @@
 // The phrase editor's hold on the player: paused while the dialog is up, and set
 // running again on every way out only when it was running before.
 #include "commands/commands.h"
+#include "player/graph_player.h"
 
 #include "../editor/emulated_editor.h"
 
@@ -52,8 +53,10 @@ protected:
             log.push_back("Dialog");
             if (dialogThrows) throw std::bad_alloc();
         };
-        player.attach(42, nullptr, player::Kind::MediaPlayerClassic,
-                      ComRef<IMediaControl>::adopt(&graph), {});
+        // The dialog asks nothing of the graph's positions: no seeking interface.
+        player.attach(std::make_unique<player::GraphPlayer>(
+            42, nullptr, player::Kind::MediaPlayerClassic, ComRef<IMediaControl>::adopt(&graph),
+            ComRef<IMediaSeeking>()));
     }
     void TearDown() override { player.detach(); }
 

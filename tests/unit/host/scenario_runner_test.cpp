@@ -107,9 +107,9 @@ TEST(ScenarioRunner, FailsAtTheLineWithWhatWasExpectedAndSeen)
         {"editor\nmenu 1\nopen\nexpect writes 2\n", 4, "expected line writes 2, seen 1"},
         {"editor\nmenu 1\nopen\nmenu cancel\nopen\nexpect writes 1\n", 6,
          "expected line writes 1, seen 0"},
-        {"player A kind=vlc\n", 1, "expected mpc, mpc-hc or mpc-be, not `vlc`"},
+        {"player A kind=vlc\n", 1, "expected mpc, mpc-hc, mpc-be or mpv, not `vlc`"},
         {"player A address=12\n", 1, "address has 8 or 16 digits"},
-        {"player A\nset A kind=mpc-be\n", 2, "`set` changes only position and state"},
+        {"player A\nset A kind=mpc-be\n", 2, "`set` changes only position, state and fault"},
     };
     for (const Case &c : cases) {
         const Verdict v = run(c.scenario);

@@ -128,6 +128,7 @@ const HotKeyGroup hotKeyGroups[] = {
       MPassEndAfter, MPassRun},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
+    {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
 };
 
 TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)

@@ -1,0 +1,181 @@
+// The stand-in's mpv: requests read with the JSON library, answers written as
+// mpv writes them (numbers with six decimals, the id echoed, the error always).
+#include "mpv_peer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace mpvpeer {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr double kUnitsPerSecond = 1e7;
+constexpr double kFramesPerSecond = 25.0;
+constexpr std::size_t kEventPiece = 5;  // bytes per piece while sending events
+
+std::string seconds(std::int64_t units)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", static_cast<double>(units) / kUnitsPerSecond);
+    return text;
+}
+
+std::string reply(std::int64_t id, const char *error, const std::optional<std::string> &data = {})
+{
+    std::string line = "{";
+    if (data) line += "\"data\":" + *data + ",";
+    line += "\"request_id\":" + std::to_string(id) + ",\"error\":\"" + error + "\"}\n";
+    return line;
+}
+
+std::string ok(std::int64_t id, std::string data) { return reply(id, "success", data); }
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+std::string getProperty(const std::string &name, std::int64_t id, const PlayerOptions &options,
+                        const State &s)
+{
+    const bool idle = s.state == PlayerState::Stopped;
+    if (name == "idle-active") return ok(id, flag(idle));
+    if (name == "pause") return ok(id, flag(s.state == PlayerState::Paused));
+    if (name == "speed") return ok(id, "1.000000");
+    const bool known = name == "time-pos" || name == "playback-time" || name == "eof-reached" ||
+                       name == "media-title" || name == "filename" || name == "estimated-vf-fps" ||
+                       name == "container-fps";
+    if (!known) return reply(id, "property not found");
+    if (idle) return reply(id, "property unavailable");
+    if (name == "time-pos" || name == "playback-time") return ok(id, seconds(s.position));
+    if (name == "eof-reached") return ok(id, "false");
+    if (name == "media-title") return ok(id, json(options.title).dump());
+    if (name == "filename") return ok(id, "\"video.mkv\"");
+    return ok(id, "25.000000");
+}
+
+std::string run(const json &command, std::int64_t id, const PlayerOptions &options, State &s)
+{
+    if (!command.is_array() || command.empty() || !command[0].is_string())
+        return reply(id, "invalid parameter");
+    const std::string name = command[0];
+    if (name == "get_property") {
+        if (command.size() != 2 || !command[1].is_string()) return reply(id, "invalid parameter");
+        return getProperty(command[1], id, options, s);
+    }
+    s.commands.push_back(name);
+    const bool idle = s.state == PlayerState::Stopped;
+    if (name == "set_property") {
+        if (command.size() != 3 || !command[1].is_string()) return reply(id, "invalid parameter");
+        if (command[1] == "pause" && command[2].is_boolean()) {
+            if (!idle)
+                s.state = command[2].get<bool>() ? PlayerState::Paused : PlayerState::Running;
+            return reply(id, "success");
+        }
+        if (command[1] == "speed" && command[2].is_number()) return reply(id, "success");
+        return reply(id, "property not found");
+    }
+    if (name == "seek") {
+        if (command.size() < 2 || !command[1].is_number()) return reply(id, "invalid parameter");
+        if (idle) return reply(id, "error running command");
+        const std::int64_t t = std::llround(command[1].get<double>() * kUnitsPerSecond);
+        s.seeks.push_back(t);
+        s.position = t;
+        return reply(id, "success");
+    }
+    if (name == "frame-step" || name == "frame-back-step") {
+        if (idle) return reply(id, "error running command");
+        const std::int64_t step = std::llround(kUnitsPerSecond / kFramesPerSecond);
+        s.position += name == "frame-step" ? step : -step;
+        if (s.position < 0) s.position = 0;
+        s.state = PlayerState::Paused;
+        return reply(id, "success");
+    }
+    if (name == "sub-reload") {
+        if (idle || options.embeddedSubtitles) return reply(id, "error running command");
+        return reply(id, "success");
+    }
+    return reply(id, "invalid parameter");
+}
+
+// A line split into small pieces, so the reader meets half lines.
+void addInPieces(Answer &a, const std::string &bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); i += kEventPiece)
+        a.pieces.push_back(bytes.substr(i, kEventPiece));
+}
+
+}  // namespace
+
+Answer answer(std::string_view line, const PlayerOptions &options, State &state)
+{
+    Answer a;
+    const json request = json::parse(line, nullptr, /*allow_exceptions=*/false);
+    std::int64_t id = 0;
+    if (request.is_object() && request.contains("request_id") &&
+        request["request_id"].is_number_integer())
+        id = request["request_id"].get<std::int64_t>();
+    const std::string text = request.is_object() && request.contains("command")
+                                 ? run(request["command"], id, options, state)
+                                 : reply(id, "invalid parameter");
+    switch (state.fault) {
+    case PipeFault::None: a.pieces.push_back(text); break;
+    case PipeFault::Slow:
+        a.delayMs = kSlowAnswerMs;
+        a.pieces.push_back(text);
+        break;
+    case PipeFault::Events:
+        addInPieces(a, "{\"event\":\"playback-restart\"}\n");
+        addInPieces(a, "{\"event\":\"property-change\",\"id\":1,\"name\":\"time-pos\",\"data\":" +
+                           seconds(state.position + kFrame) + "}\n");
+        addInPieces(a, "{\"request_id\":0,\"error\":\"success\"}\n");  // an answer to no one
+        addInPieces(a, "\n");
+        addInPieces(a, text);
+        break;
+    case PipeFault::Malformed:
+        a.pieces.push_back("{\"request_id\":" + std::to_string(id) + ",\"error\":\"success\",\n");
+        break;
+    case PipeFault::Close:
+        a.pieces.push_back(text.substr(0, text.size() / 2));
+        a.closeAfter = true;
+        break;
+    }
+    return a;
+}
+
+bool samePipeName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+const char *faultName(PipeFault fault)
+{
+    switch (fault) {
+    case PipeFault::None: return "none";
+    case PipeFault::Slow: return "slow";
+    case PipeFault::Events: return "events";
+    case PipeFault::Malformed: return "malformed";
+    case PipeFault::Close: return "close";
+    }
+    return "none";
+}
+
+bool parseFault(std::string_view word, PipeFault &fault)
+{
+    for (PipeFault f : {PipeFault::None, PipeFault::Slow, PipeFault::Events, PipeFault::Malformed,
+                        PipeFault::Close})
+        if (word == faultName(f)) {
+            fault = f;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace mpvpeer

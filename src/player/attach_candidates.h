@@ -1,0 +1,49 @@
+// The lines of the Attach menu, found on the desktop: graph players in the
+// running object table, mpv on its pipes.
+#pragma once
+
+#include "mpv_player.h"
+#include "player_kind.h"
+
+#include "../platform/com_ref.h"
+#include "../platform/host_text.h"
+#include "../platform/platform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct PlayerCandidate {
+    enum class Type { NoPlayer, Separator, Graph, Mpv, MpvByName };
+    Type type = Type::NoPlayer;
+    HostString text;        // as the menu shows it
+    std::wstring identity;  // what the attached player's identity() is when it is this one
+
+    // A graph player.
+    DWORD processId = 0;
+    HWND window = nullptr;
+    Kind kind = Kind::MediaPlayerClassic;
+    ComRef<IUnknown> object;  // may be null: GetObject gave nothing
+
+    // An mpv that answered on its pipe, already linked.
+    std::unique_ptr<MpvPlayer> mpv;
+};
+
+// Appends one candidate per graph registration of a player with a main window,
+// in the running object table's order.
+void addGraphPlayers(std::vector<PlayerCandidate> &candidates);
+// Appends one candidate per pipe whose name begins with "mpv" and on which
+// mpv answers, in the system's order; first the attached one (its identity),
+// when it is a pipe of another name, so that the menu can mark it.
+void addMpvPipes(std::vector<PlayerCandidate> &candidates, const std::wstring &attached);
+
+// Pipe names, and so identities, compare without case, as Windows compares them.
+bool sameIdentity(std::wstring_view a, std::wstring_view b);
+
+// The chosen graph player; null, after telling the user, when its graph
+// cannot be reached.
+std::unique_ptr<Player> linkGraph(const PlayerCandidate &chosen);
+
+}  // namespace player

@@ -1,0 +1,151 @@
+// The player commands as mpv's IPC requests. Times go as seconds, which mpv
+// keeps as doubles written with six decimals; they are rounded to the nearest
+// 100 ns, the unit of the plugin's times.
+#include "mpv_player.h"
+
+#include "peer_text.h"
+
+#include "../platform/system_text.h"
+
+#include "../ui/ui.h"
+
+#include <cmath>
+
+namespace player {
+
+namespace {
+
+constexpr double kUnitsPerSecond = 1e7;
+constexpr double kSlowestSpeed = 0.01, kFastestSpeed = 100.0;
+// mpv reports no rate below 0.1; above this no video plays.
+constexpr double kLowestFps = 0.1, kHighestFps = 1000.0;
+
+std::optional<double> number(const jsonlines::Value &v)
+{
+    if (const double *d = std::get_if<double>(&v)) return *d;
+    return std::nullopt;
+}
+
+}  // namespace
+
+MpvPlayer::MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link)
+    : path_(std::move(path)), link_(std::move(link)), client_(*link_, kMpvAnswerBoundMs)
+{
+}
+
+std::optional<jsonlines::Reply> MpvPlayer::property(const char *name)
+{
+    return client_.request({std::string("get_property"), std::string(name)});
+}
+
+// A boolean property; otherwise when it is unavailable or the player is gone.
+bool MpvPlayer::flag(const char *name, bool otherwise)
+{
+    const std::optional<jsonlines::Reply> reply = property(name);
+    if (!reply || !reply->success) return otherwise;
+    if (const bool *b = std::get_if<bool>(&reply->data)) return *b;
+    return otherwise;
+}
+
+void MpvPlayer::command(std::vector<jsonlines::Argument> words) { client_.request(words); }
+
+std::optional<std::string> MpvPlayer::title()
+{
+    for (const char *name : {"media-title", "filename"}) {
+        const std::optional<jsonlines::Reply> reply = property(name);
+        if (!reply) return std::nullopt;
+        if (const std::string *s = std::get_if<std::string>(&reply->data); reply->success && s)
+            return *s;
+    }
+    return std::string();  // no file open
+}
+
+bool MpvPlayer::isRunning()
+{
+    // Unpaused is not playing when no file is open or the file has ended.
+    if (flag("pause", true)) return false;
+    if (flag("idle-active", true)) return false;
+    return !flag("eof-reached", false);
+}
+
+void MpvPlayer::run() { command({std::string("set_property"), std::string("pause"), false}); }
+
+void MpvPlayer::pause() { command({std::string("set_property"), std::string("pause"), true}); }
+
+Timestamp MpvPlayer::position()
+{
+    const std::optional<jsonlines::Reply> reply = property("time-pos");
+    if (!reply || !reply->success) return kNoTime;
+    const std::optional<double> seconds = number(reply->data);
+    // Far outside any video's length is no position either.
+    if (!seconds || !std::isfinite(*seconds) || std::fabs(*seconds) > 1e9) return kNoTime;
+    return std::llround(*seconds * kUnitsPerSecond);
+}
+
+void MpvPlayer::seekTo(Timestamp t)
+{
+    // A negative absolute seek counts from the end of the file: a line without
+    // a time must not send the player there.
+    if (t < 0) return;
+    command({std::string("seek"), static_cast<double>(t) / kUnitsPerSecond,
+             std::string("absolute+exact")});
+}
+
+void MpvPlayer::stepFrame(Action step)
+{
+    command({std::string(step == Action::FrameBack ? "frame-back-step" : "frame-step")});
+}
+
+void MpvPlayer::reloadSubtitles()
+{
+    const std::optional<jsonlines::Reply> reply = client_.request({std::string("sub-reload")});
+    // Refused: the track shown is not from a file (it is embedded, or there is none).
+    if (reply && !reply->success)
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                        {msg(MMpvReloadRefused), msg(MMpvReloadFileOnly)});
+}
+
+std::optional<double> MpvPlayer::rate()
+{
+    const std::optional<jsonlines::Reply> reply = property("speed");
+    if (!reply || !reply->success) return std::nullopt;
+    return number(reply->data);
+}
+
+bool MpvPlayer::setRate(double rate)
+{
+    // mpv's own range; a value outside it would be refused anyway.
+    if (!(rate >= kSlowestSpeed && rate <= kFastestSpeed)) return false;
+    const std::optional<jsonlines::Reply> reply =
+        client_.request({std::string("set_property"), std::string("speed"), rate});
+    return reply && reply->success;
+}
+
+std::optional<Timestamp> MpvPlayer::frameDuration()
+{
+    // The measured rate follows what is shown; the container's may be bogus.
+    for (const char *name : {"estimated-vf-fps", "container-fps"}) {
+        const std::optional<jsonlines::Reply> reply = property(name);
+        if (!reply) return std::nullopt;
+        const std::optional<double> fps = reply->success ? number(reply->data) : std::nullopt;
+        if (fps && std::isfinite(*fps) && *fps >= kLowestFps && *fps <= kHighestFps)
+            return std::llround(kUnitsPerSecond / *fps);
+    }
+    return std::nullopt;
+}
+
+std::vector<HostString> MpvPlayer::breakNotice() const
+{
+    if (client_.lost() == jsonlines::Lost::No) return {};
+    return pipeNotice(client_.lost(), path_);
+}
+
+std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &path)
+{
+    MessageId why = MMpvNoAnswer;
+    if (lost == jsonlines::Lost::Closed) why = MMpvClosed;
+    if (lost == jsonlines::Lost::Unreadable) why = MMpvUnreadable;
+    return {HostString(msg(why)), hostTextOfUtf16(path)};
+}
+
+}  // namespace player

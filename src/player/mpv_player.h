@@ -1,0 +1,61 @@
+// mpv as a player: its JSON IPC over the named pipe it serves when started with
+// --input-ipc-server.
+#pragma once
+
+#include "json_lines.h"
+#include "pipe_link.h"
+#include "player.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace player {
+
+// How long a request may wait for its answer before the player counts as gone.
+inline constexpr std::uint64_t kMpvAnswerBoundMs = 500;
+
+class MpvPlayer final : public Player {
+public:
+    MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link);
+
+    // What the Attach menu shows for it: the media title, else the file name,
+    // else nothing (no file is open). Nothing at all when it does not answer.
+    std::optional<std::string> title();
+
+    bool isRunning() override;
+    void run() override;
+    void pause() override;
+    Timestamp position() override;
+    void seekTo(Timestamp t) override;
+    void stepFrame(Action step) override;
+    void reloadSubtitles() override;
+    std::wstring identity() const override { return path_; }
+    std::vector<HostString> breakNotice() const override;
+    bool breakable() const override { return true; }
+
+    // The playback speed (1: normal); nothing when mpv gives none.
+    std::optional<double> rate();
+    // False when mpv refuses it (outside 0.01 to 100) or is gone.
+    bool setRate(double rate);
+    // One frame, by mpv's measured frame rate, else the container's; nothing
+    // while it knows neither (no video, or no frame decoded yet).
+    std::optional<Timestamp> frameDuration();
+
+    const std::wstring &path() const { return path_; }
+
+private:
+    std::optional<jsonlines::Reply> property(const char *name);
+    bool flag(const char *name, bool otherwise);
+    void command(std::vector<jsonlines::Argument> words);
+
+    std::wstring path_;
+    std::unique_ptr<jsonlines::ByteLink> link_;
+    jsonlines::Client client_;
+};
+
+// The lines that tell the user why the pipe at path cannot be used, for a lost
+// link of that kind; the pipe's name is one of them.
+std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &path);
+
+}  // namespace player

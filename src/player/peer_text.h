@@ -1,0 +1,21 @@
+// Text that comes from a player over its pipe, as the host shows it, and a pipe
+// name the user typed, as the path it stands for.
+#pragma once
+
+#include "../platform/host_text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace player {
+
+// UTF-16 (in wchar_t) from UTF-8; each byte that does not read becomes U+FFFD.
+std::wstring wideFromUtf8(std::string_view utf8);
+
+// The full path of the pipe a typed name stands for: "NAME" or "\\.\pipe\NAME",
+// blanks around it dropped. Nothing when it is not a name under \\.\pipe\: empty,
+// too long, or holding a slash, a backslash or anything outside printable ASCII.
+std::optional<std::wstring> pipePathOf(HostText typed);
+
+}  // namespace player
