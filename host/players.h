@@ -36,6 +36,7 @@ struct PlayerOptions {
     std::string pipe = "mpvsocket";
     PipeFault fault = PipeFault::None;
     bool embeddedSubtitles = false;  // sub-reload is refused, as for a track inside the video
+    bool pipeRefused = false;        // the pipe refuses the plugin, as mpv's refuses another user
 };
 
 // The players people run, as a scenario names them (`kind=`): the old Media

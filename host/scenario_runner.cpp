@@ -486,6 +486,8 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             options.pipe = stringValue(t);
         } else if (t.key == "subs" && t.text == "embedded") {
             options.embeddedSubtitles = true;
+        } else if (t.key == "access" && t.text == "denied") {
+            options.pipeRefused = true;
         } else if (t.key == "address") {
             addressDigits = intValue(t);
             if (*addressDigits != 8 && *addressDigits != 16)
@@ -521,8 +523,9 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("kind=mpv takes no graph or window options");
         options.registrations = 0;
         options.window = false;
-    } else if (fault || options.embeddedSubtitles || options.pipe != PlayerOptions{}.pipe) {
-        throw ScenarioError("fault=, pipe= and subs= are for kind=mpv");
+    } else if (fault || options.embeddedSubtitles || options.pipeRefused ||
+               options.pipe != PlayerOptions{}.pipe) {
+        throw ScenarioError("fault=, pipe=, subs= and access= are for kind=mpv");
     }
     if (kind || addressDigits)
         applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));

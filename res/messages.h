@@ -102,6 +102,8 @@ enum MessageId : int {
     MMpvUnreadable,
     MMpvReloadRefused,   // F2 with mpv: two lines
     MMpvReloadFileOnly,
+    MMpvPipeRefused,    // the pipe is there, but its server refuses FAR: two lines and the name
+    MMpvSameUser,
     MLoadKeyframes,     // Timing menu, appended: keyframes and the timing pass
     MTimingPass,
     MKeyframesTitle,    // Load keyframes

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr DWORD kErrorNoData = 232;
+constexpr DWORD kErrorAccessDenied = 5;
 constexpr std::wstring_view kPipeRoot = L"\\\\.\\pipe\\";
 // Pipes of the system that a listing shows beside the players' own.
 constexpr std::wstring_view kSystemPipes[] = {L"InitShutdown", L"lsass", L"ntsvcs",
@@ -96,6 +97,10 @@ HANDLE WINAPI CreateFileW(const WCHAR *name, DWORD access, DWORD /*share*/, void
     if (!server || disposition != OPEN_EXISTING ||
         (access & (GENERIC_READ | GENERIC_WRITE)) != (GENERIC_READ | GENERIC_WRITE)) {
         here().lastError = ERROR_FILE_NOT_FOUND;
+        return INVALID_HANDLE_VALUE;
+    }
+    if (server->options.pipeRefused) {
+        here().lastError = kErrorAccessDenied;
         return INVALID_HANDLE_VALUE;
     }
     HANDLE handle = newHandle();

@@ -188,6 +188,10 @@ public:
     {
         if (auto it = players_.find(options.name); it != players_.end() && it->second.process)
             throw std::runtime_error("player " + options.name + " is already running");
+        if (options.pipeRefused)
+            throw std::runtime_error(
+                "access=denied works in the native build only (mark the "
+                "file `only native`)");
         std::string command = "\"";
         command.append(besideRunner("fakeplayer.exe")).append("\" ");
         command.append(fakeplayer::optionWords(options));

@@ -48,6 +48,7 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 
 #define ERROR_SUCCESS 0
 #define ERROR_FILE_NOT_FOUND 2
+#define ERROR_ACCESS_DENIED 5
 #define ERROR_BROKEN_PIPE 109
 #define ERROR_PIPE_BUSY 231
 #define MAX_PATH 260

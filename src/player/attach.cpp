@@ -56,10 +56,14 @@ std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
         warn(lines);
         return nullptr;
     }
-    std::unique_ptr<player::PipeLink> link = player::PipeLink::open(*path);
+    DWORD error = ERROR_SUCCESS;
+    std::unique_ptr<player::PipeLink> link = player::PipeLink::open(*path, &error);
     if (!link) {
+        // mpv lets only its own user, at its integrity level or above, open its pipe.
+        const bool refused = error == ERROR_ACCESS_DENIED;
         const HostString shown = hostTextOfUtf16(*path);
-        const HostText lines[] = {msg(MMpvNoPipe), shown, msg(MMpvStartHint)};
+        const HostText lines[] = {msg(refused ? MMpvPipeRefused : MMpvNoPipe), shown,
+                                  msg(refused ? MMpvSameUser : MMpvStartHint)};
         warn(lines);
         return nullptr;
     }

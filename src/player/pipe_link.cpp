@@ -24,14 +24,16 @@ bool startsWithNoCase(std::wstring_view name, std::wstring_view prefix)
 
 }  // namespace
 
-std::unique_ptr<PipeLink> PipeLink::open(const std::wstring &path)
+std::unique_ptr<PipeLink> PipeLink::open(const std::wstring &path, DWORD *error)
 {
     const ULONGLONG giveUp = GetTickCount64() + kBusyWaitMs;
     for (;;) {
         HANDLE pipe = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
         if (pipe != INVALID_HANDLE_VALUE) return std::unique_ptr<PipeLink>(new PipeLink(pipe));
-        if (GetLastError() != ERROR_PIPE_BUSY || GetTickCount64() >= giveUp) return nullptr;
+        const DWORD code = GetLastError();
+        if (error) *error = code;
+        if (code != ERROR_PIPE_BUSY || GetTickCount64() >= giveUp) return nullptr;
         Sleep(1);
     }
 }

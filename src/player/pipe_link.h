@@ -17,8 +17,9 @@ inline constexpr std::wstring_view kPipeRoot = L"\\\\.\\pipe\\";
 class PipeLink final : public jsonlines::ByteLink {
 public:
     // The client end of the pipe of that full path; null when no pipe of that
-    // name takes a client (none is open, or every instance stays busy).
-    static std::unique_ptr<PipeLink> open(const std::wstring &path);
+    // name takes a client (none is open, every instance stays busy, or the
+    // server refuses this user), with the system's error code in *error.
+    static std::unique_ptr<PipeLink> open(const std::wstring &path, DWORD *error = nullptr);
     ~PipeLink() override;
     PipeLink(const PipeLink &) = delete;
     PipeLink &operator=(const PipeLink &) = delete;
