@@ -6,9 +6,6 @@
 
 namespace {
 
-// Where a graph object may lie in a 32-bit and in a 64-bit player.
-constexpr std::string_view kAddress8 = "02B5E7D8";
-constexpr std::string_view kAddress16 = "000001B5E7D8A4C0";
 constexpr int kWideAddressDigits = 16;
 
 struct KindLook {
@@ -27,7 +24,8 @@ constexpr KindLook kLooks[] = {
 
 void applyPlayerKind(PlayerOptions &options, PlayerKind kind, int addressDigits)
 {
-    const std::string_view address = addressDigits == kWideAddressDigits ? kAddress16 : kAddress8;
+    // Where a graph object lies in a 32-bit and in a 64-bit player.
+    const std::string_view address = addressDigits == kWideAddressDigits ? "%G" : "%g";
     for (const KindLook &look : kLooks) {
         if (look.kind != kind) continue;
         options.className = look.windowClass;

@@ -36,6 +36,10 @@ struct PluginEntryPoints {
     std::string modulePath;  // ModuleName handed to the plugin
     FarGeneration generation = FarGeneration::Far1;
     Far3EntryPoints far3;  // set for FAR 3; the six above for FAR 1.7x
+    // One period of the plugin's play clock, its step over when this returns
+    // (either generation): natively the clock's step itself, under Windows the
+    // runner letting the clock's thread through one period.
+    void (*playPeriod)() = nullptr;
 };
 
 // What one scenario file came to.

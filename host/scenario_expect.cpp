@@ -474,6 +474,10 @@ void ScenarioRunner::expectPlayer(const ScenarioCommand &c)
             return "mpv " + out;
         };
         if (wanted != seen) expected(show(wanted), show(seen));
+    } else if (t.key == "rate") {
+        const double wanted = rateValue(t), seen = players_->rate(name);
+        if (wanted != seen)
+            expected("rate " + formatRateValue(wanted), "rate " + formatRateValue(seen));
     } else if (t.key == "refs") {
         const std::optional<int> seen = players_->refs(name);
         if (seen) same("refs", intValue(t), *seen);  // not countable in this build: skipped

@@ -5,6 +5,7 @@
 #include "scenario_values.h"
 #include "unicode_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -428,6 +429,29 @@ void ScenarioRunner::playerQuit(const ScenarioCommand &c)
     players_->quit(name);
 }
 
+void ScenarioRunner::playerAdvance(const ScenarioCommand &c)
+{
+    if (!players_) players_ = makePlayers();
+    wantArgs(c, 2, 2);
+    const std::string name = word(c.args[0]);
+    const std::int64_t total = timeValue(c.args[1]);
+    if (total < 0) throw ScenarioError("the clock does not run backwards");
+    // The player's clock and the plugin's play clock take turns, one period
+    // of the plugin's clock at a time, so that a stop lands where it would.
+    constexpr std::int64_t kPeriod = 100000;  // 10 ms, the play clock's period
+    for (std::int64_t done = 0; done < total; done += kPeriod) {
+        players_->advance(name, std::min(kPeriod, total - done));
+        if (started_ && !exited_ && plugin_.playPeriod) plugin_.playPeriod();
+    }
+}
+
+void ScenarioRunner::playerChangeFile(const ScenarioCommand &c)
+{
+    if (!players_) players_ = makePlayers();
+    wantArgs(c, 1, 1);
+    players_->changeFile(word(c.args[0]), c.name == "nextfile");
+}
+
 void ScenarioRunner::playerCommand(const ScenarioCommand &c)
 {
     if (!players_) players_ = makePlayers();
@@ -495,6 +519,31 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "registrations") {
             options.registrations = intValue(t);
             if (options.registrations < 0) throw ScenarioError("registrations are not negative");
+        } else if (t.key == "frame") {
+            if (t.text == "none")
+                options.frameDuration.reset();
+            else
+                options.frameDuration = timeValue(t);
+            if (options.frameDuration && *options.frameDuration <= 0)
+                throw ScenarioError("a frame lasts longer than 0");
+        } else if (t.key == "rates") {
+            std::stringstream list(t.text);
+            for (std::string part; std::getline(list, part, ',');)
+                options.rates.push_back(rateValue(Token{"", part, false, false}));
+        } else if (t.key == "duration") {
+            options.duration = timeValue(t);
+            if (options.duration <= 0) throw ScenarioError("a file lasts longer than 0");
+        } else if (t.key == "end") {
+            if (t.text == "pause")
+                options.atEnd = StreamEnd::Pause;
+            else if (t.text == "rewind")
+                options.atEnd = StreamEnd::Rewind;
+            else if (t.text == "loop")
+                options.atEnd = StreamEnd::Loop;
+            else
+                throw ScenarioError("expected pause, rewind or loop, not `" + t.text + "`");
+        } else if (t.key == "preview") {
+            options.preview = onOffValue(t);
         } else if (t.key == "object" && t.text == "none") {
             options.object = false;
         } else if (t.key == "window" && t.text == "none") {

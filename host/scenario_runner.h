@@ -51,6 +51,8 @@ private:
     void sceneHost(const ScenarioCommand &command);
     void playerCommand(const ScenarioCommand &command);  // player and set
     void playerQuit(const ScenarioCommand &command);
+    void playerAdvance(const ScenarioCommand &command);
+    void playerChangeFile(const ScenarioCommand &command);  // nextfile and closefile
     void playerFault(const ScenarioCommand &command);
     void print(const ScenarioCommand &command);
     void answerMenu(const ScenarioCommand &command);

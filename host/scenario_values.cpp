@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -33,6 +34,26 @@ std::int64_t digitsValue(const std::string &s, std::size_t from, std::size_t to,
 }
 
 }  // namespace
+
+double rateValue(const Token &token)
+{
+    const std::string &s = token.text;
+    const std::size_t point = s.find('.');
+    const bool digits = allDigits(s, 0, point == std::string::npos ? s.size() : point) &&
+                        (point == std::string::npos || allDigits(s, point + 1, s.size()));
+    if (token.quoted || s.empty() || s[0] == '.' || s.back() == '.' || !digits)
+        throw ScenarioError("expected a rate such as 0.5 or 1.5, not " + shown(token));
+    const double rate = std::strtod(s.c_str(), nullptr);
+    if (rate <= 0) throw ScenarioError("a rate is above 0, not " + shown(token));
+    return rate;
+}
+
+std::string formatRateValue(double rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
 
 int intValue(const Token &token)
 {

@@ -12,6 +12,9 @@ int intValue(const Token &token);
 // H:MM:SS.CC or an integer count of 100-nanosecond units, optionally signed.
 std::int64_t timeValue(const Token &token);
 std::string formatTimeValue(std::int64_t time);
+// A playback rate: a positive decimal such as 0.5 or 1.5.
+double rateValue(const Token &token);
+std::string formatRateValue(double rate);
 // A double-quoted string.
 std::string stringValue(const Token &token);
 bool onOffValue(const Token &token);

@@ -104,6 +104,37 @@ enum MessageId : int {
     MMpvReloadFileOnly,
     MMpvPipeRefused,    // the pipe is there, but its server refuses FAR: two lines and the name
     MMpvSameUser,
+    MStartFrameEarlier, // Timing menu, appended: the frame commands; then their boxes
+    MStartFrameLater,
+    MEndFrameEarlier,
+    MEndFrameLater,
+    MSnapFrames,
+    MSnapFramesTitle,
+    MFrameRateTitle,
+    MFrameRatePrompt,
+    MNotAFrameRate,
+    MFrameRateFromPlayer, // %s: the rate
+    MPlay,              // main menu, after Seek
+    MPlayTitle,         // Play menu
+    MPlayLine,
+    MPlayBefore,
+    MPlayAfter,
+    MPlayFromStart,
+    MPlayToEnd,
+    MPlayLead,
+    MRateHalf,
+    MRateThreeQuarters,
+    MRateNormal,
+    MRateOneAndHalf,
+    MRateDouble,
+    MFrameRateItem,
+    MLeadTitle,
+    MLeadPrompt,
+    MNotALead,
+    MRateRefused,       // %s: the speed asked, then the one kept
+    MNoPlayerAttached,
+    MPlayerNotAnswering,
+    MPlayerClosedFile,
     MLoadKeyframes,     // Timing menu, appended: keyframes and the timing pass
     MTimingPass,
     MKeyframesTitle,    // Load keyframes

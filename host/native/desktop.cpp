@@ -87,15 +87,44 @@ std::shared_ptr<PlayerRecord> Desktop::start(const PlayerOptions &options)
     player->fault = options.fault;
     if (options.window) addWindow(player->processId, options.className, options.title, player);
 
-    for (int i = 0; i < options.registrations; ++i) {
+    registerGraphs(player);
+    return player;
+}
+
+void Desktop::registerGraphs(const std::shared_ptr<PlayerRecord> &player)
+{
+    const PlayerOptions &options = player->options;
+    const int preview = options.preview ? 1 : 0;
+    for (int i = 0; i < preview + options.registrations; ++i) {
         Registration r;
         r.id = nextRegistration_++;
-        r.displayName = displayName(options.display, player->processId);
+        r.displayName = displayName(options.display, player->processId, i);
         r.player = player;
-        if (options.object) r.graph = new Graph(player);  // the table's reference
+        if (options.object) r.graph = new Graph(player, i >= preview);  // the table's reference
         registrations_.push_back(std::move(r));
     }
-    return player;
+}
+
+void Desktop::revokeGraphs(const PlayerRecord &player)
+{
+    std::vector<Graph *> held;
+    std::erase_if(registrations_, [&](const Registration &r) {
+        if (r.player.get() != &player) return false;
+        if (r.graph) held.push_back(r.graph);
+        return true;
+    });
+    for (Graph *g : held) g->Release();
+}
+
+void Desktop::changeFile(PlayerRecord &player, bool next)
+{
+    if (!player.alive) throw std::runtime_error("player " + player.options.name + " has quit");
+    for (Graph *g : player.graphs) g->disconnect();
+    revokeGraphs(player);
+    const double rate = player.rate;               // the player keeps its own speed
+    static_cast<Playback &>(player) = Playback{};  // a new file: from 0, paused
+    player.rate = rate;
+    if (next) registerGraphs(find(player.options.name));
 }
 
 void Desktop::quit(PlayerRecord &player)
@@ -106,13 +135,7 @@ void Desktop::quit(PlayerRecord &player)
     for (auto &[handle, pipe] : pipes)
         if (pipe.player.get() == &player) pipe.output.clear();
     std::erase_if(windows_, [&](const Window &w) { return w.processId == player.processId; });
-    std::vector<Graph *> held;
-    std::erase_if(registrations_, [&](const Registration &r) {
-        if (r.player.get() != &player) return false;
-        if (r.graph) held.push_back(r.graph);
-        return true;
-    });
-    for (Graph *g : held) g->Release();
+    revokeGraphs(player);
 }
 
 std::shared_ptr<PlayerRecord> Desktop::find(const std::string &name) const
@@ -186,12 +209,17 @@ Desktop &desktop()
     return instance;
 }
 
-std::wstring displayName(const std::string &pattern, DWORD processId)
+std::wstring displayName(const std::string &pattern, DWORD processId, int graph)
 {
     static const wchar_t digits[] = L"0123456789abcdef";
     std::wstring out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const std::string_view rest = std::string_view(pattern).substr(i);
+        if (rest.size() >= 2 && rest[0] == '%' && (rest[1] == 'g' || rest[1] == 'G')) {
+            for (char c : graphAddress(rest[1] == 'G', graph)) out += static_cast<wchar_t>(c);
+            ++i;
+            continue;
+        }
         if (rest.size() >= 4 && rest[0] == '%' && rest[1] == '0' && rest[3] == 'x' &&
             rest[2] >= '7' && rest[2] <= '9') {
             const int width = rest[2] - '0';

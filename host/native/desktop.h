@@ -32,12 +32,10 @@ class Graph;
 
 // One player process. Kept after it quits, so that what it received can still
 // be asked; its graphs keep it alive while the plugin holds them.
-struct PlayerRecord {
+struct PlayerRecord : Playback {
     PlayerOptions options;
     DWORD processId = 0;
     bool alive = true;
-    std::int64_t position = 0;
-    PlayerState state = PlayerState::Paused;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
     std::vector<Graph *> graphs;           // live graph objects; each takes itself out when freed
@@ -85,6 +83,8 @@ public:
     // Players by name; the latest started under a name answers for it.
     std::shared_ptr<PlayerRecord> start(const PlayerOptions &options);
     void quit(PlayerRecord &player);
+    // The player's graphs are revoked and, for next, its new file's registered.
+    void changeFile(PlayerRecord &player, bool next);
     std::shared_ptr<PlayerRecord> find(const std::string &name) const;
     // Ends every player and forgets them all.
     void shutdown();
@@ -119,6 +119,8 @@ public:
 private:
     HWND addWindow(DWORD processId, std::string className, std::string title,
                    std::shared_ptr<PlayerRecord> player);
+    void registerGraphs(const std::shared_ptr<PlayerRecord> &player);
+    void revokeGraphs(const PlayerRecord &player);
 
     std::vector<std::shared_ptr<PlayerRecord>> players_;
     std::vector<Window> windows_;  // in enumeration order
@@ -132,8 +134,8 @@ private:
 Desktop &desktop();
 
 // The display name with %08x, %07x and %09x replaced by the process id in
-// that many lowercase hex digits.
-std::wstring displayName(const std::string &pattern, DWORD processId);
+// that many lowercase hex digits, and %g, %G by graph's address (graphAddress).
+std::wstring displayName(const std::string &pattern, DWORD processId, int graph = 0);
 
 // Task memory as COM hands it out; CoTaskMemFree is its only way back.
 void *taskMemAlloc(std::size_t bytes);

@@ -3,10 +3,20 @@
 #include "desktop_graph.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sim {
 
 namespace {
+constexpr double kSecondUnits = 1e7;  // 100 ns units in a second
+
+std::string rateText(double rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
+
 // The positioning bits of a seeking flag word; the rest are modifiers.
 constexpr DWORD kPositioningMask = 0x3;
 
@@ -25,12 +35,15 @@ const char *interfaceName(REFIID riid)
     if (riid == IID_IUnknown) return "IUnknown";
     if (riid == IID_IMediaControl) return "IMediaControl";
     if (riid == IID_IMediaSeeking) return "IMediaSeeking";
+    if (riid == IID_IBasicVideo) return "IBasicVideo";
+    if (riid == IID_IBasicAudio) return "IBasicAudio";
     return "another interface";
 }
 
 }  // namespace
 
-Graph::Graph(std::shared_ptr<PlayerRecord> player) : player_(std::move(player))
+Graph::Graph(std::shared_ptr<PlayerRecord> player, bool audio)
+    : audio_(audio), player_(std::move(player))
 {
     player_->graphs.push_back(this);
 }
@@ -53,7 +66,7 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
 
 HRESULT Graph::answer(REFIID riid, void **object)
 {
-    if (!player_->alive) return RPC_E_DISCONNECTED;
+    if (!live()) return RPC_E_DISCONNECTED;
     const PlayerInterfaces answers = player_->options.interfaces;
     if (riid == IID_IUnknown) {
         *object = unknown();
@@ -63,6 +76,10 @@ HRESULT Graph::answer(REFIID riid, void **object)
     } else if (riid == IID_IMediaSeeking &&
                (answers == PlayerInterfaces::Both || answers == PlayerInterfaces::Seeking)) {
         *object = static_cast<IMediaSeeking *>(this);
+    } else if (riid == IID_IBasicVideo) {
+        *object = static_cast<IBasicVideo *>(this);
+    } else if (riid == IID_IBasicAudio) {
+        *object = static_cast<IBasicAudio *>(this);
     } else {
         return E_NOINTERFACE;
     }
@@ -72,12 +89,14 @@ HRESULT Graph::answer(REFIID riid, void **object)
 
 void Graph::note(const std::string &call) const
 {
-    desktop().note(*player_, player_->alive ? call : call + " (player has quit)");
+    desktop().note(
+        *player_,
+        live() ? call : call + (player_->alive ? " (file closed)" : " (player has quit)"));
 }
 
 std::string Graph::result(const std::string &value) const
 {
-    return player_->alive ? " -> " + value : std::string();
+    return live() ? " -> " + value : std::string();
 }
 
 ULONG Graph::AddRef() { return ++references_; }
@@ -92,21 +111,27 @@ ULONG Graph::Release()
 HRESULT Graph::changeState(PlayerState state, const char *call)
 {
     note(call);
-    if (!player_->alive) return RPC_E_DISCONNECTED;
-    player_->state = state;
+    if (!live()) return RPC_E_DISCONNECTED;
+    playback().state = state;
     return S_OK;
 }
 
-HRESULT Graph::Run() { return changeState(PlayerState::Running, "Run"); }
+HRESULT Graph::Run()
+{
+    note("Run");
+    if (!live()) return RPC_E_DISCONNECTED;
+    playback().run();
+    return S_OK;
+}
 HRESULT Graph::Pause() { return changeState(PlayerState::Paused, "Pause"); }
 HRESULT Graph::Stop() { return changeState(PlayerState::Stopped, "Stop"); }
 
 HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 {
-    note("GetState " + std::to_string(timeout) + " ms" + result(stateName(player_->state)));
-    if (!player_->alive) return RPC_E_DISCONNECTED;
+    note("GetState " + std::to_string(timeout) + " ms" + result(stateName(playback().state)));
+    if (!live()) return RPC_E_DISCONNECTED;
     if (!state) return E_POINTER;
-    switch (player_->state) {
+    switch (playback().state) {
     case PlayerState::Stopped: *state = State_Stopped; break;
     case PlayerState::Paused: *state = State_Paused; break;
     case PlayerState::Running: *state = State_Running; break;
@@ -116,23 +141,69 @@ HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
-    note("GetCurrentPosition" + result(std::to_string(player_->position)));
-    if (!player_->alive) return RPC_E_DISCONNECTED;
+    note("GetCurrentPosition" + result(std::to_string(playback().position)));
+    if (!live()) return RPC_E_DISCONNECTED;
     if (!current) return E_POINTER;
-    *current = player_->position;
+    *current = playback().position;
     return S_OK;
 }
 
-HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG * /*stop*/,
-                            DWORD stopFlags)
+HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
     note("SetPositions " + (current ? std::to_string(*current) : std::string("null")) + " flags " +
          std::to_string(currentFlags) + ", stop flags " + std::to_string(stopFlags));
-    if (!player_->alive) return RPC_E_DISCONNECTED;
+    if (!live()) return RPC_E_DISCONNECTED;
+    // A stop position holds until the next file: reaching it ends the stream.
+    if ((stopFlags & kPositioningMask) == AM_SEEKING_AbsolutePositioning && stop)
+        playback().stop = *stop;
     const DWORD positioning = currentFlags & kPositioningMask;
     if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;
-    player_->seeks.push_back(*current);
-    if (positioning == AM_SEEKING_AbsolutePositioning) player_->position = *current;
+    if (audio_) player_->seeks.push_back(*current);  // the preview's seeks are its own
+    if (positioning == AM_SEEKING_AbsolutePositioning) {
+        playback().position = *current;
+        playback().ended = false;
+    }
+    return S_OK;
+}
+
+HRESULT Graph::SetRate(double rate)
+{
+    note("SetRate " + rateText(rate));
+    if (!live()) return RPC_E_DISCONNECTED;
+    const std::vector<double> &takes = player_->options.rates;
+    if (rate <= 0 || (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+        return kInvalidArgument;  // the rate stays as it was
+    playback().rate = rate;
+    return S_OK;
+}
+
+HRESULT Graph::GetRate(double *rate)
+{
+    note("GetRate" + result(rateText(playback().rate)));
+    if (!live()) return RPC_E_DISCONNECTED;
+    if (!rate) return E_POINTER;
+    *rate = playback().rate;
+    return S_OK;
+}
+
+HRESULT Graph::get_AvgTimePerFrame(REFTIME *perFrame)
+{
+    const std::optional<std::int64_t> &duration = player_->options.frameDuration;
+    note("get_AvgTimePerFrame" + result(duration ? std::to_string(*duration) : "fails"));
+    if (!live()) return RPC_E_DISCONNECTED;
+    if (!perFrame) return E_POINTER;
+    if (!duration) return E_NOTIMPL;
+    *perFrame = static_cast<double>(*duration) / kSecondUnits;
+    return S_OK;
+}
+
+HRESULT Graph::get_Volume(LONG *volume)
+{
+    note(std::string("get_Volume") + result(audio_ ? "0" : "fails"));
+    if (!live()) return RPC_E_DISCONNECTED;
+    if (!volume) return E_POINTER;
+    if (!audio_) return E_NOTIMPL;  // no audio renderer: a seek preview's graph
+    *volume = 0;
     return S_OK;
 }
 

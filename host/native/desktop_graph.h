@@ -6,10 +6,14 @@
 
 namespace sim {
 
-class Graph final : public IMediaControl, public IMediaSeeking {
+class Graph final : public IMediaControl,
+                    public IMediaSeeking,
+                    public IBasicVideo,
+                    public IBasicAudio {
 public:
     // Starts with one reference, the caller's.
-    explicit Graph(std::shared_ptr<PlayerRecord> player);
+    // audio: it has an audio renderer, as a main graph does and a preview's does not.
+    Graph(std::shared_ptr<PlayerRecord> player, bool audio);
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -23,6 +27,14 @@ public:
     HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) override;
     HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop,
                                            DWORD stopFlags) override;
+    HRESULT STDMETHODCALLTYPE SetRate(double rate) override;
+    HRESULT STDMETHODCALLTYPE GetRate(double *rate) override;
+
+    HRESULT STDMETHODCALLTYPE get_AvgTimePerFrame(REFTIME *perFrame) override;
+    HRESULT STDMETHODCALLTYPE get_Volume(LONG *volume) override;
+
+    // The player closed the file: every call fails from now on.
+    void disconnect() { connected_ = false; }
 
     IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
     ULONG references() const { return references_; }
@@ -34,7 +46,14 @@ private:
     void note(const std::string &call) const;
     std::string result(const std::string &value) const;  // empty once the player has quit
 
+    bool live() const { return player_->alive && connected_; }
+    // A main graph plays the player's file; a preview's plays on its own, unseen.
+    Playback &playback() { return audio_ ? *player_ : preview_; }
+
     ULONG references_ = 1;
+    bool audio_ = true;
+    bool connected_ = true;
+    Playback preview_;
     std::shared_ptr<PlayerRecord> player_;
 };
 

@@ -45,6 +45,17 @@ public:
         p.fault = fault;
     }
 
+    void changeFile(const std::string &name, bool next) override
+    {
+        sim::desktop().changeFile(running(name), next);
+    }
+
+    void advance(const std::string &name, std::int64_t elapsed) override
+    {
+        sim::PlayerRecord &p = running(name);
+        p.play(elapsed, p.options);
+    }
+
     bool failNextEnumWindows(std::uint32_t code,
                              const std::optional<std::string> &systemText) override
     {
@@ -55,6 +66,7 @@ public:
 
     std::int64_t position(const std::string &name) override { return known(name).position; }
     PlayerState state(const std::string &name) override { return known(name).state; }
+    double rate(const std::string &name) override { return known(name).rate; }
     std::vector<int> commands(const std::string &name) override { return known(name).commands; }
     std::vector<std::int64_t> seeks(const std::string &name) override { return known(name).seeks; }
     std::vector<std::string> mpvCommands(const std::string &name) override

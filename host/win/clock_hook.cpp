@@ -6,6 +6,10 @@
 // period pass, and the runner knows the period has run when the thread waits
 // again. The plugin's own thread still makes every request, and its stop event
 // still ends the wait at once; only the length of the period is the runner's.
+//
+// The play clock is taken over the same way: it is any later thread of the
+// plugin's, it waits out its periods in WaitForMultipleObjects, and it lives
+// for one played stretch, so the runner also learns when it has ended.
 #include "clock_hook.h"
 
 #include <windows.h>
@@ -16,28 +20,78 @@
 
 namespace {
 
-// The thread the plugin made last: its clock.
+// The plugin's synchro clock: the first thread it makes, when it has one.
 std::atomic<DWORD> clockThread{0};
+std::atomic<bool> synchroExpected{false};
 // Set by the clock as it begins to wait; reset by the runner as it lets a period pass.
 HANDLE clockWaiting = nullptr;
 HANDLE periodOver = nullptr;  // auto-reset: one period
 
+// The play clock's thread (one at a time: the plugin starts the next only
+// after the last has ended) and its three events, as the synchro clock's.
+std::atomic<DWORD> playThread{0};
+HANDLE playWaiting = nullptr;  // set by the thread as it begins to wait
+HANDLE playOver = nullptr;     // auto-reset: one period
+HANDLE playGone = nullptr;     // set as the thread ends
+
 // Long enough for a loaded machine; a clock that has not come back by then is stuck.
 constexpr DWORD kClockTimeoutMs = 20000;
+
+struct PlayStart {
+    LPTHREAD_START_ROUTINE start;
+    LPVOID parameter;
+};
+
+// The play clock's routine, and then word that it has ended.
+DWORD WINAPI runPlayThread(LPVOID started)
+{
+    const PlayStart what = *static_cast<PlayStart *>(started);
+    delete static_cast<PlayStart *>(started);
+    const DWORD result = what.start(what.parameter);
+    playThread.store(0);
+    SetEvent(playGone);
+    return result;
+}
 
 HANDLE WINAPI createThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack,
                            LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD flags, LPDWORD id)
 {
     // Suspended until its id is known, so that its first wait is already the runner's.
     DWORD threadId = 0;
-    const HANDLE thread =
-        CreateThread(security, stack, start, parameter, flags | CREATE_SUSPENDED, &threadId);
+    const bool synchro = synchroExpected.exchange(false);
+    PlayStart *play = synchro ? nullptr : new PlayStart{start, parameter};
+    const HANDLE thread = synchro ? CreateThread(security, stack, start, parameter,
+                                                 flags | CREATE_SUSPENDED, &threadId)
+                                  : CreateThread(security, stack, runPlayThread, play,
+                                                 flags | CREATE_SUSPENDED, &threadId);
     if (thread) {
-        clockThread.store(threadId);
+        if (synchro) {
+            clockThread.store(threadId);
+        } else {
+            ResetEvent(playWaiting);
+            ResetEvent(playGone);
+            playThread.store(threadId);
+        }
         if (!(flags & CREATE_SUSPENDED)) ResumeThread(thread);
+    } else {
+        delete play;
     }
     if (id) *id = threadId;
     return thread;
+}
+
+DWORD WINAPI waitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL all,
+                                    DWORD milliseconds)
+{
+    if (GetCurrentThreadId() != playThread.load() || milliseconds == 0 ||
+        milliseconds == INFINITE || all || count >= MAXIMUM_WAIT_OBJECTS)
+        return WaitForMultipleObjects(count, handles, all, milliseconds);
+    HANDLE either[MAXIMUM_WAIT_OBJECTS];
+    for (DWORD i = 0; i < count; ++i) either[i] = handles[i];  // its own first: a quit wins
+    either[count] = playOver;
+    SetEvent(playWaiting);
+    const DWORD result = WaitForMultipleObjects(count + 1, either, FALSE, INFINITE);
+    return result == WAIT_OBJECT_0 + count ? WAIT_TIMEOUT : result;
 }
 
 DWORD WINAPI waitForSingleObject(HANDLE handle, DWORD milliseconds)
@@ -95,8 +149,45 @@ bool waitForClock() { return WaitForSingleObject(clockWaiting, kClockTimeoutMs) 
 
 }  // namespace
 
+std::string takeOverPlayClock(HMODULE plugin)
+{
+    if (!playWaiting) playWaiting = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!playOver) playOver = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!playGone) playGone = CreateEventW(nullptr, TRUE, TRUE, nullptr);
+    if (!playWaiting || !playOver || !playGone)
+        return "cannot make the events that drive the plugin's play clock";
+    playThread.store(0);
+    ResetEvent(playOver);
+    SetEvent(playGone);
+    if (!patchImport(plugin, "kernel32.dll", "CreateThread",
+                     reinterpret_cast<const void *>(&createThread)) ||
+        !patchImport(plugin, "kernel32.dll", "WaitForMultipleObjects",
+                     reinterpret_cast<const void *>(&waitForMultipleObjects)))
+        return "the plugin imports no CreateThread and WaitForMultipleObjects from KERNEL32.dll: "
+               "the runner cannot drive its play clock";
+    return {};
+}
+
+void runPlayPeriod()
+{
+    // No thread: no stretch is being watched, and there is nothing to step.
+    if (!playThread.load()) return;
+    const HANDLE waitingOrGone[] = {playWaiting, playGone};
+    auto waitForPlayClock = [&] {
+        const DWORD r = WaitForMultipleObjects(2, waitingOrGone, FALSE, kClockTimeoutMs);
+        if (r == WAIT_TIMEOUT)
+            throw std::runtime_error("the plugin's play clock neither waited nor ended");
+        return r == WAIT_OBJECT_0;  // waiting; else it has ended
+    };
+    if (!waitForPlayClock()) return;
+    ResetEvent(playWaiting);
+    SetEvent(playOver);
+    waitForPlayClock();
+}
+
 std::string takeOverSynchroClock(HMODULE plugin)
 {
+    synchroExpected.store(true);
     if (!clockWaiting) clockWaiting = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!periodOver) periodOver = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (!clockWaiting || !periodOver) return "cannot make the events that drive the plugin's clock";

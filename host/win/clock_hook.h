@@ -1,4 +1,5 @@
-// The runner as the FAR 3 plugin's clock under Windows (clock_hook.cpp).
+// The runner as the plugin's clocks under Windows (clock_hook.cpp): FAR 3's
+// synchro clock, and the play clock of either generation.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,13 @@ std::string takeOverSynchroClock(HMODULE plugin);
 
 // Points the DLL's import of dll!function at replacement; false when it has none.
 bool patchImport(HMODULE module, const char *dll, const char *function, const void *replacement);
+// Takes over the play clock of the plugin just loaded, of either generation:
+// each thread it makes after its synchro clock; what went wrong, or empty.
+std::string takeOverPlayClock(HMODULE plugin);
+
+// Lets the plugin's play clock run one period, if it has one running, and
+// returns once its step is over. Throws if the clock does not come back.
+void runPlayPeriod();
 
 // Lets the plugin's clock run one period and returns once its step is over,
 // every request it made already counted. Throws if the clock does not come back.

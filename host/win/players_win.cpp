@@ -144,6 +144,7 @@ struct Snapshot {
     PlayerState state = PlayerState::Paused;
     std::vector<int> commands;
     std::vector<std::int64_t> seeks;
+    double rate = 1.0;
     std::vector<std::string> mpvCommands;
 };
 
@@ -172,11 +173,14 @@ Snapshot parseSnapshot(const std::string &name, const std::string &line)
                 s.mpvCommands.push_back(value.substr(i, comma - i));
                 i = comma + 1;
             }
+        } else if (key == "rate") {
+            auto r = fakeplayer::parseRate(value);
+            if ((good = r.has_value())) s.rate = *r;
         }
         if (!good) break;
         ++seen;
     }
-    if (seen != 5) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
+    if (seen != 6) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
     return s;
 }
 
@@ -224,6 +228,22 @@ public:
             throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
     }
 
+    void changeFile(const std::string &name, bool next) override
+    {
+        const std::string reply = running(name).request(
+            std::string(next ? fakeplayer::kNextFile : fakeplayer::kCloseFile));
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+    }
+
+    void advance(const std::string &name, std::int64_t elapsed) override
+    {
+        const std::string reply = running(name).request(std::string(fakeplayer::kAdvance) +
+                                                        " elapsed=" + std::to_string(elapsed));
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+    }
+
     // What it received is kept, then the process is killed outright.
     void quit(const std::string &name) override
     {
@@ -251,6 +271,7 @@ public:
 
     std::int64_t position(const std::string &name) override { return snapshot(name).position; }
     PlayerState state(const std::string &name) override { return snapshot(name).state; }
+    double rate(const std::string &name) override { return snapshot(name).rate; }
     std::vector<int> commands(const std::string &name) override { return snapshot(name).commands; }
     std::vector<std::int64_t> seeks(const std::string &name) override
     {

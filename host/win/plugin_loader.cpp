@@ -80,7 +80,9 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
         need("ProcessSynchroEventW", w.ProcessSynchroEventW);
         need("ExitFARW", w.ExitFARW);
         if (missing.empty()) {
-            const std::string refused = takeOverSynchroClock(module);
+            // The play clock's first: the synchro clock is the next thread made.
+            std::string refused = takeOverPlayClock(module);
+            if (refused.empty()) refused = takeOverSynchroClock(module);
             if (!refused.empty()) {
                 FreeLibrary(module);
                 return {Verdict::Failed, 0, refused};
@@ -101,6 +103,14 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
         FreeLibrary(module);
         return {Verdict::Failed, 0, pluginPath + " does not export " + names};
     }
+    if (plugin.generation == FarGeneration::Far1) {
+        const std::string refused = takeOverPlayClock(module);
+        if (!refused.empty()) {
+            FreeLibrary(module);
+            return {Verdict::Failed, 0, refused};
+        }
+    }
+    plugin.playPeriod = runPlayPeriod;
 
     takeOverPipeListing(module);
     char path[MAX_PATH];

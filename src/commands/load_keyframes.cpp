@@ -6,6 +6,7 @@
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
+#include "../player/frame_rate.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
 #include "../script/keyframe_paths.h"
@@ -45,9 +46,6 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
     return cuts;
 }
 
-// Until the editor's own rate is at hand, a list must name its rate.
-std::optional<FrameRate> rateOfEditor(EditorMemory &, const PlayerLink &) { return std::nullopt; }
-
 }  // namespace
 
 void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
@@ -78,7 +76,7 @@ void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
             return refuse(memory.keyframes,
                           {fillIn(msg(MKeyframesBadRate), {ascii<HostChar>(file.rate)}), path});
     } else {
-        rate = rateOfEditor(memory, player);
+        rate = frameRateFor(player, memory);  // the video's, or the one typed for the editor
         if (!rate) return refuse(memory.keyframes, {msg(MKeyframesNoRate), path});
     }
     std::vector<Keyframe> cuts = cutsOf(file.frames, *rate);

@@ -1,6 +1,7 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
 #include "commands.h"
+#include "frame_steps.h"
 
 #include "../editor/dialogue_writer.h"
 #include "../ui/help_topics.h"
@@ -40,6 +41,12 @@ bool doneWithMemory(Timing &c)
     return true;
 }
 
+template <TimeField field, int steps>
+bool frameStep(Timing &c)
+{
+    return stepFrameTime(c.memory, c.player, field, steps);
+}
+
 const Entry kTimingMenu[] = {
     {MSetStart, [](Timing &c) { return setTime(c, writeStartTime); }, attached},
     {MSetEnd, [](Timing &c) { return setTime(c, writeEndTime); }, attached},
@@ -60,6 +67,12 @@ const Entry kTimingMenu[] = {
     // Nothing to repeat before the first Shift of this editor.
     {MRepeatShift, [](Timing &c) { return repeatLastShift(c.memory, c.player); },
      [](const Timing &c) { return c.memory.lastShift.has_value(); }},
+    ui::menuSeparator<Timing>(),
+    {MStartFrameEarlier, frameStep<TimeField::Start, -1>},
+    {MStartFrameLater, frameStep<TimeField::Start, 1>},
+    {MEndFrameEarlier, frameStep<TimeField::End, -1>},
+    {MEndFrameLater, frameStep<TimeField::End, 1>},
+    {MSnapFrames, [](Timing &c) { return snapToFrames(c.memory, c.player); }},
     {MLoadKeyframes,
      [](Timing &c) {
          loadKeyframes(c.memory, c.player);

@@ -4,6 +4,7 @@
 
 #include "timing_pass_memory.h"
 
+#include "../script/frames.h"
 #include "../script/timestamp.h"
 
 #include <optional>
@@ -22,6 +23,12 @@ struct EditorMemory {
     // The start times a follow step's walk read, kept for its fallback and
     // reused by the next step.
     std::vector<Timestamp> followStarts;
+    // The frame rate the frame commands go by, typed once when the player gives none.
+    std::optional<FrameRate> typedFrameRate;
+    // The Play menu's lead time, once typed.
+    static constexpr long long kDefaultLeadMs = 500;
+    std::optional<long long> playLeadMs;
+    long long playLead() const { return playLeadMs.value_or(kDefaultLeadMs); }
     KeyframeMemory keyframes;  // the list loaded into this editor
     PassMemory timingPass;     // the timing pass's fields as last run
 };

@@ -31,6 +31,7 @@ typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LRESULT;
 typedef LONG HRESULT;
 typedef LONGLONG REFERENCE_TIME;
+typedef double REFTIME;  // seconds
 typedef LONG OAFilterState;
 typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running = 2 } FILTER_STATE;
 
@@ -40,6 +41,7 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 
 #define S_OK ((HRESULT)0)
 #define S_FALSE ((HRESULT)1)
+#define E_NOTIMPL ((HRESULT)0x80004001u)
 #define E_NOINTERFACE ((HRESULT)0x80004002u)
 #define E_POINTER ((HRESULT)0x80004003u)
 #define RPC_E_DISCONNECTED ((HRESULT)0x80010108u)
@@ -182,14 +184,32 @@ struct IMediaSeeking : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetCurrentPosition(LONGLONG *current) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetPositions(LONGLONG *current, DWORD currentFlags,
                                                    LONGLONG *stop, DWORD stopFlags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetRate(double rate) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetRate(double *rate) = 0;
 
 protected:
     ~IMediaSeeking() = default;
 };
 
+struct IBasicAudio : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_Volume(LONG *volume) = 0;
+
+protected:
+    ~IBasicAudio() = default;
+};
+
+struct IBasicVideo : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_AvgTimePerFrame(REFTIME *perFrame) = 0;
+
+protected:
+    ~IBasicVideo() = default;
+};
+
 extern const IID IID_IUnknown;
 extern const IID IID_IMediaControl;
 extern const IID IID_IMediaSeeking;
+extern const IID IID_IBasicVideo;
+extern const IID IID_IBasicAudio;
 
 typedef BOOL(CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
 

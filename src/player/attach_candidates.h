@@ -31,9 +31,15 @@ struct PlayerCandidate {
     std::unique_ptr<MpvPlayer> mpv;
 };
 
-// Appends one candidate per graph registration of a player with a main window,
-// in the running object table's order.
+// Appends one candidate per player process with a main window, in the order the
+// running object table gives them first: its main graph, the one with an audio
+// renderer, for with its seek preview on a player also registers the
+// preview's graph, which has none (without any, the first).
 void addGraphPlayers(std::vector<PlayerCandidate> &candidates);
+// The process's graphs: with withWindows, its main graph first (as above) and
+// then the rest; without, every registration as the table gives them, with no
+// window searched and only processId and object set.
+std::vector<PlayerCandidate> graphsOfProcess(DWORD processId, bool withWindows);
 // Appends one candidate per pipe whose name begins with "mpv" and on which
 // mpv answers, in the system's order; first the attached one (its identity),
 // when it is a pipe of another name, so that the menu can mark it.

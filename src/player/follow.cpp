@@ -1,5 +1,6 @@
 // The editor's input hook: Scroll Lock tracking, following playback with the
 // cursor, and plain F2 to save the script and have the player reload it.
+#include "play_clock.h"
 #include "player_commands.h"
 
 #include "../editor/current_editor.h"
@@ -59,6 +60,7 @@ int processInput(const PlayerLink &player, std::vector<Timestamp> &followStarts,
     const bool keyEvent = isKeyEvent(rec);
     const KEY_EVENT_RECORD &key = rec.Event.KeyEvent;
     trackScrollLock(rec, keyEvent);
+    player::endStretchOnKey(rec);
 
     // The player's state is a cross-process call that may wait for a graph
     // changing state: it is asked only for an event that can start a step.

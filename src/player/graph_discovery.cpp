@@ -5,6 +5,7 @@
 #include "find_window.h"
 #include "graph_player.h"
 #include "ole_string.h"
+#include "player_services.h"
 
 #include "../platform/system_text.h"
 #include "../script/script_text.h"
@@ -13,6 +14,7 @@
 #include <cwchar>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace player {
 
@@ -48,8 +50,14 @@ std::optional<DWORD> playerProcessIdIn(OleString &displayName)
 
 }  // namespace
 
-void addGraphPlayers(std::vector<PlayerCandidate> &candidates)
+namespace {
+
+// Every graph a running player registered, in the table's order; only the
+// process's, when one is given. Without the windows the candidates carry only
+// their process and graph, and no window is searched.
+std::vector<PlayerCandidate> registeredGraphs(DWORD onlyProcess, bool withWindows)
 {
+    std::vector<PlayerCandidate> candidates;
     ComRef<IRunningObjectTable> table;
     GetRunningObjectTable(0, table.put());
     ComRef<IBindCtx> bindContext;
@@ -63,23 +71,66 @@ void addGraphPlayers(std::vector<PlayerCandidate> &candidates)
         OleString displayName;
         moniker->GetDisplayName(bindContext.get(), nullptr, displayName.put());
         const std::optional<DWORD> processId = playerProcessIdIn(displayName);
-        if (!processId) continue;
-        WindowSearch search;
-        search.processId = *processId;
-        if (!findWindow(search)) continue;
-
+        if (!processId || (onlyProcess != 0 && *processId != onlyProcess)) continue;
         PlayerCandidate candidate;
         candidate.type = PlayerCandidate::Type::Graph;
-        // A title's '&' is shown, not taken for a hot key; doubling it keeps to
-        // what an item holds.
-        appendMenuLiteral(candidate.text, HostText(windowTitle(search.window)), kWindowTitleLength);
-        candidate.identity = GraphPlayer::identityOf(*processId);
         candidate.processId = *processId;
-        candidate.window = search.window;
-        candidate.kind = search.kind;
+        candidate.identity = GraphPlayer::identityOf(*processId);
+        if (withWindows) {
+            WindowSearch search;
+            search.processId = *processId;
+            if (!findWindow(search)) continue;
+            // A title's '&' is shown, not taken for a hot key; doubling it keeps to
+            // what an item holds.
+            appendMenuLiteral(candidate.text, HostText(windowTitle(search.window)),
+                              kWindowTitleLength);
+            candidate.window = search.window;
+            candidate.kind = search.kind;
+        }
         table->GetObject(moniker.get(), candidate.object.put());
         candidates.push_back(std::move(candidate));
     }
+    return candidates;
+}
+
+// Each process's main graph moved to the front of its own, the processes in
+// the order they first appear; mains: only those, one per process.
+std::vector<PlayerCandidate> mainFirst(std::vector<PlayerCandidate> graphs, bool mainsOnly)
+{
+    std::vector<PlayerCandidate> mains, rest;
+    std::vector<bool> hasAudio;
+    for (PlayerCandidate &graph : graphs) {
+        const bool audio = graph.object && hasAudioRenderer(*graph.object);
+        std::size_t i = 0;
+        while (i < mains.size() && mains[i].processId != graph.processId) ++i;
+        if (i == mains.size()) {
+            mains.push_back(std::move(graph));
+            hasAudio.push_back(audio);
+        } else if (audio && !hasAudio[i]) {
+            hasAudio[i] = true;
+            rest.push_back(std::exchange(mains[i], std::move(graph)));
+        } else {
+            rest.push_back(std::move(graph));
+        }
+    }
+    if (!mainsOnly)
+        for (PlayerCandidate &graph : rest) mains.push_back(std::move(graph));
+    return mains;
+}
+
+}  // namespace
+
+void addGraphPlayers(std::vector<PlayerCandidate> &candidates)
+{
+    for (PlayerCandidate &graph : mainFirst(registeredGraphs(0, true), true))
+        candidates.push_back(std::move(graph));
+}
+
+std::vector<PlayerCandidate> graphsOfProcess(DWORD processId, bool withWindows)
+{
+    std::vector<PlayerCandidate> graphs = registeredGraphs(processId, withWindows);
+    if (!withWindows) return graphs;
+    return mainFirst(std::move(graphs), false);
 }
 
 std::unique_ptr<Player> linkGraph(const PlayerCandidate &chosen)

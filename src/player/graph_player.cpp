@@ -3,7 +3,12 @@
 // player has taken up the saved file when the call returns).
 #include "graph_player.h"
 
+#include "attach_candidates.h"
+#include "find_window.h"
+#include "play_clock.h"
 #include "player_services.h"
+
+#include "../ui/ui.h"
 
 namespace player {
 
@@ -24,6 +29,58 @@ Timestamp GraphPlayer::position() { return currentPosition(*seeking_); }
 void GraphPlayer::seekTo(Timestamp t) { player::seekTo(*seeking_, t); }
 void GraphPlayer::stepFrame(Action step) { postCommand(window_, kind_, step); }
 void GraphPlayer::reloadSubtitles() { sendCommand(window_, kind_, Action::ReloadSubtitles); }
+
+std::optional<double> GraphPlayer::rate() { return playbackRate(*seeking_); }
+bool GraphPlayer::setRate(double rate) { return setPlaybackRate(*seeking_, rate); }
+std::optional<Timestamp> GraphPlayer::frameDuration() { return player::frameDuration(*control_); }
+
+bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
+{
+    dropStretch();  // a new command ends the last one's watch
+    if (!player::seekTo(*seeking_, from) || !player::run(*control_)) return false;
+    watchStretch(control_, seeking_, from, to);
+    return true;
+}
+
+std::vector<HostString> GraphPlayer::breakNotice() const
+{
+    if (!fileClosed_) return {};
+    return {HostString(msg(MPlayerClosedFile))};
+}
+
+void GraphPlayer::followFile()
+{
+    // The table alone first: most times the graph is still there, and no
+    // window needs to be searched.
+    // A graph that does not answer (closed, or its player quit) is no longer registered.
+    ComRef<IUnknown> current;
+    control_->QueryInterface(IID_IUnknown, current.putVoid());
+    for (const PlayerCandidate &graph :
+         current ? graphsOfProcess(processId_, false) : std::vector<PlayerCandidate>{}) {
+        if (!graph.object) continue;
+        ComRef<IUnknown> identity;
+        graph.object->QueryInterface(IID_IUnknown, identity.putVoid());
+        if (identity && identity.get() == current.get()) return;  // still its graph
+    }
+    std::vector<PlayerCandidate> main = graphsOfProcess(processId_, true);
+    for (const PlayerCandidate &graph : main) {
+        ComRef<IMediaSeeking> seeking;
+        ComRef<IMediaControl> control;
+        if (graph.object) {
+            graph.object->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
+            graph.object->QueryInterface(IID_IMediaControl, control.putVoid());
+        }
+        if (!seeking || !control) continue;
+        window_ = graph.window;
+        seeking_ = std::move(seeking);
+        control_ = std::move(control);
+        return;
+    }
+    // A player that quit is left to the calls, which fail as they do.
+    WindowSearch search;
+    search.processId = processId_;
+    if (findWindow(search)) fileClosed_ = true;
+}
 
 std::wstring GraphPlayer::identityOf(DWORD processId)
 {

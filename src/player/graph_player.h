@@ -23,8 +23,18 @@ public:
     void seekTo(Timestamp t) override;
     void stepFrame(Action step) override;
     void reloadSubtitles() override;
+    std::optional<double> rate() override;
+    bool setRate(double rate) override;
+    std::optional<Timestamp> frameDuration() override;
+    // Runs the graph itself, so that a speed set with setRate holds, and hands
+    // the pause to the play clock.
+    bool playStretch(Timestamp from, Timestamp to) override;
+    // Players register a new graph for every file and revoke the old one: a
+    // graph no longer registered gives way to the process's current main
+    // graph; with none while the player's window is there, it closed its file.
+    void followFile() override;
     std::wstring identity() const override { return identityOf(processId_); }
-    std::vector<HostString> breakNotice() const override { return {}; }
+    std::vector<HostString> breakNotice() const override;
     bool breakable() const override { return false; }
 
     static std::wstring identityOf(DWORD processId);
@@ -35,6 +45,7 @@ private:
     Kind kind_;
     ComRef<IMediaControl> control_;
     ComRef<IMediaSeeking> seeking_;  // ends first: members end in reverse order
+    bool fileClosed_ = false;
 };
 
 }  // namespace player

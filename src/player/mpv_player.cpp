@@ -148,4 +148,11 @@ std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &pat
     return {HostString(msg(why)), hostTextOfUtf16(path)};
 }
 
+bool MpvPlayer::playStretch(Timestamp from, Timestamp)
+{
+    seekTo(from);
+    run();
+    return breakNotice().empty();
+}
+
 }  // namespace player

@@ -35,12 +35,14 @@ public:
     bool breakable() const override { return true; }
 
     // The playback speed (1: normal); nothing when mpv gives none.
-    std::optional<double> rate();
+    std::optional<double> rate() override;
     // False when mpv refuses it (outside 0.01 to 100) or is gone.
-    bool setRate(double rate);
+    bool setRate(double rate) override;
     // One frame, by mpv's measured frame rate, else the container's; nothing
     // while it knows neither (no video, or no frame decoded yet).
-    std::optional<Timestamp> frameDuration();
+    std::optional<Timestamp> frameDuration() override;
+    // Seeks and plays; the pause at to is not carried on mpv's pipe yet.
+    bool playStretch(Timestamp from, Timestamp to) override;
 
     const std::wstring &path() const { return path_; }
 

@@ -7,6 +7,7 @@
 #include "../platform/host_text.h"
 #include "../script/timestamp.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,19 @@ public:
     virtual void stepFrame(Action step) = 0;
     // After the script was saved: the player takes up the saved subtitles.
     virtual void reloadSubtitles() = 0;
+
+    // The playback rate (1: normal speed); nothing when it gives none.
+    virtual std::optional<double> rate() = 0;
+    // False when it refuses the rate; it then keeps its own.
+    virtual bool setRate(double rate) = 0;
+    // How long a frame of the video lasts (100 ns units), where it reports it.
+    virtual std::optional<Timestamp> frameDuration() = 0;
+    // Plays from from, to pause at to, in place of any stretch played before;
+    // false when it does not answer.
+    virtual bool playStretch(Timestamp from, Timestamp to) = 0;
+    // The player may have opened another file since the last command; a player
+    // whose link does not change with its files has nothing to do.
+    virtual void followFile() {}
 
     // What tells this player from another in the Attach menu.
     virtual std::wstring identity() const = 0;

@@ -83,3 +83,42 @@ void PlayerLink::send(player::Action action) const
 }
 
 void PlayerLink::post(player::Action action) const { send(action); }
+
+std::optional<double> PlayerLink::rate() const
+{
+    if (!player_) return std::nullopt;
+    const std::optional<double> r = player_->rate();
+    dropIfBroken();
+    return player_ ? r : std::nullopt;
+}
+
+bool PlayerLink::setRate(double rate) const
+{
+    if (!player_) return false;
+    const bool taken = player_->setRate(rate);
+    dropIfBroken();
+    return taken && player_;
+}
+
+std::optional<Timestamp> PlayerLink::frameDuration() const
+{
+    if (!player_) return std::nullopt;
+    const std::optional<Timestamp> d = player_->frameDuration();
+    dropIfBroken();
+    return player_ ? d : std::nullopt;
+}
+
+bool PlayerLink::playStretch(Timestamp from, Timestamp to) const
+{
+    if (!player_) return false;
+    const bool playing = player_->playStretch(from, to);
+    dropIfBroken();
+    return playing && player_;
+}
+
+void PlayerLink::followFile() const
+{
+    if (!player_) return;
+    player_->followFile();
+    dropIfBroken();
+}

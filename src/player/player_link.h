@@ -42,6 +42,19 @@ public:
     void send(player::Action action) const;
     void post(player::Action action) const;
 
+    // The playback rate (1: normal speed); nothing when detached or the player gives none.
+    std::optional<double> rate() const;
+    // False when detached, or the player refuses the rate; it then keeps its own.
+    bool setRate(double rate) const;
+    // How long a frame of the video lasts (100 ns units), where the player reports it.
+    std::optional<Timestamp> frameDuration() const;
+    // Plays from from and pauses at to, in place of any stretch played before.
+    // False when detached, or the player does not answer.
+    bool playStretch(Timestamp from, Timestamp to) const;
+    // The player may have opened another file since: the link follows it there,
+    // or, when it closed its file, is dropped after saying so.
+    void followFile() const;
+
 private:
     void dropIfBroken() const;
 

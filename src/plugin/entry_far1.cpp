@@ -8,6 +8,7 @@
 
 #include "../editor/current_editor.h"
 #include "../platform/far1/host_info.h"
+#include "../player/play_clock.h"
 #include "../player/player_commands.h"
 
 namespace {
@@ -59,7 +60,8 @@ int WINAPI ProcessEditorInput(const INPUT_RECORD *rec)
 
 void WINAPI ExitFAR()
 {
-    editorRegistry.clear();  // every player reference goes before COM does
+    player::stopPlayClock();  // its thread ends before anything it could reach goes
+    editorRegistry.clear();   // every player reference goes before COM does
     CoUninitialize();
 }
 

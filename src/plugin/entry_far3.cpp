@@ -12,6 +12,7 @@
 #include "../platform/far3/far3_host.h"
 #include "../platform/far3/synchro_clock.h"
 #include "../platform/far3/synchro_tick.h"
+#include "../player/play_clock.h"
 #include "../player/player_commands.h"
 
 #include <cstring>
@@ -147,8 +148,9 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
 
 void WINAPI ExitFARW(const far3::ExitInfo *)
 {
-    synchroClock.stop();     // the thread ends before anything it could reach goes
-    editorRegistry.clear();  // every player reference goes before COM does
+    synchroClock.stop();      // the thread ends before anything it could reach goes
+    player::stopPlayClock();  // its thread ends before anything it could reach goes
+    editorRegistry.clear();   // every player reference goes before COM does
     CoUninitialize();
 }
 

@@ -2,6 +2,7 @@
 #include "main_menu.h"
 
 #include "../commands/commands.h"
+#include "../commands/play_menu.h"
 #include "../player/player_commands.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
@@ -24,7 +25,8 @@ const Entry kMainMenu[] = {
      },
      attached, notPlaying},
     {MSeek, [](EditorData &e) { return showSeekMenu(e.player); }, attached},
-    ui::menuSeparator<EditorData>(),
+    // In the separator's place, so that the items below keep their numbers.
+    {MPlay, [](EditorData &e) { return showPlayMenu(e.memory, e.player); }},
     {MPhrase, [](EditorData &e) { return showPhraseMenu(e.player); }},
     {MStyle, [](EditorData &) { return showStyleMenu(); }},
     {MTiming, [](EditorData &e) { return showTimingMenu(e.memory, e.player); }},
@@ -35,6 +37,7 @@ const Entry kMainMenu[] = {
 bool showMainMenu(EditorData &editor)
 {
     editor.player.confirm();
+    editor.player.followFile();  // the player may have opened another file since
     return ui::runMenu<EditorData>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
                                    editor);
 }

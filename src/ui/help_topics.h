@@ -19,11 +19,17 @@ inline constexpr const char *ReadingSpeed = "ReadingSpeed";
 inline constexpr const char *NextTooFast = "NextTooFast";
 inline constexpr const char *RepeatShift = "RepeatShift";
 inline constexpr const char *MpvPipe = "MpvPipe";
+inline constexpr const char *FrameSteps = "FrameSteps";
+inline constexpr const char *SnapToFrames = "SnapToFrames";
+inline constexpr const char *FrameRate = "FrameRate";
+inline constexpr const char *Play = "Play";
+inline constexpr const char *PlayLead = "PlayLead";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
 
 inline constexpr const char *all[] = {
-    Reference,   Attach,      Seek,       Timing,       Shift,      Duration,    SeekCustom,
-    Style,       Phrase,      EditPhrase, SyncTwoLines, SnapToNext, NextOverlap, ReadingSpeed,
-    NextTooFast, RepeatShift, MpvPipe,    Keyframes,    TimingPass};
+    Reference,    Attach,       Seek,        Timing,      Shift,        Duration,
+    SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
+    NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
+    SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass};
 }  // namespace help

@@ -2,12 +2,9 @@
 // for; the rest of the two interfaces says "not implemented".
 #include "graph.h"
 
-namespace fakeplayer {
+#include <algorithm>
 
-namespace {
-// Long enough for any scenario; the plugin never asks for it.
-constexpr LONGLONG kDuration = 10LL * 3600 * 10000000;
-}  // namespace
+namespace fakeplayer {
 
 HRESULT Graph::QueryInterface(REFIID riid, void **object)
 {
@@ -22,6 +19,10 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
     } else if (IsEqualIID(riid, IID_IMediaSeeking) &&
                (answers == PlayerInterfaces::Both || answers == PlayerInterfaces::Seeking)) {
         *object = static_cast<IMediaSeeking *>(this);
+    } else if (IsEqualIID(riid, IID_IBasicVideo)) {
+        *object = static_cast<IBasicVideo *>(&video_);
+    } else if (IsEqualIID(riid, IID_IBasicAudio)) {
+        *object = static_cast<IBasicAudio *>(&audio_);
     } else {
         return E_NOINTERFACE;
     }
@@ -57,7 +58,7 @@ HRESULT Graph::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEP
 
 HRESULT Graph::Run()
 {
-    player_.state = PlayerState::Running;
+    player_.run();
     return S_OK;
 }
 HRESULT Graph::Pause()
@@ -125,7 +126,7 @@ HRESULT Graph::SetTimeFormat(const GUID *format)
 HRESULT Graph::GetDuration(LONGLONG *duration)
 {
     if (!duration) return E_POINTER;
-    *duration = kDuration;
+    *duration = player_.options.duration;
     return S_OK;
 }
 HRESULT Graph::GetStopPosition(LONGLONG *stop) { return GetDuration(stop); }
@@ -139,31 +140,45 @@ HRESULT Graph::ConvertTimeFormat(LONGLONG *, const GUID *, LONGLONG, const GUID 
 {
     return E_NOTIMPL;
 }
-HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *, DWORD)
+HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
+    // A stop position holds until the next file: reaching it ends the stream.
+    if ((stopFlags & AM_SEEKING_PositioningBitsMask) == AM_SEEKING_AbsolutePositioning && stop)
+        player_.stop = *stop;
     const DWORD positioning = currentFlags & AM_SEEKING_PositioningBitsMask;
     if (!current) return positioning == AM_SEEKING_NoPositioning ? S_OK : E_POINTER;
     player_.seeks.push_back(*current);
-    if (positioning == AM_SEEKING_AbsolutePositioning) player_.position = *current;
+    if (positioning == AM_SEEKING_AbsolutePositioning) {
+        player_.position = *current;
+        player_.ended = false;
+    }
     return S_OK;
 }
 HRESULT Graph::GetPositions(LONGLONG *current, LONGLONG *stop)
 {
     if (current) *current = player_.position;
-    if (stop) *stop = kDuration;
+    if (stop) *stop = player_.options.duration;
     return S_OK;
 }
 HRESULT Graph::GetAvailable(LONGLONG *earliest, LONGLONG *latest)
 {
     if (earliest) *earliest = 0;
-    if (latest) *latest = kDuration;
+    if (latest) *latest = player_.options.duration;
     return S_OK;
 }
-HRESULT Graph::SetRate(double rate) { return rate == 1.0 ? S_OK : E_NOTIMPL; }
+HRESULT Graph::SetRate(double rate)
+{
+    const std::vector<double> &takes = player_.options.rates;
+    if (!(rate > 0) ||
+        (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+        return E_INVALIDARG;  // the rate stays as it was
+    player_.rate = rate;
+    return S_OK;
+}
 HRESULT Graph::GetRate(double *rate)
 {
     if (!rate) return E_POINTER;
-    *rate = 1.0;
+    *rate = player_.rate;
     return S_OK;
 }
 HRESULT Graph::GetPreroll(LONGLONG *preroll)

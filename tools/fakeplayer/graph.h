@@ -2,6 +2,8 @@
 // and called from the plugin's process through COM's proxies.
 #pragma once
 
+#include "basic_audio.h"
+#include "basic_video.h"
 #include "player.h"
 
 #include <objbase.h>
@@ -13,7 +15,11 @@ namespace fakeplayer {
 
 class Graph final : public IMediaControl, public IMediaSeeking {
 public:
-    explicit Graph(Player &player) : player_(player) {}
+    // audio: it has an audio renderer, as a main graph does and a preview's does not.
+    Graph(Player &player, bool audio)
+        : player_(player), video_(*unknown(), player), audio_(*unknown(), audio)
+    {
+    }
 
     IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
 
@@ -66,6 +72,8 @@ private:
 
     LONG references_ = 1;
     Player &player_;
+    BasicVideo video_;
+    BasicAudio audio_;
 };
 
 }  // namespace fakeplayer

@@ -5,6 +5,7 @@
 #include "mpv_server.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace fakeplayer {
@@ -53,10 +54,16 @@ std::wstring widen(const std::string &text)
     return out;
 }
 
-std::string displayName(const std::string &pattern, DWORD processId)
+std::string displayName(const std::string &pattern, DWORD processId, int graph)
 {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (i + 1 < pattern.size() && pattern[i] == '%' &&
+            (pattern[i + 1] == 'g' || pattern[i + 1] == 'G')) {
+            out += graphAddress(pattern[i + 1] == 'G', graph);
+            ++i;
+            continue;
+        }
         if (i + 3 < pattern.size() && pattern[i] == '%' && pattern[i + 1] == '0' &&
             pattern[i + 2] >= '7' && pattern[i + 2] <= '9' && pattern[i + 3] == 'x') {
             char digits[16];
@@ -74,24 +81,48 @@ std::string displayName(const std::string &pattern, DWORD processId)
 struct Registrations {
     IRunningObjectTable *table = nullptr;
     std::vector<DWORD> cookies;
+    std::vector<Graph *> graphs;  // one reference each, for closing the file
+    // The seek preview's playback: its graph plays on its own, unseen.
+    std::unique_ptr<Player> preview;
+
+    // The file closes: its graphs leave the table, and proxies that the plugin
+    // still holds fail their calls from now on, as a destroyed graph's do.
+    void revoke()
+    {
+        for (DWORD c : cookies) table->Revoke(c);
+        cookies.clear();
+        for (Graph *g : graphs) {
+            CoDisconnectObject(g->unknown(), 0);
+            g->Release();
+        }
+        graphs.clear();
+    }
 
     ~Registrations()
     {
-        for (DWORD c : cookies) table->Revoke(c);
+        if (table) revoke();
         if (table) table->Release();
     }
 };
 
 // Each graph is registered under an item moniker, whose display name is "!"
-// and the asked text: the name tests see the same words.
+// and the asked text: the name tests see the same words. With the seek
+// preview on, the preview's graph, without audio, comes first.
 bool registerGraphs(Player &player, Registrations &r)
 {
-    if (FAILED(GetRunningObjectTable(0, &r.table))) return false;
-    const std::wstring name = widen(displayName(player.options.display, GetCurrentProcessId()));
-    for (int i = 0; i < player.options.registrations; ++i) {
+    if (!r.table && FAILED(GetRunningObjectTable(0, &r.table))) return false;
+    const int preview = player.options.preview ? 1 : 0;
+    for (int i = 0; i < preview + player.options.registrations; ++i) {
+        // Each graph's own name: the table finds an object by its moniker's name.
+        const std::wstring name =
+            widen(displayName(player.options.display, GetCurrentProcessId(), i));
         IMoniker *moniker = nullptr;
         if (FAILED(CreateItemMoniker(L"!", name.c_str(), &moniker))) return false;
-        auto *graph = new Graph(player);
+        if (i < preview && !r.preview) {
+            r.preview = std::make_unique<Player>();
+            r.preview->options = player.options;
+        }
+        auto *graph = i < preview ? new Graph(*r.preview, false) : new Graph(player, true);
         DWORD cookie = 0;
         const HRESULT hr =
             r.table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, graph->unknown(), moniker, &cookie);
@@ -101,9 +132,9 @@ bool registerGraphs(Player &player, Registrations &r)
             return false;
         }
         r.cookies.push_back(cookie);
+        r.graphs.push_back(graph);  // the one reference it was made with
         // object=none: the entry stays, but nothing can be had through it.
         if (!player.options.object) CoDisconnectObject(graph->unknown(), 0);
-        graph->Release();  // the table holds it now
     }
     return true;
 }
@@ -113,13 +144,15 @@ std::string describe(Player &p)
     PlayerLock lock(p);
     if (p.options.mpv)
         return "position=" + std::to_string(p.mpv.position) + " state=" + stateName(p.mpv.state) +
-               " commands= seeks=" + joinNumbers(p.mpv.seeks) + " mpv=" + joinWords(p.mpv.commands);
+               " commands= seeks=" + joinNumbers(p.mpv.seeks) + " rate=" + rateText(p.rate) +
+               " mpv=" + joinWords(p.mpv.commands);
     return "position=" + std::to_string(p.position) + " state=" + stateName(p.state) +
-           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks) + " mpv=";
+           " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks) +
+           " rate=" + rateText(p.rate) + " mpv=";
 }
 
 // Carries out one order; false when the player is to end.
-bool obey(Player &player, const std::string &line)
+bool obey(Player &player, Registrations &registrations, const std::string &line)
 {
     const auto w = words(line);
     if (w.empty()) {
@@ -140,6 +173,18 @@ bool obey(Player &player, const std::string &line)
             }
         }
         answer(std::string(kOk));
+    } else if (w[0].first == kAdvance) {
+        const auto n =
+            w.size() == 2 && w[1].first == "elapsed" ? parseNumber(w[1].second) : std::nullopt;
+        if (n) player.play(*n, player.options);
+        answer(n ? std::string(kOk) : "error bad advance");
+    } else if (w[0].first == kNextFile || w[0].first == kCloseFile) {
+        registrations.revoke();
+        const double rate = player.rate;               // the player keeps its own speed
+        static_cast<Playback &>(player) = Playback{};  // a new file: from 0, paused
+        player.rate = rate;
+        const bool ok = w[0].first == kCloseFile || registerGraphs(player, registrations);
+        answer(ok ? std::string(kOk) : "error could not register");
     } else if (w[0].first == kExit) {
         answer(std::string(kBye));
         return false;
@@ -188,7 +233,7 @@ int run(const std::string &optionLine)
             while (running && GetMessageA(&msg, nullptr, 0, 0) > 0) {
                 if (!msg.hwnd && msg.message == kOrder) {
                     auto *line = reinterpret_cast<std::string *>(msg.lParam);
-                    running = obey(player, *line);
+                    running = obey(player, registrations, *line);
                     delete line;
                 } else if (!msg.hwnd && msg.message == kRunnerGone) {
                     running = false;

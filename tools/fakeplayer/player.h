@@ -12,10 +12,8 @@
 
 namespace fakeplayer {
 
-struct Player {
+struct Player : Playback {
     PlayerOptions options;
-    std::int64_t position = 0;
-    PlayerState state = PlayerState::Paused;
     std::vector<int> commands;        // WM_COMMAND first parameters, as they came
     std::vector<std::int64_t> seeks;  // SetPositions current values, as they came
     // mpv mode: its own view of position, state and what came over the pipe,

@@ -8,6 +8,8 @@
 #include "players.h"
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -17,9 +19,14 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-// -> "position=T state=S commands=N,.. seeks=T,.. mpv=NAME,.."
+// -> "position=T state=S commands=N,.. seeks=T,.. rate=R mpv=NAME,.."
 constexpr std::string_view kGet = "get";
-constexpr std::string_view kSet = "set";      // "set position=T state=S fault=F" -> "ok"
+constexpr std::string_view kSet = "set";          // "set position=T state=S fault=F" -> "ok"
+constexpr std::string_view kAdvance = "advance";  // "advance elapsed=T" -> "ok"
+// The player opens another file (its graphs revoked, new ones registered) or
+// closes its file (its graphs revoked) -> "ok".
+constexpr std::string_view kNextFile = "nextfile";
+constexpr std::string_view kCloseFile = "closefile";
 constexpr std::string_view kExit = "exit";    // -> "bye", then the process ends
 constexpr std::string_view kReady = "ready";  // the first line, once registered and shown
 constexpr std::string_view kOk = "ok";
@@ -123,6 +130,50 @@ inline std::vector<std::pair<std::string, std::string>> words(std::string_view l
     return out;
 }
 
+// Rates as C prints them (%g), which strtod reads back as the same doubles
+// for the few decimals a scenario writes.
+inline std::string rateText(double rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
+
+inline std::string joinRates(const std::vector<double> &rates)
+{
+    std::string out;
+    for (double r : rates) out += (out.empty() ? "" : ",") + rateText(r);
+    return out;
+}
+
+inline std::optional<double> parseRate(std::string_view s)
+{
+    if (s.empty() || s.size() > 30) return std::nullopt;
+    const std::string text(s);
+    char *end = nullptr;
+    const double rate = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(rate > 0)) return std::nullopt;
+    return rate;
+}
+
+inline const char *streamEndName(StreamEnd e)
+{
+    switch (e) {
+    case StreamEnd::Pause: return "pause";
+    case StreamEnd::Rewind: return "rewind";
+    case StreamEnd::Loop: return "loop";
+    }
+    return "pause";
+}
+
+inline std::optional<StreamEnd> parseStreamEnd(std::string_view s)
+{
+    if (s == "pause") return StreamEnd::Pause;
+    if (s == "rewind") return StreamEnd::Rewind;
+    if (s == "loop") return StreamEnd::Loop;
+    return std::nullopt;
+}
+
 // The command-line words that start a player.
 inline std::string optionWords(const PlayerOptions &o)
 {
@@ -132,7 +183,11 @@ inline std::string optionWords(const PlayerOptions &o)
            " window=" + (o.window ? "1" : "0") + " position=" + std::to_string(o.position) +
            " state=" + stateName(o.state) + " mpv=" + (o.mpv ? "1" : "0") + " pipe=" + hex(o.pipe) +
            " fault=" + mpvpeer::faultName(o.fault) +
-           " subs=" + (o.embeddedSubtitles ? "embedded" : "file");
+           " subs=" + (o.embeddedSubtitles ? "embedded" : "file") +
+           " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
+           " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
+           " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd) +
+           " preview=" + (o.preview ? "1" : "0");
 }
 
 // Reads them back; nullopt when a word is missing or malformed.
@@ -158,9 +213,12 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                 o.position = *n;
             else
                 o.registrations = static_cast<int>(*n);
-        } else if (key == "object" || key == "window" || key == "mpv") {
+        } else if (key == "object" || key == "window" || key == "mpv" || key == "preview") {
             if (value != "0" && value != "1") return std::nullopt;
-            (key == "object" ? o.object : key == "mpv" ? o.mpv : o.window) = value == "1";
+            (key == "object"   ? o.object
+             : key == "mpv"    ? o.mpv
+             : key == "window" ? o.window
+                               : o.preview) = value == "1";
         } else if (key == "fault") {
             if (!mpvpeer::parseFault(value, o.fault)) return std::nullopt;
         } else if (key == "subs") {
@@ -174,11 +232,33 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             auto s = parseState(value);
             if (!s) return std::nullopt;
             o.state = *s;
+        } else if (key == "frame") {
+            if (value != "none") {
+                auto n = parseNumber(value);
+                if (!n) return std::nullopt;
+                o.frameDuration = *n;
+            }
+        } else if (key == "duration") {
+            auto n = parseNumber(value);
+            if (!n) return std::nullopt;
+            o.duration = *n;
+        } else if (key == "end") {
+            auto e = parseStreamEnd(value);
+            if (!e) return std::nullopt;
+            o.atEnd = *e;
+        } else if (key == "rates") {
+            for (std::size_t i = 0; value != "any" && i < value.size();) {
+                const std::size_t comma = std::min(value.find(',', i), value.size());
+                auto r = parseRate(std::string_view(value).substr(i, comma - i));
+                if (!r) return std::nullopt;
+                o.rates.push_back(*r);
+                i = comma + 1;
+            }
         } else {
             return std::nullopt;
         }
     }
-    if (seen != 14) return std::nullopt;
+    if (seen != 19) return std::nullopt;
     return o;
 }
 

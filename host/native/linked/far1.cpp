@@ -1,6 +1,7 @@
 // The native runner of the FAR 1.7x build: the plugin's six entry points, linked in.
 #include "../../plugin_binding.h"
 
+#include "player/play_clock.h"
 #include "plugin/entry_far1.h"
 
 PluginEntryPoints linkedPlugin()
@@ -13,5 +14,6 @@ PluginEntryPoints linkedPlugin()
     plugin.ProcessEditorEvent = ProcessEditorEvent;
     plugin.ProcessEditorInput = ProcessEditorInput;
     plugin.ExitFAR = ExitFAR;
+    plugin.playPeriod = player::playClockPeriod;
     return plugin;
 }

@@ -2,6 +2,7 @@
 // and the period step of its synchro tick, which the runner's clock calls.
 #include "../../plugin_binding.h"
 
+#include "player/play_clock.h"
 #include "plugin/entry_far3.h"
 
 PluginEntryPoints linkedPlugin()
@@ -18,5 +19,6 @@ PluginEntryPoints linkedPlugin()
     w.ProcessSynchroEventW = ProcessSynchroEventW;
     w.ExitFARW = ExitFARW;
     w.synchroPeriod = far3SynchroPeriod;
+    plugin.playPeriod = player::playClockPeriod;
     return plugin;
 }

@@ -38,7 +38,7 @@ TEST(WindowGuids, AreDistinctNotZeroAndOnePerWindow)
     }
     EXPECT_EQ(far3host::guidOf(ui::Window::None), nullptr);
     for (int w = static_cast<int>(ui::Window::None) + 1;
-         w <= static_cast<int>(ui::Window::SpeedLimitBox); ++w) {
+         w <= static_cast<int>(ui::Window::PlayLeadBox); ++w) {
         int rows = 0;
         for (const WindowGuid &row : kWindowGuids) rows += static_cast<int>(row.window) == w;
         EXPECT_EQ(rows, 1) << "window " << w;

@@ -50,6 +50,13 @@ public:
         seekValue = *current;
         return S_OK;
     }
+    HRESULT STDMETHODCALLTYPE SetRate(double) override { return dead ? RPC_E_DISCONNECTED : S_OK; }
+    HRESULT STDMETHODCALLTYPE GetRate(double *out) override
+    {
+        if (dead) return RPC_E_DISCONNECTED;
+        *out = 1.0;
+        return S_OK;
+    }
 };
 
 TEST(PlayerServices, CountsOnlyAnAnsweringGraphOutsideStopAndPauseAsRunning)

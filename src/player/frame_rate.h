@@ -1,0 +1,21 @@
+// The frame rate an editor's frame commands go by: the video's own, as the
+// attached player's graph reports it, else the one typed once for the editor.
+#pragma once
+
+#include "player_link.h"
+
+#include "../editor/editor_memory.h"
+#include "../script/frames.h"
+
+#include <optional>
+
+// The graph's rate when the player reports one; else the rate typed for this
+// editor; else asks for it now and keeps it. Nothing on Esc, or after a
+// warning for an entry that is no rate.
+std::optional<FrameRate> frameRateFor(const PlayerLink &player, EditorMemory &memory);
+
+// The graph's rate, or nothing where the player gives none.
+std::optional<FrameRate> playerFrameRate(const PlayerLink &player);
+
+// The box that asks for a rate, opened on shown; nothing on Esc, or after the warning.
+std::optional<FrameRate> askFrameRate(std::optional<FrameRate> shown);

@@ -1,0 +1,40 @@
+// The clock that ends a play command's stretch: it watches the graph's
+// position on a short period and pauses the graph at the stretch's stop.
+// It never sets a stop position: reaching one is an end of stream to the
+// players, after which they may rewind, close the file or open the next.
+#pragma once
+
+#include "../platform/com_ref.h"
+#include "../script/timestamp.h"
+
+namespace player {
+
+// How often the clock looks at the position: a stop lands within a period.
+inline constexpr Timestamp kPlayClockPeriod = 10 * 10000;  // 10 ms
+
+// What one look at a playing stretch decides.
+enum class StretchStep { Wait, Pause, Over };
+
+// position: kNoTime when the graph does not answer. Over when the player no
+// longer plays, or went back before the stretch (it looped, rewound, or its
+// user sought): the stretch is no longer this command's to end.
+StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timestamp stop);
+
+// Watches the graph from now on, which plays from from, to pause it at stop;
+// a stretch still being watched is dropped. On FAR's thread.
+void watchStretch(const ComRef<IMediaControl> &control, const ComRef<IMediaSeeking> &seeking,
+                  Timestamp from, Timestamp stop);
+// Stops watching; the graph of the stretch that was being watched, or null. On FAR's thread.
+ComRef<IMediaControl> dropStretch();
+// A key pressed in an editor ends a stretch still being watched: the player pauses there.
+// FAR 1.7x's idle event, a key event without a key, is no key of the user's.
+void endStretchOnKey(const INPUT_RECORD &rec);
+// At ExitFAR: the clock ends, and with it every reference it holds.
+void stopPlayClock();
+
+#if !defined(_WIN32)
+// The native build has no clock thread: the runner calls one period's step.
+void playClockPeriod();
+#endif
+
+}  // namespace player
