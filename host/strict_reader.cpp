@@ -10,8 +10,9 @@ namespace {
 
 enum class Kind { Undeclared, V4, V4Plus };
 
-const std::vector<std::string> kDefaultFormat = {"Layer",   "Start",   "End",     "Style",  "Name",
-                                                 "MarginL", "MarginR", "MarginV", "Effect", "Text"};
+// The names as formatNames gives them: lower case.
+const std::vector<std::string> kDefaultFormat = {"layer",   "start",   "end",     "style",  "name",
+                                                 "marginl", "marginr", "marginv", "effect", "text"};
 
 std::string_view trimmed(std::string_view text)
 {
@@ -66,14 +67,13 @@ std::vector<std::string> formatNames(std::string_view line)
     return names;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool isInteger(std::string_view text)
 {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // H:MM:SS.CC with any number of hour digits, minutes and seconds below 60.
 bool isTime(std::string_view text)
@@ -113,8 +113,6 @@ ScriptShape readShape(const std::vector<std::string> &lines)
         }
     }
     shape.kind = type != Kind::Undeclared ? type : byFormat;
-    if (!haveFormat)
-        for (std::string &name : shape.format) name = lower(name);
     return shape;
 }
 

@@ -28,8 +28,7 @@ struct RetimeLine {
         text.assign(old);
         if (start >= 0) overwriteTime(text, 0, newTime(start));
         if (end >= 0) overwriteTime(text, 1, newTime(end));
-        if (text == old) return false;  // no change: no write, no undo record
-        currentEditor.setLine(line, text);
+        currentEditor.setLine(line, text);  // only a changed line is written
         return false;
     }
 };

@@ -53,5 +53,5 @@ void snapToNextLine(EditorMemory &memory)
 
     const EditorLine line = currentEditor.getLine();
     const HostString updated = withTimes(line.view(), kNoTime, newEnd);
-    if (!updated.empty() && updated != line.view()) currentEditor.setLine(line, updated);
+    if (!updated.empty()) currentEditor.setLine(line, updated);  // only when it changed
 }

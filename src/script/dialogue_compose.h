@@ -30,9 +30,8 @@ private:
 // but the times and the text, as written (its first field, style, name,
 // margins, effect); the start and the end where they are not negative and
 // not what source's field reads already (else the field stays as written);
-// then text. Only a source without a
-// ninth comma gives the default line of kind (Marked=0 unless kind is V4Plus),
-// with the times and source's style.
+// then text. Only a source without a ninth comma gives the default line of
+// kind (Marked=0 unless kind is V4Plus), with the times and source's style.
 template <typename Char>
 std::basic_string<Char> composeDialogueLine(std::basic_string_view<Char> source, Timestamp start,
                                             Timestamp end, std::basic_string_view<Char> text,
