@@ -39,6 +39,10 @@ else()
   if(FAR3_SCENARIOS)
     add_test(NAME scenarios.native.far3 COMMAND cuewright-host-far3 ${FAR3_SCENARIOS})
   endif()
+
+  add_executable(follow_property_far3 ${CMAKE_SOURCE_DIR}/tests/property/follow_property.cpp)
+  target_link_libraries(follow_property_far3 PRIVATE cuewright_far3_runner)
+  add_test(NAME property.follow.far3 COMMAND follow_property_far3 1 40)
 endif()
 
 # The FAR 1.7x files are in the code page of their language; FAR 3's are UTF-8

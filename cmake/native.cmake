@@ -32,6 +32,12 @@ if(UNIT_TESTS)
   gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 endif()
 
+# The follow index against a walk, on a fixed set of seeds (scripts/fuzz-explore
+# runs many more); FAR 3's twin is in far3.cmake.
+add_executable(follow_property_far1 ${CMAKE_SOURCE_DIR}/tests/property/follow_property.cpp)
+target_link_libraries(follow_property_far1 PRIVATE cuewright_far1_runner)
+add_test(NAME property.follow.far1 COMMAND follow_property_far1 1 40)
+
 foreach(scenario ${SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)
   add_test(NAME scenario.native.${name} COMMAND cuewright-host ${scenario})
@@ -40,9 +46,6 @@ endforeach()
 add_test(NAME scenarios.native.all COMMAND cuewright-host ${SCENARIOS})
 add_test(NAME demo.native COMMAND cuewright-host ${DEMO_SCENARIO})
 
-if(CUEWRIGHT_FUZZ)
-  include(cmake/fuzz.cmake OPTIONAL)
-endif()
 if(CUEWRIGHT_BENCH)
   include(cmake/bench.cmake OPTIONAL)
 endif()

@@ -140,6 +140,41 @@ std::vector<std::string> EditorModel::texts() const
     return out;
 }
 
+void EditorModel::replaceLine(int line, std::string text)
+{
+    lines[static_cast<std::size_t>(line)].text = std::move(text);
+    linesChanged();
+}
+
+void EditorModel::insertLine(int line, std::string text)
+{
+    const auto at = static_cast<std::size_t>(line);
+    if (at == lines.size()) {
+        // A new last line: the line before it gains the file's mark.
+        lines[at - 1].eol = defaultEol;
+        lines.insert(at, EditorModelLine{std::move(text), ""});
+    } else {
+        lines.insert(at, EditorModelLine{std::move(text),
+                                         lines[at].eol.empty() ? defaultEol : lines[at].eol});
+    }
+    if (!selections.empty()) selections.insert(selections.begin() + line, Selection{});
+    if (curLine >= line) ++curLine;
+    linesChanged();
+}
+
+void EditorModel::removeLine(int line)
+{
+    const auto at = static_cast<std::size_t>(line);
+    if (at + 1 < lines.size()) {
+        lines.erase(at);
+        if (!selections.empty()) selections.erase(selections.begin() + line);
+        if (curLine > line) --curLine;
+    } else {
+        lines[at].text.clear();
+    }
+    linesChanged();
+}
+
 bool EditorModel::emulates(int command)
 {
     switch (command) {
@@ -333,6 +368,7 @@ int EditorModel::saveFile()
 
 void EditorModel::linesChanged()
 {
+    textChanged = true;
     // A fresh table: clearing keeps the buckets a long read walk grew.
     std::unordered_map<int, HandedOut>().swap(handedOut_);
     if (curLine >= static_cast<int>(lines.size())) curLine = static_cast<int>(lines.size()) - 1;

@@ -35,6 +35,9 @@ public:
     std::vector<Selection> selections;  // one per line while a block is set, else empty
     CodePage codePage = CodePage::Oem;
     int saves = 0;
+    // FAR 1.7x's "just modified" mark: the text changed since the editor was last
+    // drawn; the drawing reports it with EEREDRAW_CHANGE and clears it.
+    bool textChanged = false;
     std::string savedBytes;  // what the last save wrote
     int tabSize = 8;
 
@@ -59,6 +62,13 @@ public:
     Selection selection(int line) const;
 
     std::vector<std::string> texts() const;
+
+    // Changes made behind the plugin's back (another plugin, a macro, the user),
+    // as FAR's editor makes them: a removed last line is emptied, not removed.
+    // The host reports them to the plugin.
+    void replaceLine(int line, std::string text);
+    void insertLine(int line, std::string text);  // before line; the line count appends
+    void removeLine(int line);
 
     // Whether control() knows the command; the host reports the others.
     static bool emulates(int command);

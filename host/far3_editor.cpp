@@ -170,6 +170,13 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
         return request && sized(*request) ? undoRedo(request->Command) : 0;
     }
     case far3::ECTL_SAVEFILE: return saveFile(static_cast<const far3::EditorSaveFile *>(param));
+    case far3::ECTL_SUBSCRIBECHANGEEVENT:
+    case far3::ECTL_UNSUBSCRIBECHANGEEVENT: {
+        const auto *request = static_cast<const far3::EditorSubscribeChangeEvent *>(param);
+        if (!request || !sized(*request)) return 0;
+        subscribed_ = command == far3::ECTL_SUBSCRIBECHANGEEVENT;
+        return TRUE;
+    }
     default: return 0;
     }
 }
@@ -216,6 +223,7 @@ std::intptr_t Far3Editor::setString(const far3::EditorSetString &request)
     record(number, {model_.lines[number]}, 1);
     model_.lines[number] = {std::move(*bytes), std::move(mark)};
     handedOut_.erase(number);
+    changed(far3::ECTYPE_CHANGED, number);
     return TRUE;
 }
 
@@ -229,6 +237,12 @@ std::intptr_t Far3Editor::changeAtCursor(Change_ change)
     const auto after = static_cast<int>(model_.lines.size());
     record(first, {old}, 1 + after - before);
     handedOut_.clear();  // numbers may have moved
+    if (after < before) {
+        changed(far3::ECTYPE_DELETED, first);
+    } else {
+        changed(far3::ECTYPE_CHANGED, first);
+        for (int i = 1; i <= after - before; ++i) changed(far3::ECTYPE_ADDED, first + i);
+    }
     return result;
 }
 
@@ -346,14 +360,51 @@ void Far3Editor::undo()
         const auto first = static_cast<std::size_t>(change->first);
         if (static_cast<std::size_t>(change->count) == change->old.size()) {
             // A line rewritten: put its text back in place, without moving the rest.
-            for (std::size_t i = 0; i < change->old.size(); ++i) lines[first + i] = change->old[i];
+            for (std::size_t i = 0; i < change->old.size(); ++i) {
+                lines[first + i] = change->old[i];
+                changed(far3::ECTYPE_CHANGED, change->first + static_cast<int>(i));
+            }
         } else {
-            for (int i = 0; i < change->count; ++i) lines.erase(first);
-            for (std::size_t i = 0; i < change->old.size(); ++i)
+            for (int i = 0; i < change->count; ++i) {
+                lines.erase(first);
+                changed(far3::ECTYPE_DELETED, change->first);
+            }
+            for (std::size_t i = 0; i < change->old.size(); ++i) {
                 lines.insert(first + i, change->old[i]);
+                changed(far3::ECTYPE_ADDED, change->first + static_cast<int>(i));
+            }
         }
         model_.curLine = change->first;
     }
+    // A line added at the end and taken back leaves the cursor on the last line.
+    const int last = static_cast<int>(model_.lines.size()) - 1;
+    if (model_.curLine > last) model_.curLine = last;
     if (!model_.selections.empty()) model_.selectNone();
     handedOut_.clear();
+}
+
+void Far3Editor::changed(far3::EDITOR_CHANGETYPE type, int line)
+{
+    if (subscribed_ && report_) report_(type, line);
+}
+
+void Far3Editor::changedBehind(far3::EDITOR_CHANGETYPE type, int line,
+                               std::vector<EditorModelLine> old)
+{
+    handedOut_.clear();
+    const int count = type == far3::ECTYPE_DELETED ? 0 : 1;
+    if (depth_ == 0) steps_.emplace_back();
+    steps_.back().push_back(Change{line, count, std::move(old)});
+    changed(type, line);
+}
+
+void Far3Editor::replaced(int before)
+{
+    // Undo records of the old lines would name lines that are not there.
+    handedOut_.clear();
+    steps_.clear();
+    const int after = static_cast<int>(model_.lines.size());
+    for (int i = 0; i < std::min(before, after); ++i) changed(far3::ECTYPE_CHANGED, i);
+    for (int i = before; i < after; ++i) changed(far3::ECTYPE_ADDED, i);
+    for (int i = before - 1; i >= after; --i) changed(far3::ECTYPE_DELETED, i);
 }

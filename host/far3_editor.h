@@ -8,6 +8,7 @@
 
 #include "../src/platform/far3.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,11 +19,28 @@ std::u16string toU16(const far3::FarChar *text, std::size_t length);
 
 class Far3Editor {
 public:
-    explicit Far3Editor(EditorModel &model) : model_(model) {}
+    // report: EE_CHANGE with its type and line, for the host to send to the
+    // plugin while it is subscribed.
+    using Report = std::function<void(far3::EDITOR_CHANGETYPE, int)>;
+    Far3Editor(EditorModel &model, Report report = {}) : model_(model), report_(std::move(report))
+    {
+    }
 
     // EditorControl with FAR 3's answers; 0 for a command it does not know.
     std::intptr_t control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t param1,
                           void *param2);
+
+    // A change of the lines, by the plugin or behind its back: reported to a
+    // subscribed plugin at once, as FAR 3 reports it.
+    void changed(far3::EDITOR_CHANGETYPE type, int line);
+    // The lines are replaced whole, `before` of them by the model's now: each
+    // line reported as changed, added or deleted.
+    void replaced(int before);
+    bool subscribed() const { return subscribed_; }
+    // A change the model took behind the plugin's back (`old`: the line as it
+    // was; none for a line added): one undo step of its own, as FAR records the
+    // user's edits and other plugins', and reported.
+    void changedBehind(far3::EDITOR_CHANGETYPE type, int line, std::vector<EditorModelLine> old);
 
     // Undo steps recorded, and whether a group is open (for the scenario's checks).
     std::size_t undoSteps() const { return steps_.size(); }
@@ -66,6 +84,8 @@ private:
     int validLine(std::intptr_t number) const;
 
     EditorModel &model_;
+    Report report_;
+    bool subscribed_ = false;
     std::vector<Step> steps_;
     int depth_ = 0;
 

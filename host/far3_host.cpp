@@ -51,6 +51,8 @@ const char *commandName3(far3::EDITOR_CONTROL_COMMANDS command)
     case far3::ECTL_SAVEFILE: return "ECTL_SAVEFILE";
     case far3::ECTL_UNDOREDO: return "ECTL_UNDOREDO";
     case far3::ECTL_GETFILENAME: return "ECTL_GETFILENAME";
+    case far3::ECTL_SUBSCRIBECHANGEEVENT: return "ECTL_SUBSCRIBECHANGEEVENT";
+    case far3::ECTL_UNSUBSCRIBECHANGEEVENT: return "ECTL_UNSUBSCRIBECHANGEEVENT";
     default: return "ECTL_?";
     }
 }
@@ -109,7 +111,13 @@ far3::PluginStartupInfo FarHost::startupInfo3(const std::string &moduleName, con
 Far3Editor &FarHost::far3Editor(EditorModel &editor)
 {
     std::unique_ptr<Far3Editor> &slot = far3Editors_[editor.id];
-    if (!slot) slot = std::make_unique<Far3Editor>(editor);
+    if (!slot) {
+        const int id = editor.id;
+        slot = std::make_unique<Far3Editor>(editor,
+                                            [this, id](far3::EDITOR_CHANGETYPE type, int line) {
+                                                if (far3Change) far3Change(id, type, line);
+                                            });
+    }
     return *slot;
 }
 
@@ -295,6 +303,12 @@ std::intptr_t WINAPI FarHost::editorControl3Service(std::intptr_t editorId,
         return 0;
     }
     Far3Editor &view = host.far3Editor(*editor);
+    if ((command == far3::ECTL_SUBSCRIBECHANGEEVENT ||
+         command == far3::ECTL_UNSUBSCRIBECHANGEEVENT) &&
+        param2 &&
+        !host.checkPlugin(commandName3(command),
+                          &static_cast<const far3::EditorSubscribeChangeEvent *>(param2)->PluginId))
+        return 0;
     if (command == far3::ECTL_REDRAW) ++host.redraws;
     // Counted under FAR 1.7x's numbers, which `expect calls` names: the first ten
     // are the same in both; the save moved.

@@ -279,6 +279,37 @@ void FarHost::closeEditor(int id)
     editors_.erase(id);
 }
 
+void FarHost::draw(EditorModel &editor)
+{
+    const bool changed = editor.textChanged;
+    editor.textChanged = false;
+    if (far1Redraw) far1Redraw(changed ? EEREDRAW_CHANGE : EEREDRAW_ALL);
+}
+
+void FarHost::changeBehind(EditorModel &editor, Behind kind, int line, std::string text)
+{
+    const bool last = line + 1 >= static_cast<int>(editor.lines.size());
+    std::vector<EditorModelLine> old;
+    if (kind != Behind::Insert) old.push_back(editor.lines[static_cast<std::size_t>(line)]);
+    switch (kind) {
+    case Behind::Replace: editor.replaceLine(line, std::move(text)); break;
+    case Behind::Insert: editor.insertLine(line, std::move(text)); break;
+    case Behind::Remove: editor.removeLine(line); break;
+    }
+    const auto view = far3Editors_.find(editor.id);
+    if (view == far3Editors_.end()) return;
+    const far3::EDITOR_CHANGETYPE type = kind == Behind::Insert            ? far3::ECTYPE_ADDED
+                                         : kind == Behind::Remove && !last ? far3::ECTYPE_DELETED
+                                                                           : far3::ECTYPE_CHANGED;
+    view->second->changedBehind(type, line, std::move(old));
+}
+
+void FarHost::replacedBehind(EditorModel &editor, int before)
+{
+    const auto view = far3Editors_.find(editor.id);
+    if (view != far3Editors_.end()) view->second->replaced(before);
+}
+
 void FarHost::fail(const std::string &text, int line)
 {
     if (failures.empty()) failureLine = line;
@@ -334,6 +365,8 @@ int FarHost::editorControl(int command, void *param)
     ++editorCalls[command];
     const int result = editor->control(command, param);
     if (trace) trace(describe(command, param, result));
+    // FAR draws at once, and tells every plugin, the caller too, re-entrantly.
+    if (command == ECTL_REDRAW) draw(*editor);
     return result;
 }
 

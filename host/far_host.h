@@ -145,6 +145,20 @@ public:
     far3::PluginStartupInfo startupInfo3(const std::string &moduleName, const GUID &pluginGuid);
     // FAR 3's view of an editor, made when first asked for; it lives as long as the editor.
     Far3Editor &far3Editor(EditorModel &editor);
+    // How the host tells the plugin that lines changed (set by the runner):
+    // FAR 1.7x's EE_REDRAW with its parameter, sent when the current editor is
+    // drawn; FAR 3's EE_CHANGE, sent at once to a subscribed plugin.
+    std::function<void(int param)> far1Redraw;
+    std::function<void(int editorId, far3::EDITOR_CHANGETYPE type, int line)> far3Change;
+    // FAR 1.7x draws the editor: EEREDRAW_CHANGE when its text changed since the
+    // last drawing, else EEREDRAW_ALL.
+    void draw(EditorModel &editor);
+    // Changes of an editor's lines made behind the plugin's back (another
+    // plugin, a macro, the user), reported as FAR reports them. The caller draws.
+    enum class Behind { Replace, Insert, Remove };
+    void changeBehind(EditorModel &editor, Behind kind, int line, std::string text = {});
+    // The editor's lines were replaced whole, `before` of them.
+    void replacedBehind(EditorModel &editor, int before);
     // ACTL_SYNCHRO requests not yet delivered (they may come from the plugin's own thread).
     int takeSynchroRequests();
 

@@ -31,6 +31,9 @@ const CommandEntry *findCommand(std::string_view name)
         {"fault", K::Scene, B::None, &R::playerFault},
         {"only", K::Scene, B::None, &R::readWithTheFile},
         {"host", K::Scene, B::None, &R::sceneHost},
+        {"setline", K::Scene, B::None, &R::sceneBehind},
+        {"addline", K::Scene, B::None, &R::sceneBehind},
+        {"delline", K::Scene, B::None, &R::sceneBehind},
         {"print", K::Scene, B::None, &R::print},
         // actions
         {"startup", K::Scene, B::None, &R::actionStartup},

@@ -57,8 +57,10 @@ INPUT_RECORD keyEvent(const std::vector<Token> &args)
     INPUT_RECORD record{};
     record.EventType = KEY_EVENT;
     KEY_EVENT_RECORD &event = record.Event.KeyEvent;
-    event.bKeyDown = TRUE;
-    event.wRepeatCount = 1;
+    // `none` is FAR's idle record: every field zero, unless an option sets one.
+    const bool idle = key.virtualKey == 0 && key.scanCode == 0 && key.character == 0;
+    event.bKeyDown = idle ? FALSE : TRUE;
+    event.wRepeatCount = idle ? 0 : 1;
     event.wVirtualKeyCode = key.virtualKey;
     event.wVirtualScanCode = key.scanCode;
     char character = key.character;

@@ -167,8 +167,42 @@ void ScenarioRunner::sceneText(const ScenarioCommand &c)
     lines.reserve(c.block.size() * times);
     for (std::size_t i = 0; i < times; ++i)
         lines.insert(lines.end(), c.block.begin(), c.block.end());
-    editor().setLines(lines, eol_);
+    EditorModel &ed = editor();
+    const int before = static_cast<int>(ed.lines.size());
+    ed.setLines(lines, eol_);
     noteGivenLines();
+    reportReplaced(ed, before);
+}
+
+void ScenarioRunner::reportReplaced(EditorModel &ed, int before)
+{
+    if (!started_ || exited_) return;
+    host_.replacedBehind(ed, before);
+    if (!far3()) host_.draw(ed);
+}
+
+void ScenarioRunner::sceneBehind(const ScenarioCommand &c)
+{
+    const bool adding = c.name == "addline", removing = c.name == "delline";
+    const std::size_t fixed = removing ? 1 : 2;
+    wantArgs(c, fixed, fixed + 1);
+    EditorModel &ed = editor();
+    const int line = intValue(c.args[0]);
+    const int count = static_cast<int>(ed.lines.size());
+    if (line < 0 || line > count - (adding ? 0 : 1))
+        throw ScenarioError("line " + std::to_string(line) + " is not one of the editor's " +
+                            std::to_string(count) + " lines");
+    const bool macro = c.args.size() > fixed;
+    if (macro && word(c.args[fixed]) != "macro")
+        throw ScenarioError("expected macro, not `" + c.args[fixed].text + "`");
+    host_.changeBehind(ed,
+                       adding     ? FarHost::Behind::Insert
+                       : removing ? FarHost::Behind::Remove
+                                  : FarHost::Behind::Replace,
+                       line, removing ? std::string() : stringValue(c.args[1]));
+    noteGivenLines();  // the scene's own text, as a `text` gives it
+    // FAR 1.7x draws right after the change, but not while a macro plays.
+    if (!macro && started_ && !exited_ && !far3()) host_.draw(ed);
 }
 
 void ScenarioRunner::sceneFile(const ScenarioCommand &c)
@@ -176,8 +210,10 @@ void ScenarioRunner::sceneFile(const ScenarioCommand &c)
     wantArgs(c, 1, 1);
     EditorModel &ed = editor();
     const std::filesystem::path path = std::filesystem::path(scenarioDir()) / c.args[0].text;
+    const int before = static_cast<int>(ed.lines.size());
     ed.loadBytes(readFile(path));
     noteGivenLines();
+    reportReplaced(ed, before);
     ed.fileName = std::filesystem::absolute(path).string();
     // Saves go to a copy, so that a scenario never changes its own files.
     const auto copy = std::filesystem::temp_directory_path() / copyName(path.filename().string());
@@ -312,6 +348,11 @@ void ScenarioRunner::startup()
     // FAR hands over a copy on its own stack.
     const PluginStartupInfo info = host_.startupInfo(plugin_.modulePath);
     plugin_.SetStartupInfo(&info);
+    host_.far1Redraw = [this](int param) {
+        if (!exited_)
+            plugin_.ProcessEditorEvent(EE_REDRAW,
+                                       reinterpret_cast<void *>(static_cast<std::intptr_t>(param)));
+    };
 }
 
 void ScenarioRunner::actionStartup(const ScenarioCommand &c)
@@ -347,6 +388,9 @@ void ScenarioRunner::actionOpen(const ScenarioCommand &c)
         throw ScenarioError("the plugin offers no entry in the editor's plugin menu");
     const HANDLE handle = plugin_.OpenPlugin(OPEN_EDITOR, 0);
     result_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(handle));
+    // After any command FAR takes the text as changed, and draws.
+    editor().textChanged = true;
+    host_.draw(editor());
 }
 
 void ScenarioRunner::actionInput(const ScenarioCommand &c)
@@ -354,6 +398,9 @@ void ScenarioRunner::actionInput(const ScenarioCommand &c)
     editor();
     const INPUT_RECORD record = c.name == "key" ? keyEvent(c.args) : mouseEvent(c.args);
     result_ = plugin_.ProcessEditorInput(&record);
+    // FAR draws after an event, but not while a macro plays its keys.
+    if (record.EventType != KEY_EVENT_FAR && host_.currentEditor())
+        host_.draw(*host_.currentEditor());
 }
 
 void ScenarioRunner::actionEvent(const ScenarioCommand &c)
@@ -366,7 +413,11 @@ void ScenarioRunner::actionEvent(const ScenarioCommand &c)
                       : kind == "redraw" ? EE_REDRAW
                                          : -1;
     if (event < 0) throw ScenarioError("expected read, save or redraw, not `" + kind + "`");
-    result_ = plugin_.ProcessEditorEvent(event, nullptr);
+    // A drawing says whether the text changed since the last one.
+    const bool changed = event == EE_REDRAW && editor().textChanged;
+    if (event == EE_REDRAW) editor().textChanged = false;
+    result_ = plugin_.ProcessEditorEvent(
+        event, reinterpret_cast<void *>(static_cast<std::intptr_t>(changed ? EEREDRAW_CHANGE : 0)));
 }
 
 void ScenarioRunner::actionClose(const ScenarioCommand &c)

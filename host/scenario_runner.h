@@ -49,6 +49,9 @@ private:
     void sceneOvertype(const ScenarioCommand &command);
     void sceneSelect(const ScenarioCommand &command);
     void sceneHost(const ScenarioCommand &command);
+    void sceneBehind(const ScenarioCommand &command);  // setline, addline, delline
+    // The lines were replaced whole (text, file): reported as FAR reports a change.
+    void reportReplaced(EditorModel &editor, int before);
     void playerCommand(const ScenarioCommand &command);  // player and set
     void playerQuit(const ScenarioCommand &command);
     void playerAdvance(const ScenarioCommand &command);

@@ -53,6 +53,14 @@ void ScenarioRunner::startup3()
     // FAR hands over copies on its own stack.
     const far3::PluginStartupInfo info = host_.startupInfo3(plugin_.modulePath, pluginGuid_);
     w.SetStartupInfoW(&info);
+    host_.far3Change = [this](int editorId, far3::EDITOR_CHANGETYPE type, int line) {
+        if (exited_) return;
+        far3::EditorChange change{};
+        change.StructSize = sizeof change;
+        change.Type = type;
+        change.StringNumber = line;
+        sendEditorEvent3(far3::EE_CHANGE, editorId, &change);
+    };
     if (EditorModel *current = host_.currentEditor())
         sendEditorEvent3(far3::EE_GOTFOCUS, current->id, nullptr);
 }

@@ -7,6 +7,8 @@
 
 namespace sim {
 
+void (*graphCallHook)(bool) = nullptr;
+
 namespace {
 
 constexpr DWORD kFirstPlayerProcessId = 0x0f1c;

@@ -30,6 +30,23 @@ constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000Eu);
 
 class Graph;
 
+// Told when a call of the plugin into a player's graph begins (true) and ends
+// (false): a benchmark that counts the plugin's own allocations leaves out the
+// desktop's. Null otherwise.
+extern void (*graphCallHook)(bool entering);
+struct GraphCall {
+    GraphCall()
+    {
+        if (graphCallHook) graphCallHook(true);
+    }
+    ~GraphCall()
+    {
+        if (graphCallHook) graphCallHook(false);
+    }
+    GraphCall(const GraphCall &) = delete;
+    GraphCall &operator=(const GraphCall &) = delete;
+};
+
 // One player process. Kept after it quits, so that what it received can still
 // be asked; its graphs keep it alive while the plugin holds them.
 struct PlayerRecord : Playback {

@@ -56,6 +56,7 @@ Graph::~Graph()
 
 HRESULT Graph::QueryInterface(REFIID riid, void **object)
 {
+    const GraphCall scope;
     if (!object) return E_POINTER;
     *object = nullptr;
     const HRESULT hr = answer(riid, object);
@@ -110,6 +111,7 @@ ULONG Graph::Release()
 
 HRESULT Graph::changeState(PlayerState state, const char *call)
 {
+    const GraphCall scope;
     note(call);
     if (!live()) return RPC_E_DISCONNECTED;
     playback().state = state;
@@ -128,6 +130,7 @@ HRESULT Graph::Stop() { return changeState(PlayerState::Stopped, "Stop"); }
 
 HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 {
+    const GraphCall scope;
     note("GetState " + std::to_string(timeout) + " ms" + result(stateName(playback().state)));
     if (!live()) return RPC_E_DISCONNECTED;
     if (!state) return E_POINTER;
@@ -141,6 +144,7 @@ HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
+    const GraphCall scope;
     note("GetCurrentPosition" + result(std::to_string(playback().position)));
     if (!live()) return RPC_E_DISCONNECTED;
     if (!current) return E_POINTER;
@@ -150,6 +154,7 @@ HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 
 HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
+    const GraphCall scope;
     note("SetPositions " + (current ? std::to_string(*current) : std::string("null")) + " flags " +
          std::to_string(currentFlags) + ", stop flags " + std::to_string(stopFlags));
     if (!live()) return RPC_E_DISCONNECTED;

@@ -45,13 +45,18 @@ void PositionGuard::restore()
     currentEditor.setPosition(position);
 }
 
+int CurrentEditor::centredTop(int line, const EditorState &origin)
+{
+    const int top = line - (origin.windowSizeY - 1) / 2;
+    return top > 0 ? top : 0;
+}
+
 void CurrentEditor::centreOn(int line, const EditorState &origin)
 {
     EditorPosition position;
     position.curLine = line;
     position.curTabPos = origin.curTabPos;
-    const int top = line - (origin.windowSizeY - 1) / 2;
-    position.topScreenLine = top > 0 ? top : 0;
+    position.topScreenLine = centredTop(line, origin);
     position.leftPos = origin.leftPos;
     setPosition(position);
 }

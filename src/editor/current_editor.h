@@ -24,6 +24,10 @@ public:
     EditorLine getLine();  // the cursor line
     // The file's full name as the host gives it; empty for a file never saved.
     HostString fileName();
+    // Line `number` (kCursorLine: the cursor line) read by its number, the
+    // cursor left alone (FAR 1.7x walks its list from the cursor for it: cheap
+    // only near the cursor). Text null when there is no such line.
+    EditorLine lineAt(int number);
 
     // Writing.
     // Writes text as line `number` (kCursorLine: the cursor line) with eol as
@@ -43,6 +47,13 @@ public:
     void deleteLine();
     void redraw();
     void save();
+
+    // Asks the host to report every change of editor editorId's lines to the
+    // plugin, and says how it will: FAR 1.7x reports that the text changed,
+    // unasked; FAR 3 reports each line once subscribed. unwatchChanges ends that.
+    enum class ChangeReports { None, WholeText, ByLine };
+    ChangeReports watchChanges(int editorId);
+    void unwatchChanges(int editorId);
 
     // The editor's code page to the OEM one the host's dialogs show, and back,
     // in place and byte for byte. Nothing to do on a host without code pages.
@@ -68,23 +79,28 @@ public:
     template <typename Action>
     void forEachLine(int first, int last, Action action);
 
+    // Visits every line as a walk from origin does, and leaves the cursor where
+    // the walk left it: the caller puts it back, or moves it on with centreOn.
+    template <typename Action>
+    void walkAll(const EditorState &origin, Action action);
+    // Moves the cursor onto line, centred in the window, keeping origin's
+    // column and horizontal scroll.
+    void centreOn(int line, const EditorState &origin);
+    // The top screen line centreOn gives line.
+    static int centredTop(int line, const EditorState &origin);
+    // True where walkTo leaves the cursor alone: a walk that finds nothing then
+    // has no position to put back, and saves the host that call.
+    bool walkKeepsCursor() const;
+
 private:
-    // The host's read of line `number` (kCursorLine: the cursor line), and its
-    // write, unconditional.
-    EditorLine lineAt(int number);
+    // The host's write of line `number` (kCursorLine: the cursor line), unconditional.
     int writeLine(int number, HostText text, const HostChar *eol);
 
     // The walk's steps. walkTo(line) gives line `line` as a walk sees it;
     // keepFound(line) then leaves the cursor on it, centred in the window.
-    // centreOn, the same on every host, moves the cursor there whatever the
-    // walk did. origin is the position the walk began at: its column and
-    // scroll are kept.
+    // origin is the position the walk began at: its column and scroll are kept.
     EditorLine walkTo(int line, const EditorState &origin);
     void keepFound(int line, const EditorState &origin);
-    void centreOn(int line, const EditorState &origin);
-    // True where walkTo leaves the cursor alone: a walk that finds nothing then
-    // has no position to put back, and saves the host that call.
-    bool walkKeepsCursor() const;
 
     // Goes through the range; visit returns true to stop there.
     template <typename Visit>
@@ -118,6 +134,16 @@ bool CurrentEditor::walk(const EditorState &origin, int first, int last, Visit &
         }
     }
     return false;
+}
+
+template <typename Action>
+void CurrentEditor::walkAll(const EditorState &origin, Action action)
+{
+    auto visit = [&action](const EditorLine &line) {
+        action(line);
+        return false;
+    };
+    walk(origin, 0, -1, visit);
 }
 
 template <typename Predicate>

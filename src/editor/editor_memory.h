@@ -8,7 +8,6 @@
 #include "../script/timestamp.h"
 
 #include <optional>
-#include <vector>
 
 struct EditorMemory {
     // Sync by two lines' first point, until the second point uses it.
@@ -20,9 +19,6 @@ struct EditorMemory {
     std::optional<Timestamp> lastShift;   // the amount of this editor's last Shift
     long long snapGap = 0;                // hundredths of a second
     std::optional<long long> speedLimit;  // hundredths of a character per second, once typed
-    // The start times a follow step's walk read, kept for its fallback and
-    // reused by the next step.
-    std::vector<Timestamp> followStarts;
     // The frame rate the frame commands go by, typed once when the player gives none.
     std::optional<FrameRate> typedFrameRate;
     // The Play menu's lead time, once typed.

@@ -6,6 +6,7 @@
 class PositionGuard {
 public:
     PositionGuard();
+    explicit PositionGuard(const EditorState &position) : saved_(position) {}
     ~PositionGuard();
     PositionGuard(const PositionGuard &) = delete;
     PositionGuard &operator=(const PositionGuard &) = delete;

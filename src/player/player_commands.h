@@ -2,8 +2,10 @@
 // does with the player (following playback, F2).
 #pragma once
 
+#include "follow_index.h"
 #include "player_link.h"
 
+#include "../editor/current_editor.h"
 #include "../platform/platform.h"
 #include "../script/timestamp.h"
 
@@ -19,11 +21,19 @@ bool showSeekMenu(const PlayerLink &player);
 
 // The editor's input hook (follow.cpp): Scroll Lock tracking, following
 // playback on the keyless idle event, plain F2 to save and have the player
-// reload. What ProcessEditorInput returns.
-int processInput(const PlayerLink &player, std::vector<Timestamp> &followStarts,
-                 const INPUT_RECORD &rec);
+// reload. What ProcessEditorInput returns. editor: the editor's state as the
+// entry point read it, so that a step asks the host for it no second time.
+int processInput(const PlayerLink &player, FollowIndex &index, const INPUT_RECORD &rec,
+                 const EditorState &editor);
 // One follow step: the cursor to the line that covers the player's time, else
-// the next to start after it. starts: the walk's buffer, kept between steps.
-void followPlayback(const PlayerLink &player, std::vector<Timestamp> &starts);
+// the next to start after it, as a walk from the top of the file finds them.
+// trusted: taken where the index may answer (FAR 1.7x's idle event, FAR 3's
+// tick); on any other event FAR 1.7x's index is not trusted and the step walks.
+void followPlayback(const PlayerLink &player, FollowIndex &index, const EditorState &editor,
+                    bool trusted = true);
+inline void followPlayback(const PlayerLink &player, FollowIndex &index)
+{
+    followPlayback(player, index, currentEditor.state());
+}
 // The Scroll Lock state as last seen in an input event, for every editor.
 bool scrollLockOn();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../editor/editor_memory.h"
+#include "../player/follow_index.h"
 #include "../player/player_link.h"
 
 #include <map>
@@ -10,6 +11,7 @@
 struct EditorData {
     PlayerLink player;
     EditorMemory memory;
+    FollowIndex follow;  // the follow step's index of the line times
 };
 
 class EditorRegistry {
@@ -17,6 +19,12 @@ public:
     // The data stored under id, made detached on first use. The reference
     // stays valid until the entry is erased.
     EditorData &lookup(int id) { return editors_.try_emplace(id).first->second; }
+    // The data stored under id, or null: nothing is made.
+    EditorData *find(int id)
+    {
+        const auto it = editors_.find(id);
+        return it == editors_.end() ? nullptr : &it->second;
+    }
     void erase(int id) { editors_.erase(id); }
     void clear() { editors_.clear(); }
     // How many editors are attached to a player (the synchro tick asks only then).

@@ -11,6 +11,8 @@
 #include "../player/play_clock.h"
 #include "../player/player_commands.h"
 
+#include <cstdint>
+
 namespace {
 
 EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
@@ -39,6 +41,7 @@ void WINAPI GetPluginInfo(PluginInfo *info)
 HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
 {
     guarded(false, [] { return showMainMenu(currentData()); });
+    textChanged();  // the command may have written: the follow step reads the file again
     return INVALID_HANDLE_VALUE;
 }
 
@@ -46,6 +49,10 @@ int WINAPI ProcessEditorEvent(int event, void *param)
 {
     return guarded(0, [&] {
         if (event == EE_CLOSE) editorRegistry.erase(*static_cast<const int *>(param));
+        // FAR's report that the text changed since it last drew, or a file read in.
+        if (event == EE_READ ||
+            (event == EE_REDRAW && reinterpret_cast<std::intptr_t>(param) == EEREDRAW_CHANGE))
+            textChanged();
         return 0;
     });
 }
@@ -53,8 +60,9 @@ int WINAPI ProcessEditorEvent(int event, void *param)
 int WINAPI ProcessEditorInput(const INPUT_RECORD *rec)
 {
     return guarded(0, [&] {
-        EditorData &editor = currentData();
-        return processInput(editor.player, editor.memory.followStarts, *rec);
+        const EditorState state = currentEditor.state();
+        EditorData &editor = editorRegistry.lookup(state.editorId);
+        return processInput(editor.player, editor.follow, *rec, state);
     });
 }
 

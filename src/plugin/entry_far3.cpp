@@ -44,6 +44,28 @@ void updateTick()
 
 bool sameGuid(const GUID &a, const GUID &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// EE_CHANGE: a line of a subscribed editor changed, came or went.
+void noteChange(const far3::ProcessEditorEventInfo &info)
+{
+    EditorData *editor = editorRegistry.find(static_cast<int>(info.EditorID));
+    const auto *change = static_cast<const far3::EditorChange *>(info.Param);
+    if (!editor || !change) return;
+    const auto line = static_cast<int>(change->StringNumber);
+    switch (change->Type) {
+    case far3::ECTYPE_CHANGED: editor->follow.note(FollowIndex::Change::Changed, line); break;
+    case far3::ECTYPE_ADDED: editor->follow.note(FollowIndex::Change::Added, line); break;
+    case far3::ECTYPE_DELETED: editor->follow.note(FollowIndex::Change::Deleted, line); break;
+    default: editor->follow.drop(); break;
+    }
+}
+
+// The editor closes: its subscription to change events ends with it.
+void forgetChanges(int editorId)
+{
+    EditorData *editor = editorRegistry.find(editorId);
+    if (editor && editor->follow.byLine()) currentEditor.unwatchChanges(editorId);
+}
+
 }  // namespace
 
 #if !defined(_WIN32)
@@ -102,8 +124,9 @@ HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info)
 {
     const std::intptr_t result = guarded(0, [&] {
-        EditorData &editor = currentData();
-        return processInput(editor.player, editor.memory.followStarts, info->Rec);
+        const EditorState state = currentEditor.state();
+        EditorData &editor = editorRegistry.lookup(state.editorId);
+        return processInput(editor.player, editor.follow, info->Rec, state);
     });
     updateTick();
     return result;
@@ -120,7 +143,13 @@ std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *inf
         case far3::EE_CLOSE:
             // FAR 3 names the closing editor by the record's EditorID.
             if (focusedEditor == info->EditorID) focusedEditor = -1;
+            forgetChanges(static_cast<int>(info->EditorID));
             editorRegistry.erase(static_cast<int>(info->EditorID));
+            break;
+        case far3::EE_CHANGE: noteChange(*info); break;
+        case far3::EE_READ:
+            if (EditorData *editor = editorRegistry.find(static_cast<int>(info->EditorID)))
+                editor->follow.drop();
             break;
         default: break;
         }
@@ -137,9 +166,10 @@ std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *i
         if (!synchroTick.onSynchroEvent() || focusedEditor == -1) return 0;
         // The editor the user is in, when FAR's current editor is that one (not a
         // viewer or the panels above it).
-        if (currentEditor.state().editorId != focusedEditor) return 0;
-        EditorData &editor = currentData();
-        if (editor.player.isRunning()) followPlayback(editor.player, editor.memory.followStarts);
+        const EditorState state = currentEditor.state();
+        if (state.editorId != focusedEditor) return 0;
+        EditorData &editor = editorRegistry.lookup(state.editorId);
+        if (editor.player.isRunning()) followPlayback(editor.player, editor.follow, state);
         return 0;
     });
     updateTick();

@@ -20,6 +20,8 @@ void *allocate(std::size_t size)
 
 std::int64_t bench::pluginAllocations() { return counted; }
 
+void bench::hostCall(bool entering) { hostDepth += entering ? 1 : -1; }
+
 bench::InHost::InHost() { ++hostDepth; }
 bench::InHost::~InHost() { --hostDepth; }
 

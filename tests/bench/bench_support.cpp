@@ -1,6 +1,7 @@
 // The counting host, the generated scripts and the floor replay of the benchmarks.
 #include "bench_support.h"
 
+#include "native/desktop.h"
 #include "platform/far1/host_info.h"
 #include "script/timestamp.h"
 
@@ -73,15 +74,34 @@ CountingHost::CountingHost()
     hostInfo.SendDlgMessage = sendDlgMessageInHost;
     editor = &host.openEditor(1);
     active = this;
+    sim::graphCallHook = hostCall;
 }
 
-CountingHost::~CountingHost() { active = nullptr; }
-
-Timestamp lineStep(int n)
+CountingHost::~CountingHost()
 {
-    constexpr Timestamp kLongest = 9 * kHour;  // the last line still ends before ten hours
+    sim::graphCallHook = nullptr;
+    active = nullptr;
+}
+
+namespace {
+
+constexpr Timestamp kLongest = 9 * kHour;  // the last line still ends before ten hours
+
+}  // namespace
+
+Timestamp lineStart(int n, int i)
+{
     const Timestamp step = 30 * kHundredth;
-    return step * n <= kLongest ? step : step / 10;
+    if (step * n <= kLongest) return i * step;
+    if (step / 10 * n <= kLongest) return i * (step / 10);
+    return i / 3 * kHundredth;
+}
+
+Timestamp lineEnd(int n, int i)
+{
+    const Timestamp step = 30 * kHundredth;
+    if (step / 10 * n <= kLongest) return lineStart(n, i + 1);
+    return lineStart(n, i) + kHundredth;
 }
 
 std::vector<std::string> script(int n, int styleLines)
@@ -91,9 +111,8 @@ std::vector<std::string> script(int n, int styleLines)
     for (int k = 0; k < styleLines; ++k)
         lines.push_back("Style: Style" + std::to_string(k) +
                         ",Arial,20,&H00FFFFFF,0,0,0,2,10,10,10,0");
-    const Timestamp step = lineStep(n);
     for (int i = 0; i < n; ++i)
-        lines.push_back("Dialogue: 0," + timeText(i * step) + "," + timeText((i + 1) * step) +
+        lines.push_back("Dialogue: 0," + timeText(lineStart(n, i)) + "," + timeText(lineEnd(n, i)) +
                         ",Default,,0000,0000,0000,,line " + std::to_string(i) + "\\Nshared");
     return lines;
 }
@@ -176,11 +195,21 @@ void Report::add(const Measure &m)
     calls_ += m.calls;
     allocations_ += m.allocations;
     ++runs_;
+    state_.PauseTiming();
+    floor_ += floorNanoseconds(counting_, m.calls, false);
+    if (m.calls.setString > 0) writeFloor_ += floorNanoseconds(counting_, m.calls, true);
+    state_.ResumeTiming();
 }
 
 void scriptSizes(benchmark::internal::Benchmark *benchmark)
 {
     for (const int lines : {1000, 10000, 100000, 1000000}) benchmark->Arg(lines);
+}
+
+void followSizes(benchmark::internal::Benchmark *benchmark)
+{
+    scriptSizes(benchmark);
+    benchmark->Arg(10000000);
 }
 
 std::vector<DialogStep> shiftByOneHundredth()
@@ -200,22 +229,23 @@ void skipOnHostFailure(benchmark::State &state, const CountingHost &counting)
         state.SkipWithError(counting.host.failures.front().c_str());
 }
 
-void Report::publish(benchmark::State &state, CountingHost &counting)
+void Report::publish()
 {
+    benchmark::State &state = state_;
     if (runs_ == 0) return;
     const double runs = static_cast<double>(runs_);
-    const double lines = static_cast<double>(counting.editor->lines.size());
-    const double floor = floorNanoseconds(counting, calls_, false);
+    const double lines = static_cast<double>(counting_.editor->lines.size());
+    const double floor = floor_;
     // Lines read: a walk reads each line it visits, a command at the cursor
     // reads its line without moving there.
     const double visited = static_cast<double>(
-        std::max<std::int64_t>(std::max(calls_.setPosition, calls_.getString), 1));
+        std::max<std::int64_t>(std::max(calls_.setPosition, calls_.getString), runs_));
     state.counters["lines"] = lines;
     state.counters["ns_per_run"] = nanoseconds_ / runs;
     state.counters["floor_ratio"] = floor > 0 ? nanoseconds_ / floor : 0;
     double withWrites = floor;
     if (calls_.setString > 0) {
-        withWrites = floorNanoseconds(counting, calls_, true);
+        withWrites = writeFloor_;
         state.counters["write_floor_ratio"] = withWrites > 0 ? nanoseconds_ / withWrites : 0;
     }
     state.counters["ns_per_line"] = nanoseconds_ / visited;

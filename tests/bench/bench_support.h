@@ -33,7 +33,11 @@ struct CallCounts {
 // put it back (FAR tells the cursor's place no other way).
 struct Minimum {
     std::int64_t visited = 0, changed = 0, inserted = 0, redraws = 0, getInfo = 0;
-    std::int64_t calls() const { return 2 * visited + changed + inserted + redraws + getInfo; }
+    std::int64_t read = 0;  // lines read where the cursor need not go
+    std::int64_t calls() const
+    {
+        return 2 * visited + changed + inserted + redraws + getInfo + read;
+    }
 };
 
 // What each call costs in a real FAR 1.75 (measured there under Wine), for
@@ -52,6 +56,9 @@ inline constexpr double other = 0.5;  // not measured: taken as a set-line
 // operator new calls made outside the host's services since the program began:
 // the plugin's own allocations (allocation_count.cpp).
 std::int64_t pluginAllocations();
+// A call into the host (the simulated player's graph among them) begins or
+// ends: what it allocates is not the plugin's.
+void hostCall(bool entering);
 
 // While one lives, allocations are the host's and not counted.
 class InHost {
@@ -73,17 +80,22 @@ public:
     CallCounts calls;
 };
 
-// How long each line of a script of n lines lasts: 0.3 s, or 0.03 s where
-// 0.3 s would take the times past the ten hours that a time text can hold.
-Timestamp lineStep(int n);
+// When line i of a script of n lines starts and ends: 0.3 s a line, or 0.03 s
+// where 0.3 s would take the times past the ten hours that a time text can
+// hold; past 3,000,000 lines each hundredth holds three lines, which then
+// share their times.
+Timestamp lineStart(int n, int i);
+Timestamp lineEnd(int n, int i);
 
-// n dialogue lines after the given number of style lines; line i runs from
-// i to i + 1 steps and holds the phrases "line i" and "shared".
+// n dialogue lines after the given number of style lines, timed as above;
+// line i holds the phrases "line i" and "shared".
 std::vector<std::string> script(int n, int styleLines = 0);
 
 // The script sizes every benchmark runs at, 1,000 to 1,000,000 lines:
-// BENCHMARK(name)->Apply(bench::scriptSizes).
+// BENCHMARK(name)->Apply(bench::scriptSizes); the follow step's also at
+// 10,000,000 (bench::followSizes).
 void scriptSizes(benchmark::internal::Benchmark *benchmark);
+void followSizes(benchmark::internal::Benchmark *benchmark);
 
 // The time dialog's answer: the shift box set to one hundredth, then Enter.
 std::vector<DialogStep> shiftByOneHundredth();
@@ -126,16 +138,23 @@ double floorNanoseconds(CountingHost &counting, const CallCounts &calls, bool wr
 
 // Sums the runs of a benchmark and reports, beside the time: the ratio to the
 // floor (and, for a command that rewrites lines, to the floor with its writes),
-// nanoseconds per line read, and the plugin's allocations per line read.
+// nanoseconds per line read, and the plugin's allocations per line read. Each
+// run's floor is replayed right after it, off the benchmark's clock, so that
+// both see the machine in the same state.
 class Report {
 public:
-    explicit Report(Minimum minimum = {}) : minimum_(minimum) {}
+    Report(benchmark::State &state, CountingHost &counting, Minimum minimum = {})
+        : state_(state), counting_(counting), minimum_(minimum)
+    {
+    }
     void add(const Measure &m);
-    void publish(benchmark::State &state, CountingHost &counting);
+    void publish();
 
 private:
+    benchmark::State &state_;
+    CountingHost &counting_;
     Minimum minimum_;  // per run
-    double nanoseconds_ = 0;
+    double nanoseconds_ = 0, floor_ = 0, writeFloor_ = 0;
     CallCounts calls_;
     std::int64_t allocations_ = 0, runs_ = 0;
 };

@@ -22,6 +22,7 @@ void extractInTheMiddle(benchmark::State &state)
     editor.lines[middle] = first;
     editor.lines[middle + 1] = second;
     bench::Report report(
+        state, counting,
         bench::Minimum{2, 3, 1, 0, 1});  // two lines read, three written, one of them new
     for (auto _ : state) {
         editor.setCursor(middle, 0);
@@ -36,7 +37,7 @@ void extractInTheMiddle(benchmark::State &state)
         editor.lines[middle + 1] = second;
         state.ResumeTiming();
     }
-    report.publish(state, counting);
+    report.publish();
 }
 
 }  // namespace

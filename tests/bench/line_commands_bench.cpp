@@ -30,7 +30,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
         editor.lines[middle] = first;
         editor.lines[middle + 1] = second;
     };
-    bench::Report report(minimum);
+    bench::Report report(state, counting, minimum);
     for (auto _ : state) {
         editor.setCursor(static_cast<int>(middle), cursor);
         if (dialog) counting.host.dialogAnswers.push_back(bench::shiftByOneHundredth());
@@ -45,7 +45,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
         state.ResumeTiming();
     }
     bench::skipOnHostFailure(state, counting);
-    report.publish(state, counting);
+    report.publish();
 }
 
 // In the text, after "line i": the break puts "\Nshared" on the lower line.

@@ -14,6 +14,7 @@ void shiftWholeFile(benchmark::State &state)
     EditorMemory memory;
     const PlayerLink player;
     bench::Report report(
+        state, counting,
         bench::Minimum{n + 1, n, 0, 0, 1});  // the line the dialog shows, then every line
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(3);  // the whole file
@@ -22,7 +23,7 @@ void shiftWholeFile(benchmark::State &state)
         counting.host.clearRecords();
     }
     bench::skipOnHostFailure(state, counting);
-    report.publish(state, counting);
+    report.publish();
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ void collectStyles(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n, 20));
-    bench::Report report(bench::Minimum{n + 20, 0, 0, 0, 1});
+    bench::Report report(state, counting, bench::Minimum{n + 20, 0, 0, 0, 1});
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(-1);
         report.add(bench::measure(counting, [&] { showStyleMenu(); }));
         counting.host.clearRecords();
     }
-    report.publish(state, counting);
+    report.publish();
 }
 
 }  // namespace

@@ -108,4 +108,22 @@ inline bool onlyFields(std::string_view before, std::string_view after, int firs
     return true;
 }
 
+// Where a walk from the top lands a follow step at t: the first line shown
+// then, else the first to start after it; -1 for none.
+inline int walkAnswer(const Lines &lines, Timestamp t)
+{
+    auto timed = [](const std::string &line, Timestamp &start, Timestamp &end) {
+        if (!isDialogueLine(line)) return false;
+        start = readStartTime(line);
+        end = readEndTime(line);
+        return start != kNoTime && end != kNoTime;
+    };
+    Timestamp s, e;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (timed(lines[i], s, e) && s <= t && t < e) return static_cast<int>(i);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (timed(lines[i], s, e) && t < s) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace edit_checks

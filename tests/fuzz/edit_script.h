@@ -22,6 +22,17 @@ inline const char *const kPhrases[] = {
     "one", "two", "three", "", "twofold", "a,b", "\\n", "\xe0\xe1\xe2", "\\",
 };
 
+// FAR 3 keeps text as UTF-16: a line of bytes that are not UTF-8 cannot reach
+// it, so its runs keep to ASCII. FAR 1.7x takes any byte.
+inline std::string hostBytes(std::string text)
+{
+#if defined(CUEWRIGHT_HOST_FAR3)
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+#endif
+    return text;
+}
+
 template <typename T, std::size_t N>
 const T &pick(FuzzedDataProvider &in, const T (&table)[N])
 {
@@ -35,7 +46,7 @@ inline std::string text(FuzzedDataProvider &in)
     const int more = in.ConsumeIntegralInRange(0, 3);
     for (int i = 0; i < more; ++i) out += std::string("\\N") + pick(in, kPhrases);
     if (in.ConsumeBool()) out += "\\N";
-    return out;
+    return hostBytes(out);
 }
 
 inline std::string dialogue(FuzzedDataProvider &in, const char *head)
@@ -76,7 +87,7 @@ inline std::string line(FuzzedDataProvider &in)
 inline std::vector<std::string> script(FuzzedDataProvider &in)
 {
     std::vector<std::string> lines(in.ConsumeIntegralInRange(1, 8));
-    for (std::string &l : lines) l = line(in);
+    for (std::string &l : lines) l = hostBytes(line(in));
     return lines;
 }
 

@@ -50,8 +50,8 @@ inline std::vector<DialogStep> timeDialog(FuzzedDataProvider &in)
         if (in.ConsumeBool()) {
             s.kind = DialogStep::Type;
             s.item = 1 + 2 * in.ConsumeIntegralInRange(0, 2);  // the three boxes
-            s.text =
-                in.ConsumeBool() ? std::string(pickTimeText(in)) : in.ConsumeRandomLengthString(14);
+            s.text = in.ConsumeBool() ? std::string(pickTimeText(in))
+                                      : edit_script::hostBytes(in.ConsumeRandomLengthString(14));
         } else {
             s.kind = DialogStep::Click;
             s.item = in.ConsumeIntegralInRange(6, 7);

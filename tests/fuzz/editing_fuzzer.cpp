@@ -2,7 +2,9 @@
 // emulator, with arbitrary cursor, block, menu and dialog answers and a player
 // that may play, pause or quit in between. After each command the lines it may
 // not touch are unchanged, the line count moved only as it may, and what it
-// wrote is still a dialogue line; at the end every player reference is released.
+// wrote is still a dialogue line, a follow step lands where a walk from the top
+// lands; at the end every player reference is released. The same source drives
+// FAR 3's build (editing_far3_fuzzer.cpp).
 #include "edit_checks.h"
 #include "edit_script.h"
 #include "edit_steps.h"
@@ -14,7 +16,13 @@
 #include "plugin/main_menu.h"
 #include "commands/commands.h"
 #include "player/player_commands.h"
-#include "platform/far1/host_info.h"
+#include "plugin_binding.h"
+
+#if defined(CUEWRIGHT_HOST_FAR3)
+#  include "platform/far3/far3_host.h"
+#else
+#  include "platform/far1/host_info.h"
+#endif
 
 #include <stdexcept>
 
@@ -216,6 +224,7 @@ void step(Run &run)
     PlayerLink &link = run.editorData.player;
     EditorMemory &memory = run.editorData.memory;
     int shiftScope = -1;
+    int followAnswer = -1;
     bool completed = true;
     switch (op) {
     case Split: completed = runCommand([&] { splitLine(); }); break;
@@ -242,10 +251,16 @@ void step(Run &run)
         host.dialogAnswers.push_back(edit_steps::timeDialog(in));
         completed = runCommand([&] { changeDuration(link); });
         break;
-    case Follow: completed = runCommand([&] { followPlayback(link, memory.followStarts); }); break;
+    case Follow:
+        // Where a walk from the top lands, at the time the player gives.
+        followAnswer = walkAnswer(
+            before, link.attached() && run.player.alive ? run.players.position("A") : kNoTime);
+        completed = runCommand([&] { followPlayback(link, run.editorData.follow); });
+        break;
     case Key: {
         const INPUT_RECORD rec = edit_steps::keyEvent(in);
-        completed = runCommand([&] { processInput(link, memory.followStarts, rec); });
+        completed = runCommand(
+            [&] { processInput(link, run.editorData.follow, rec, currentEditor.state()); });
         break;
     }
     case PlayerEvent: edit_steps::playerEvent(in, run.players, run.player); break;
@@ -284,6 +299,9 @@ void step(Run &run)
                      [](auto &was, auto &now) { return onlyFields(was, now, 1, 1, true); });
         break;
     case Follow:
+        FUZZ_REQUIRE(after == before);
+        FUZZ_REQUIRE(editor.curLine == (followAnswer >= 0 ? followAnswer : static_cast<int>(l)));
+        break;
     case Key:
     case PlayerEvent: FUZZ_REQUIRE(after == before); break;
     case MainMenu:
@@ -293,6 +311,8 @@ void step(Run &run)
     if (op <= Duration && op != MoveUp && op != MoveDown)
         FUZZ_REQUIRE(editor.curLine == static_cast<int>(l));
 
+    // FAR draws the editor after each command and event, and reports a change.
+    host.draw(editor);
     edit_steps::requireSoundHost(host);
     host.failures.clear();
     host.menuAnswers.clear();
@@ -310,7 +330,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const bool traced = std::getenv("CUEWRIGHT_FUZZ_TRACE") != nullptr;
     if (traced)
         host.trace = [](const std::string &call) { std::fprintf(stderr, "%s\n", call.c_str()); };
+    // The plugin hears of changes through its entry points, as from FAR.
+    static const PluginEntryPoints plugin = linkedPlugin();
+#if defined(CUEWRIGHT_HOST_FAR3)
+    far3host::info = host.startupInfo3("/plugins/Cuewright.dll", far3host::kPluginGuid);
+    host.far3Change = [](int id, far3::EDITOR_CHANGETYPE type, int line) {
+        far3::EditorChange change{sizeof change, type, line};
+        far3::ProcessEditorEventInfo event{};
+        event.StructSize = sizeof event;
+        event.Event = far3::EE_CHANGE;
+        event.Param = &change;
+        event.EditorID = id;
+        plugin.far3.ProcessEditorEventW(&event);
+    };
+#else
     hostInfo = host.startupInfo("/plugins/Cuewright.dll");
+    host.far1Redraw = [](int param) {
+        plugin.ProcessEditorEvent(EE_REDRAW,
+                                  reinterpret_cast<void *>(static_cast<std::intptr_t>(param)));
+    };
+#endif
     FuzzedDataProvider in(data, size);
     const std::unique_ptr<Players> players = makePlayers();
     EditorModel &editor = host.openEditor(1);
@@ -322,11 +361,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     host.failures.clear();
     edit_steps::PlayerA player;
     {
-        EditorData editorData;
+        // Kept where the entry points find it, so that FAR's reports reach its index.
+        EditorData &editorData = editorRegistry.lookup(editor.id);
         Run run{in, host, editor, editorData, *players, player, {}};
         if (in.ConsumeBool()) edit_steps::attach(in, *players, host, editorData.player, player);
         for (int i = 0; i < 16 && in.remaining_bytes() > 0; ++i) step(run);
     }
+    editorRegistry.erase(editor.id);
     // The editor's data has gone: no reference on the player may remain.
     edit_steps::requireReleased(*players, player);
     return 0;

@@ -56,6 +56,10 @@ EditorLine CurrentEditor::lineAt(int number)
     return lineOf(request);
 }
 
+// FAR 1.7x reports every change as EEREDRAW_CHANGE, unasked, for no line in particular.
+CurrentEditor::ChangeReports CurrentEditor::watchChanges(int) { return ChangeReports::WholeText; }
+void CurrentEditor::unwatchChanges(int) {}
+
 int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     EditorSetString request{};

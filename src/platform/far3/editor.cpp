@@ -62,6 +62,28 @@ HostString CurrentEditor::fileName()
 
 EditorLine CurrentEditor::lineAt(int number) { return readLine(number); }
 
+namespace {
+
+bool subscription(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t editorId)
+{
+    auto request = sized<far3::EditorSubscribeChangeEvent>();
+    request.PluginId = far3host::kPluginGuid;
+    return far3host::editorControl(command, &request, editorId) != 0;
+}
+
+}  // namespace
+
+CurrentEditor::ChangeReports CurrentEditor::watchChanges(int editorId)
+{
+    return subscription(far3::ECTL_SUBSCRIBECHANGEEVENT, editorId) ? ChangeReports::ByLine
+                                                                   : ChangeReports::None;
+}
+
+void CurrentEditor::unwatchChanges(int editorId)
+{
+    subscription(far3::ECTL_UNSUBSCRIBECHANGEEVENT, editorId);
+}
+
 int CurrentEditor::writeLine(int number, HostText text, const HostChar *eol)
 {
     auto request = sized<far3::EditorSetString>();

@@ -129,14 +129,15 @@ TEST_F(LargeBuffers, FollowsPlaybackToTheLastOfAHundredThousandLines)
     constexpr int n = 100000;
     editor->setLines(longScript(n));
     attachPlayerAt((n - 1) * 30 * kHundredth + kHundredth);
-    followPlayback(player, memory.followStarts);
+    FollowIndex index;
+    followPlayback(player, index);
     EXPECT_EQ(editor->curLine, n - 1);
     EXPECT_EQ(editor->topLine, n - 1 - (editor->windowHeight - 1) / 2);
 
-    // Past every line: both walks find nothing and the cursor stays.
+    // Past every line: the index finds nothing and the cursor stays.
     players->set("A", n * 30 * kHundredth, std::nullopt);
     editor->setCursor(7, 0);
-    followPlayback(player, memory.followStarts);
+    followPlayback(player, index);
     EXPECT_EQ(editor->curLine, 7);
 }
 

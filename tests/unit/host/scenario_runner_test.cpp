@@ -136,7 +136,9 @@ TEST(ScenarioRunner, BuildsKeyEventsAsTheConsoleDoes)
         {"key a ctrl", KEY_EVENT, 'A', 0x1E, 1, LEFT_CTRL_PRESSED, TRUE},
         {"key 0", KEY_EVENT, '0', 0x0B, '0', 0, TRUE},
         {"key Enter up", KEY_EVENT, 0x0D, 0x1C, '\r', 0, FALSE},
-        {"key none scrolllock type=0x8001", 0x8001, 0, 0, 0, SCROLLLOCK_ON, TRUE},
+        // FAR's idle record: every field zero.
+        {"key none", KEY_EVENT, 0, 0, 0, 0, FALSE},
+        {"key none scrolllock type=0x8001", 0x8001, 0, 0, 0, SCROLLLOCK_ON, FALSE},
     };
     for (const Case &c : cases) {
         std::vector<Token> args = tokenize(c.line);
