@@ -137,7 +137,8 @@ std::intptr_t Far3Editor::tabToUnits(int line, std::intptr_t tab)
     return static_cast<std::intptr_t>(text->size()) + (tab - column);
 }
 
-std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t, void *param)
+std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::intptr_t param1,
+                                  void *param)
 {
     // Qualified throughout: FAR 1.70's commands of the same names have other numbers.
     switch (command) {
@@ -151,6 +152,16 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
         return changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
     case far3::ECTL_INSERTTEXT: return param ? insertText(static_cast<const FarChar *>(param)) : 0;
     case far3::ECTL_GETINFO: return param ? getInfo(*static_cast<far3::EditorInfo *>(param)) : 0;
+    case far3::ECTL_GETFILENAME: {
+        // The size with the terminator; the name only into a buffer that holds it all.
+        const std::u16string name = utf8ToUtf16(model_.fileName).value_or(u"");
+        const auto size = static_cast<std::intptr_t>(name.size() + 1);
+        if (!param || param1 < size) return size;
+        auto *out = static_cast<FarChar *>(param);
+        for (std::size_t i = 0; i < name.size(); ++i) out[i] = static_cast<FarChar>(name[i]);
+        out[name.size()] = 0;
+        return size;
+    }
     case far3::ECTL_SETPOSITION:
         return param ? setPosition(*static_cast<const far3::EditorSetPosition *>(param)) : 0;
     case far3::ECTL_REDRAW: return TRUE;

@@ -50,6 +50,7 @@ const char *commandName3(far3::EDITOR_CONTROL_COMMANDS command)
     case far3::ECTL_REDRAW: return "ECTL_REDRAW";
     case far3::ECTL_SAVEFILE: return "ECTL_SAVEFILE";
     case far3::ECTL_UNDOREDO: return "ECTL_UNDOREDO";
+    case far3::ECTL_GETFILENAME: return "ECTL_GETFILENAME";
     case far3::ECTL_SUBSCRIBECHANGEEVENT: return "ECTL_SUBSCRIBECHANGEEVENT";
     case far3::ECTL_UNSUBSCRIBECHANGEEVENT: return "ECTL_UNSUBSCRIBECHANGEEVENT";
     default: return "ECTL_?";

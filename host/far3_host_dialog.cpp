@@ -44,6 +44,7 @@ FarDialogItem recordItem(const Far3Dialog::Item &item)
     out.Focus = (item.source.Flags & far3::DIF_FOCUS) != 0;
     out.DefaultButton = (item.source.Flags & far3::DIF_DEFAULTBUTTON) != 0;
     out.Flags = static_cast<DWORD>(item.source.Flags);
+    out.Selected = static_cast<int>(item.source.Selected);
     const std::string text = utf8(item.text);
     std::memcpy(out.Data, text.data(), std::min(text.size(), sizeof out.Data - 1));
     return out;
@@ -259,7 +260,16 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
             break;
         }
         case DialogStep::Click: {
-            const far3::FarDialogItem &item = dialog.items[step.item].source;
+            far3::FarDialogItem &item = dialog.items[step.item].source;
+            if (item.Type == far3::DI_CHECKBOX && !isDisabled(item)) {
+                // A check box turns over and tells the procedure its new state.
+                dialog.focus = step.item;
+                item.Selected = !item.Selected;
+                traceLine("  click " + std::to_string(step.item));
+                notify3(dialog, far3::DN_BTNCLICK, step.item,
+                        reinterpret_cast<void *>(item.Selected));
+                break;
+            }
             if (item.Type != far3::DI_BUTTON || isDisabled(item))
                 return stop("item " + std::to_string(step.item) + " cannot be clicked",
                             step.sourceLine);

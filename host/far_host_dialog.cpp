@@ -43,6 +43,7 @@ void setItemText(FarDialogItem &item, std::string_view text)
 // its terminator in a DIF_VAREDIT item's buffer, whose pointer stays the caller's.
 void giveTextBack(FarDialogItem &callers, const FarDialogItem &working)
 {
+    if (callers.Type == DI_CHECKBOX) callers.Selected = working.Selected;
     if (!isVarEdit(callers)) {
         std::memcpy(callers.Data, working.Data, sizeof callers.Data);
         return;
@@ -182,7 +183,15 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
             break;
         }
         case DialogStep::Click: {
-            const FarDialogItem &item = run.items[step.item];
+            FarDialogItem &item = run.items[step.item];
+            if (item.Type == DI_CHECKBOX && !isDisabled(item)) {
+                // A check box turns over and tells the procedure its new state.
+                run.focus = step.item;
+                item.Selected = !item.Selected;
+                traceLine("  click " + std::to_string(step.item));
+                if (run.proc) notify(DN_BTNCLICK, step.item, item.Selected);
+                break;
+            }
             if (item.Type != DI_BUTTON || isDisabled(item))
                 return stop("item " + std::to_string(step.item) + " cannot be clicked",
                             step.sourceLine);

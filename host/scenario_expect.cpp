@@ -369,14 +369,14 @@ void ScenarioRunner::expectDialog(const ScenarioCommand &c)
     }
 }
 
-// expect ditem K I [text="..."] [focus] [default] [disabled]
+// expect ditem K I [text="..."] [focus] [default] [disabled] [checked]
 void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
 {
-    wantArgs(c, 2, 6);
+    wantArgs(c, 2, 7);
     const DialogRecord &dialog = nth(host_.dialogs, c.args[0], "dialog");
     const int i = intValue(c.args[1]);
     const FarDialogItem &item = element(dialog.items, i, 0, "item");
-    bool focus = false, isDefault = false, disabled = false;
+    bool focus = false, isDefault = false, disabled = false, checked = false;
     for (std::size_t k = 2; k < c.args.size(); ++k) {
         const Token &t = c.args[k];
         if (t.key == "text")
@@ -387,17 +387,20 @@ void ScenarioRunner::expectDialogItem(const ScenarioCommand &c)
             isDefault = true;
         else if (!t.hasKey && t.text == "disabled")
             disabled = true;
+        else if (!t.hasKey && t.text == "checked")
+            checked = true;
         else
             throw ScenarioError("unknown dialog item option `" + t.text + "`");
     }
-    auto show = [](bool f, bool d, bool x) {
-        std::string s =
-            std::string(f ? " focus" : "") + (d ? " default" : "") + (x ? " disabled" : "");
+    auto show = [](bool f, bool d, bool x, bool c) {
+        std::string s = std::string(f ? " focus" : "") + (d ? " default" : "") +
+                        (x ? " disabled" : "") + (c ? " checked" : "");
         return s.empty() ? std::string("none of focus, default, disabled") : s.substr(1);
     };
-    const std::string wanted = show(focus, isDefault, disabled);
+    const std::string wanted = show(focus, isDefault, disabled, checked);
+    const bool isChecked = item.Type == DI_CHECKBOX && item.Selected != 0;
     const std::string seen =
-        show(item.Focus != 0, item.DefaultButton != 0, (item.Flags & DIF_DISABLE) != 0);
+        show(item.Focus != 0, item.DefaultButton != 0, (item.Flags & DIF_DISABLE) != 0, isChecked);
     if (wanted != seen) expected("item " + std::to_string(i) + " " + wanted, seen);
 }
 

@@ -135,5 +135,31 @@ enum MessageId : int {
     MNoPlayerAttached,
     MPlayerNotAnswering,
     MPlayerClosedFile,
+    MLoadKeyframes,     // Timing menu, appended: keyframes and the timing pass
+    MTimingPass,
+    MKeyframesTitle,    // Load keyframes
+    MKeyframesPrompt,
+    MKeyframesUnreadable,
+    MKeyframesUnknown,
+    MKeyframesKnown,
+    MKeyframesEmpty,
+    MKeyframesKept,
+    MKeyframesLoaded,
+    MKeyframesBadRate,
+    MPassTitle,         // Timing pass: its scope menu, then its dialog
+    MPassScopeTitle,
+    MPassSteps,
+    MPassLeadIn,
+    MPassLeadOut,
+    MPassChain,
+    MPassStartBefore,
+    MPassStartAfter,
+    MPassEndBefore,
+    MPassEndAfter,
+    MPassRun,
+    MPassCancel,
+    MPassNotMs,
+    MPassNoKeyframes,
+    MKeyframesNoRate,   // Load keyframes: a list without a rate, and none given
     MessageCount
 };

@@ -30,6 +30,11 @@ void goToNextOverlap();
 void showReadingSpeed(EditorMemory &memory);
 void goToNextTooFast(EditorMemory &memory);
 
+// Keyframes and the timing pass (load_keyframes.cpp, timing_pass.cpp). A list
+// without a frame rate of its own goes by the player's or the one typed.
+void loadKeyframes(EditorMemory &memory, const PlayerLink &player);
+bool runTimingPass(EditorMemory &memory);
+
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
 void editPhrases(const PlayerLink &player);

@@ -73,6 +73,13 @@ const Entry kTimingMenu[] = {
     {MEndFrameEarlier, frameStep<TimeField::End, -1>},
     {MEndFrameLater, frameStep<TimeField::End, 1>},
     {MSnapFrames, [](Timing &c) { return snapToFrames(c.memory, c.player); }},
+    {MLoadKeyframes,
+     [](Timing &c) {
+         loadKeyframes(c.memory, c.player);
+         return true;
+     }},
+    // A cancelled scope menu shows this menu again, as Shift's does.
+    {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
 };
 
 }  // namespace

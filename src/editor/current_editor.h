@@ -22,6 +22,8 @@ public:
     // Reading.
     EditorState state();
     EditorLine getLine();  // the cursor line
+    // The file's full name as the host gives it; empty for a file never saved.
+    HostString fileName();
     // Line `number` (kCursorLine: the cursor line) read by its number, the
     // cursor left alone (FAR 1.7x walks its list from the cursor for it: cheap
     // only near the cursor). Text null when there is no such line.

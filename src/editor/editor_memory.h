@@ -2,6 +2,8 @@
 // kept by the editor registry under the editor's id.
 #pragma once
 
+#include "timing_pass_memory.h"
+
 #include "../script/frames.h"
 #include "../script/timestamp.h"
 
@@ -23,4 +25,6 @@ struct EditorMemory {
     static constexpr long long kDefaultLeadMs = 500;
     std::optional<long long> playLeadMs;
     long long playLead() const { return playLeadMs.value_or(kDefaultLeadMs); }
+    KeyframeMemory keyframes;  // the list loaded into this editor
+    PassMemory timingPass;     // the timing pass's fields as last run
 };

@@ -73,7 +73,7 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup);
 
 // Dialogs. Coordinates are inside the dialog's frame, as the host counts them.
 struct DialogItem {
-    enum class Type { Text, Edit, FixedEdit, Button };
+    enum class Type { Text, Edit, FixedEdit, Button, CheckBox };
     Type type = Type::Text;
     int x1 = 0, y1 = 0, x2 = 0;
     HostString text;             // shown when the dialog opens; after it, what the user left
@@ -84,6 +84,7 @@ struct DialogItem {
                              // move between rows
     bool staysOpen = false;  // a Button that does not close the dialog
     bool disabled = false;
+    bool checked = false;  // a CheckBox's state; after the dialog, what the user left
 };
 
 class Dialog;

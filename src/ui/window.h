@@ -28,6 +28,9 @@ enum class Window {
     SnapFramesScopeMenu,
     FrameRateBox,
     PlayLeadBox,
+    KeyframesBox,
+    PassScopeMenu,
+    PassDialog,
 };
 
 }  // namespace ui

@@ -22,6 +22,7 @@ int typeOf(ui::DialogItem::Type type)
     case ui::DialogItem::Type::Edit: return DI_EDIT;
     case ui::DialogItem::Type::FixedEdit: return DI_FIXEDIT;
     case ui::DialogItem::Type::Button: return DI_BUTTON;
+    case ui::DialogItem::Type::CheckBox: return DI_CHECKBOX;
     }
     return DI_TEXT;
 }
@@ -42,6 +43,7 @@ FarDialogItem record(const ui::DialogItem &item, std::vector<std::vector<char>> 
     out.X2 = item.x2;
     out.Focus = item.focus;
     out.DefaultButton = item.defaultButton;
+    if (item.type == ui::DialogItem::Type::CheckBox) out.Selected = item.checked;
     if (item.mask) {
         out.Mask = item.mask;
         out.Flags |= DIF_MASKEDIT;
@@ -130,7 +132,11 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
                                  setup.helpTopic, records, count);
     }
-    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = textOf(records[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].text = textOf(records[i]);
+        if (items[i].type == DialogItem::Type::CheckBox)
+            items[i].checked = records[i].Selected != 0;
+    }
     return result;
 }
 

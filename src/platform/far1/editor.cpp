@@ -33,6 +33,13 @@ EditorState CurrentEditor::state()
     return stateOf(info, blockTypeOf(info.BlockType));
 }
 
+HostString CurrentEditor::fileName()
+{
+    EditorInfo info{};
+    if (!editorControl(ECTL_GETINFO, &info) || !info.FileName) return {};
+    return info.FileName;
+}
+
 EditorLine CurrentEditor::getLine()
 {
     EditorGetString request{};

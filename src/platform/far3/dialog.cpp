@@ -17,6 +17,7 @@ int typeOf(ui::DialogItem::Type type)
     case ui::DialogItem::Type::Edit: return far3::DI_EDIT;
     case ui::DialogItem::Type::FixedEdit: return far3::DI_FIXEDIT;
     case ui::DialogItem::Type::Button: return far3::DI_BUTTON;
+    case ui::DialogItem::Type::CheckBox: return far3::DI_CHECKBOX;
     }
     return far3::DI_TEXT;
 }
@@ -30,6 +31,7 @@ far3::FarDialogItem record(const ui::DialogItem &item, const far3host::Topic &ma
     out.X2 = item.x2;
     out.Y2 = item.y1;
     out.Data = item.text.c_str();  // the whole text: FAR 3 has no field to cut it to
+    if (item.type == ui::DialogItem::Type::CheckBox) out.Selected = item.checked;
     if (item.focus) out.Flags |= far3::DIF_FOCUS;
     if (item.defaultButton) out.Flags |= far3::DIF_DEFAULTBUTTON;
     if (item.mask) {
@@ -128,6 +130,10 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         const auto *text = reinterpret_cast<const HostChar *>(far3host::info.SendDlgMessage(
             dialog.get(), far3::DM_GETCONSTTEXTPTR, static_cast<std::intptr_t>(i), nullptr));
         items[i].text.assign(text, terminatedLength(text));
+        if (items[i].type == DialogItem::Type::CheckBox)
+            items[i].checked =
+                far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK,
+                                              static_cast<std::intptr_t>(i), nullptr) != 0;
     }
     return result;
 }

@@ -48,6 +48,18 @@ EditorState CurrentEditor::state()
 
 EditorLine CurrentEditor::getLine() { return readLine(-1); }
 
+HostString CurrentEditor::fileName()
+{
+    // The first call asks the size, terminator included; the second fills it.
+    const std::intptr_t size =
+        far3host::info.EditorControl(far3::CURRENT_EDITOR, far3::ECTL_GETFILENAME, 0, nullptr);
+    if (size <= 1) return {};
+    HostString name(static_cast<std::size_t>(size), HostChar{});
+    far3host::info.EditorControl(far3::CURRENT_EDITOR, far3::ECTL_GETFILENAME, size, name.data());
+    name.resize(std::char_traits<HostChar>::length(name.c_str()));
+    return name;
+}
+
 EditorLine CurrentEditor::lineAt(int number) { return readLine(number); }
 
 namespace {

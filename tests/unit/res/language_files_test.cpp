@@ -119,17 +119,17 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Shift scope menu", {MShiftLine, MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
     {"Shift dialog", {MShiftBy, MStartTime, MEndTime, MOriginal, MCurrent}, {}},
     {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
-    {"Timing menu with its tools",
-     {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
-      MReadingSpeed, MNextTooFast, MRepeatShift},
+    {"Timing pass dialog",
+     {MPassLeadIn, MPassLeadOut, MPassChain, MPassStartBefore, MPassStartAfter, MPassEndBefore,
+      MPassEndAfter, MPassRun},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
     {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
     {"main menu with Play", {MAttach, MPause, MSeek, MPlay, MPhrase, MStyle, MTiming}, {}},
-    {"Timing menu with its tools and frame commands",
+    {"Timing menu with its tools, frame commands and the timing pass",
      {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
       MReadingSpeed, MNextTooFast, MRepeatShift, MStartFrameEarlier, MStartFrameLater,
-      MEndFrameEarlier, MEndFrameLater, MSnapFrames},
+      MEndFrameEarlier, MEndFrameLater, MSnapFrames, MLoadKeyframes, MTimingPass},
      {}},
     {"Play menu",
      {MPlayLine, MPlayBefore, MPlayAfter, MPlayFromStart, MPlayToEnd, MPlayLead, MRateHalf,
@@ -168,6 +168,36 @@ TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
     const std::pair<MessageId, size_t> widths[] = {
         {MShiftBy, 10},      {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10},
         {MDurationTime, 10}, {MOriginal, 8},  {MCurrent, 8},
+    };
+    for (const char *name : languageFiles) {
+        const LanguageFile file = readLanguageFile(name);
+        if (file.messages.size() != size_t(MessageCount)) continue;
+        for (const auto &[id, width] : widths) {
+            const std::string &text = file.messages[id];
+            const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
+            EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
+        }
+    }
+}
+
+// The timing pass's check boxes end before their boxes at column 49 (a
+// check box draws "[x] " before its text, from column 3); its notes fit the
+// dialog's width, and its two buttons side by side.
+TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
+{
+    const std::pair<MessageId, size_t> widths[] = {
+        {MPassLeadIn, 41},
+        {MPassLeadOut, 41},
+        {MPassChain, 41},
+        {MPassStartBefore, 41},
+        {MPassStartAfter, 41},
+        {MPassEndBefore, 41},
+        {MPassEndAfter, 41},
+        {MPassSteps, 53},
+        {MPassNoKeyframes, 53},
+        // "[ Run ]" from column 16 ends before Cancel at 32, which ends inside the edge.
+        {MPassRun, 11},
+        {MPassCancel, 21},
     };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);

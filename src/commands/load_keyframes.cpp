@@ -1,0 +1,91 @@
+// Load keyframes: reads a keyframe list into this editor, its frames put on
+// the times the script writes for them. A file that is no list, or an empty
+// one, is refused by name and the list loaded before stays.
+#include "commands.h"
+#include "timing_boxes.h"
+
+#include "../editor/current_editor.h"
+#include "../editor/host_file.h"
+#include "../player/frame_rate.h"
+#include "../script/frames.h"
+#include "../script/keyframe_list.h"
+#include "../script/keyframe_paths.h"
+#include "../script/script_text.h"
+#include "../ui/help_topics.h"
+#include "../ui/ui.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *kKeyframesHistory = "Cuewright.Keyframes";
+constexpr int kPathLength = 512;  // the longest name the host's input box takes
+// Over this the file is no keyframe list: the stats of a long film at 60
+// frames a second are a tenth of it.
+constexpr std::size_t kLargestList = 256u << 20;
+
+void refuse(const KeyframeMemory &memory, std::initializer_list<HostText> lines)
+{
+    std::vector<HostText> all(lines);
+    if (!memory.cuts.empty()) all.push_back(msg(MKeyframesKept));
+    ui::showMessage(ui::MessageKind::Warning, msg(MKeyframesTitle), all, help::Keyframes);
+}
+
+// The cuts of frames at rate, up to the last time a script can write.
+std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rate)
+{
+    std::vector<Keyframe> cuts;
+    cuts.reserve(frames.size());
+    for (const long long frame : frames) {
+        if (frameStart(rate, frame) > kLatestLineTime) break;
+        const Timestamp at = frameTimeText(rate, frame);
+        // A line starts on the cut's frame, and ends there so that its last frame is the one before.
+        cuts.push_back({at, at, at});
+    }
+    return cuts;
+}
+
+}  // namespace
+
+void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
+{
+    const HostString script = currentEditor.fileName();
+    const HostString prefill = keyframeListFor(HostText(script));
+    const std::optional<HostString> typed = ui::inputBox({.title = msg(MKeyframesTitle),
+                                                          .prompt = msg(MKeyframesPrompt),
+                                                          .history = kKeyframesHistory,
+                                                          .helpTopic = help::Keyframes,
+                                                          .prefill = prefill,
+                                                          .maxLength = kPathLength,
+                                                          .window = ui::Window::KeyframesBox});
+    if (!typed) return;
+    const HostString path = besideScript(HostText(*typed), HostText(script));
+
+    const std::optional<std::string> bytes = readHostFile(path, kLargestList);
+    if (!bytes) return refuse(memory.keyframes, {msg(MKeyframesUnreadable), path});
+    const KeyframeFile file = readKeyframeFile(*bytes);
+    if (file.format == KeyframeFormat::Unknown)
+        return refuse(memory.keyframes, {msg(MKeyframesUnknown), path, msg(MKeyframesKnown)});
+    if (file.frames.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
+
+    std::optional<FrameRate> rate;
+    if (!file.rate.empty()) {
+        rate = parseFrameRate(file.rate);
+        if (!rate)
+            return refuse(memory.keyframes,
+                          {fillIn(msg(MKeyframesBadRate), {ascii<HostChar>(file.rate)}), path});
+    } else {
+        rate = frameRateFor(player, memory);  // the video's, or the one typed for the editor
+        if (!rate) return refuse(memory.keyframes, {msg(MKeyframesNoRate), path});
+    }
+    std::vector<Keyframe> cuts = cutsOf(file.frames, *rate);
+    if (cuts.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
+
+    memory.keyframes.cuts = std::move(cuts);
+    const HostString count = ascii<HostChar>(std::to_string(memory.keyframes.cuts.size()));
+    ui::showMessage(
+        ui::MessageKind::Info, msg(MKeyframesTitle),
+        {fillIn(msg(MKeyframesLoaded), {count, ascii<HostChar>(formatFrameRate(*rate))}), path},
+        help::Keyframes);
+}

@@ -1,0 +1,37 @@
+// Where a script's keyframe list is looked for, and typed names beside it.
+#include "script/keyframe_paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_view_literals;
+
+TEST(KeyframePaths, ReplaceTheScriptsExtension)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"D:\\subs\\ep01.ass", "D:\\subs\\ep01.keyframes.txt"},
+        {"/home/t/ep.01.ssa", "/home/t/ep.01.keyframes.txt"},
+        {"D:\\subs.v2\\ep01", "D:\\subs.v2\\ep01.keyframes.txt"},  // a dot in a folder
+        {"C:.ass", "C:.ass.keyframes.txt"},
+        {"", ""},
+    };
+    for (const auto &[script, wanted] : cases) EXPECT_EQ(keyframeListFor(script), wanted) << script;
+}
+
+TEST(KeyframePaths, TakeARelativeNameFromTheScriptsFolder)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"kf.txt", "D:\\subs\\ep01.ass", "D:\\subs\\kf.txt"},
+        {"..\\kf\\ep01.txt", "Z:\\work/scenarios/ep.ass", "Z:\\work/scenarios/..\\kf\\ep01.txt"},
+        {"E:\\kf.txt", "D:\\subs\\ep01.ass", "E:\\kf.txt"},
+        {"\\\\server\\kf.txt", "D:\\subs\\ep01.ass", "\\\\server\\kf.txt"},
+        {"/tmp/kf.txt", "/home/ep.ass", "/tmp/kf.txt"},
+        {"kf.txt", "", "kf.txt"},  // no script name: as typed
+    };
+    for (const auto &[typed, script, wanted] : cases)
+        EXPECT_EQ(besideScript(typed, script), wanted) << typed << " beside " << script;
+    EXPECT_EQ(besideScript(u"kf.txt"sv, u"D:\\ep.ass"sv), u"D:\\kf.txt");
+}
+
+}  // namespace
