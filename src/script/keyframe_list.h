@@ -11,7 +11,7 @@ enum class KeyframeFormat {
     Unknown,  // no header or shape this reader knows
     ListV1,   // "# keyframe format v1", an fps line, then frame numbers
     X264,     // x264's first-pass stats, "#options:" then one line a frame
-    XviD,     // XviD's first-pass log (also FFmpeg's and SCXvid's)
+    XviD,     // XviD's first-pass log (also FFmpeg's xvid encoder's)
     Plain,    // nothing but frame numbers, one a line
 };
 

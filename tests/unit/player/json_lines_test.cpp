@@ -71,8 +71,9 @@ TEST(JsonLinesClient, ReadsEachKindOfDataAndKeepsAFailureApartFromALostLink)
         EXPECT_EQ(reply->success, c.success);
         EXPECT_EQ(reply->error, c.error);
         EXPECT_EQ(reply->data.index(), c.data.index());
-        if (const auto *s = std::get_if<std::string>(&c.data))
+        if (const auto *s = std::get_if<std::string>(&c.data)) {
             EXPECT_EQ(std::get<std::string>(reply->data), *s);
+        }
         EXPECT_EQ(client.lost(), Lost::No);
     }
 }

@@ -29,7 +29,9 @@ TEST(PipePath, TakesANameUnderThePipeRootAndRefusesAnythingElse)
         SCOPED_TRACE(c.typed);
         const std::optional<std::wstring> path = player::pipePathOf(ascii<HostChar>(c.typed));
         ASSERT_EQ(path.has_value(), c.path != nullptr);
-        if (c.path) EXPECT_EQ(*path, c.path);
+        if (c.path) {
+            EXPECT_EQ(*path, c.path);
+        }
     }
     // A whole path of at most 256 characters.
     EXPECT_TRUE(player::pipePathOf(ascii<HostChar>(std::string(247, 'a'))));
