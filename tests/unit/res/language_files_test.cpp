@@ -161,14 +161,11 @@ TEST(LanguageFiles, GiveEveryItemAHotKeyUniqueWithinItsMenu)
     }
 }
 
-// Labels end before the boxes at column 13; a button, drawn "[ text ]", ends
-// inside the dialog's right edge.
-TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
+// Each message of widths, as shown (its hot-key marks dropped), within its
+// width in every language file that holds every message.
+template <size_t N>
+void expectShownWithin(const std::pair<MessageId, size_t> (&widths)[N])
 {
-    const std::pair<MessageId, size_t> widths[] = {
-        {MShiftBy, 10},      {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10},
-        {MDurationTime, 10}, {MOriginal, 8},  {MCurrent, 8},
-    };
     for (const char *name : languageFiles) {
         const LanguageFile file = readLanguageFile(name);
         if (file.messages.size() != size_t(MessageCount)) continue;
@@ -178,6 +175,17 @@ TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
             EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
         }
     }
+}
+
+// Labels end before the boxes at column 13; a button, drawn "[ text ]", ends
+// inside the dialog's right edge.
+TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
+{
+    const std::pair<MessageId, size_t> widths[] = {
+        {MShiftBy, 10},      {MChangeBy, 10}, {MStartTime, 10}, {MEndTime, 10},
+        {MDurationTime, 10}, {MOriginal, 8},  {MCurrent, 8},
+    };
+    expectShownWithin(widths);
 }
 
 // The timing pass's check boxes end before their boxes at column 49 (a
@@ -199,15 +207,7 @@ TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
         {MPassRun, 11},
         {MPassCancel, 21},
     };
-    for (const char *name : languageFiles) {
-        const LanguageFile file = readLanguageFile(name);
-        if (file.messages.size() != size_t(MessageCount)) continue;
-        for (const auto &[id, width] : widths) {
-            const std::string &text = file.messages[id];
-            const auto shown = text.size() - std::count(text.begin(), text.end(), '&');
-            EXPECT_LE(shown, width) << name << ", message " << int(id) << ": \"" << text << '"';
-        }
-    }
+    expectShownWithin(widths);
 }
 
 TEST(LanguageFiles, TitleTheErrorBoxInTheirOwnLanguage)
