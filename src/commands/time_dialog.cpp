@@ -43,7 +43,7 @@ ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
     // Throws for a negative time.
     ui::DialogItem item =
-        makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, TimeText<HostChar>(time));
+        makeItem(ui::DialogItem::Type::FixedEdit, 18, y, 27, TimeText<HostChar>(time));
     item.mask = timeMask;
     return item;
 }
@@ -54,25 +54,27 @@ std::optional<Timestamp> TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
     std::array<ui::DialogItem, ItemCount> items;
-    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, setup_.shiftLabel);
-    items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
+    items[ShiftLabel] = makeItem(Type::Text, 5, 2, 14, setup_.shiftLabel);
+    items[ShiftBox] = makeItem(Type::FixedEdit, 17, 2, 27, zeroShift);
     items[ShiftBox].focus = true;
     items[ShiftBox].mask = shiftMask;
     items[ShiftBox].defaultButton = true;  // the host's own accept closes the dialog
-    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, setup_.firstLabel);
-    items[FirstBox] = makeTimeBox(2, setup_.firstTime);
-    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, setup_.secondLabel);
-    items[SecondBox] = makeTimeBox(3, setup_.secondTime);
-    items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
+    items[FirstLabel] = makeItem(Type::Text, 5, 3, 14, setup_.firstLabel);
+    items[FirstBox] = makeTimeBox(3, setup_.firstTime);
+    items[SecondLabel] = makeItem(Type::Text, 5, 4, 14, setup_.secondLabel);
+    items[SecondBox] = makeTimeBox(4, setup_.secondTime);
+    items[Original] = makeItem(Type::Button, 31, 2, 42, msg(MOriginal));
     items[Original].staysOpen = true;
-    items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
+    items[Current] = makeItem(Type::Button, 31, 3, 42, msg(MCurrent));
     items[Current].staysOpen = true;
     items[Current].disabled = setup_.playerTime < 0;  // no player to take a time from
 
     shift_ = 0;
+    const HostString title = ui::commandName(setup_.command);
     ui::DialogSetup dialog;
-    dialog.width = 43;
-    dialog.height = 5;
+    dialog.width = 49;
+    dialog.height = 7;
+    dialog.title = title.c_str();
     dialog.helpTopic = setup_.helpTopic;
     dialog.events = this;
     dialog.window = setup_.window;

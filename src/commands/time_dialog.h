@@ -17,6 +17,7 @@ struct TimeDialogSetup {
     Timestamp secondTime = 0;        // second box at a shift of zero
     Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;
+    MessageId command = MShift;  // the menu item whose name is the dialog's title
     ui::Window window = ui::Window::None;  // each use of the dialog is a window of its own
 };
 
