@@ -15,7 +15,7 @@ namespace {
 // A middle whose comparison records at most this many of dtl's path steps
 // stays below its bound (dtl::MAX_CORDINATES_SIZE), so its script is whole.
 // The steps are at most (one side + 1) * (other side + 1).
-constexpr std::size_t kBoundedSteps = 1'000'000;
+constexpr std::size_t kBoundedSteps = 1'990'000;
 
 struct Span {
     std::size_t from = 0, size = 0;
@@ -100,39 +100,49 @@ std::ptrdiff_t keptIn(const std::vector<std::size_t> &kept, std::size_t first, s
 
 // Past its bound the library settles stretches with less than the most it
 // could keep. Windows of the alignment, each ending just after a kept
-// character and small enough to be compared whole, are aligned again on their
-// own, the new answer taken where it keeps more. A second round, shifted by
-// half a window, covers the first round's seams.
+// character and at most kWindow long on both sides, so that the library
+// compares them whole, are aligned again on their own, the new answer taken
+// where it keeps more. A second round, shifted by half a window, covers the
+// first round's seams.
 void alignWindows(std::vector<std::size_t> &kept, HostText shown, HostText edited, Span from,
                   Span to)
 {
-    constexpr std::size_t kWindow = 900;  // (900 + 1)^2 steps stay below the bound
+    constexpr std::size_t kWindow = 1400;  // (1400 + 1)^2 steps stay below the bound
     const std::size_t fromEnd = from.from + from.size, toEnd = to.from + to.size;
-    for (const std::size_t shift : {kWindow, kWindow / 2}) {
+    for (const std::size_t first : {kWindow, kWindow / 2}) {
         std::size_t in = from.from, at = to.from;  // where the window starts
-        std::size_t target = at + shift;
+        std::size_t length = first;
         while (at < toEnd) {
-            std::size_t stop = std::min(toEnd, target);
-            if (stop < toEnd) {
-                while (stop > at && kept[stop - 1] == kTypedCharacter) --stop;
-                if (stop == at) {  // nothing kept before target: on to the next kept one
-                    stop = std::min(toEnd, target);
-                    while (stop < toEnd && kept[stop - 1] == kTypedCharacter) ++stop;
-                }
+            // The last kept character that ends a window of both sides within length.
+            std::size_t stop = at, inStop = in;
+            for (std::size_t i = at; i < toEnd && i - at < length; ++i) {
+                if (kept[i] == kTypedCharacter) continue;
+                if (kept[i] + 1 - in > length) break;
+                stop = i + 1;
+                inStop = kept[i] + 1;
             }
-            const std::size_t inStop = stop == toEnd ? fromEnd : kept[stop - 1] + 1;
+            if (toEnd - at <= length && fromEnd - in <= length) {
+                stop = toEnd;  // the rest fits whole
+                inStop = fromEnd;
+            }
+            if (stop == at) {  // the next kept character is too far: the window ends there
+                while (stop < toEnd && kept[stop] == kTypedCharacter) ++stop;
+                if (stop == toEnd) break;
+                in = kept[stop] + 1;
+                at = stop + 1;
+                length = kWindow;
+                continue;
+            }
             const Span windowFrom{in, inStop - in}, windowTo{at, stop - at};
-            if ((windowFrom.size + 1) * (windowTo.size + 1) <= kBoundedSteps) {
-                const std::vector<std::size_t> before(kept.begin() + static_cast<std::ptrdiff_t>(at),
-                                                      kept.begin() + static_cast<std::ptrdiff_t>(stop));
-                forget(kept, windowTo);
-                if (windowFrom.size != 0) alignWithLibrary(kept, shown, edited, windowFrom, windowTo);
-                if (keptIn(kept, at, stop) < keptIn(before, 0, before.size()))
-                    std::copy(before.begin(), before.end(), kept.begin() + static_cast<std::ptrdiff_t>(at));
-            }
+            const std::vector<std::size_t> before(kept.begin() + static_cast<std::ptrdiff_t>(at),
+                                                  kept.begin() + static_cast<std::ptrdiff_t>(stop));
+            forget(kept, windowTo);
+            if (windowFrom.size != 0) alignWithLibrary(kept, shown, edited, windowFrom, windowTo);
+            if (keptIn(kept, at, stop) < keptIn(before, 0, before.size()))
+                std::copy(before.begin(), before.end(), kept.begin() + static_cast<std::ptrdiff_t>(at));
             in = inStop;
             at = stop;
-            target = at + kWindow;
+            length = kWindow;
         }
     }
 }

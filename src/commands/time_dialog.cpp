@@ -2,6 +2,7 @@
 // and the two time boxes in step.
 #include "time_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,8 +12,12 @@ const char shiftMask[] = "#9:99:99.99";
 const char timeMask[] = "9:99:99.99";
 const HostString zeroShift = ascii<HostChar>(" 0:00:00.00");
 
-// A box never shows a negative time, though the shift itself is never limited.
-TimeText<HostChar> shownTime(Timestamp value) { return TimeText<HostChar>(value > 0 ? value : 0); }
+// A box shows the time as the line will be written: held at zero and at
+// 9:59:59.99, where the text itself would wrap. The shift is never limited.
+TimeText<HostChar> shownTime(Timestamp value, Timestamp ceiling = kLatestLineTime)
+{
+    return TimeText<HostChar>(std::min(value > 0 ? value : 0, ceiling));
+}
 
 // The shift box's text: a blank or "-", then the time of the absolute value.
 struct ShiftText {
@@ -94,7 +99,8 @@ void TimeDialog::setBoxText(ui::Dialog &dialog, int item, HostText text)
 void TimeDialog::showShifted(ui::Dialog &dialog, int skipped)
 {
     if (skipped != FirstBox) setBoxText(dialog, FirstBox, shownTime(setup_.firstTime + shift_));
-    if (skipped != SecondBox) setBoxText(dialog, SecondBox, shownTime(setup_.secondTime + shift_));
+    if (skipped != SecondBox)
+        setBoxText(dialog, SecondBox, shownTime(setup_.secondTime + shift_, setup_.secondCeiling));
 }
 
 void TimeDialog::reset(ui::Dialog &dialog)

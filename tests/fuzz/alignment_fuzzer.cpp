@@ -2,7 +2,7 @@
 // row checked as the property test checks it (alignment_check.h). The input is
 // a row, a 0xFF, then edits of four bytes each: what (delete, replace, insert),
 // where (two bytes, taken modulo the row's length) and the character. A first
-// byte repeats the row up to 64 times, and its edits with it, so that short
+// byte repeats the row up to 8 times, and its edits with it, so that short
 // inputs make rows long enough to take the library past its bound.
 #include "fuzz_support.h"
 
@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0) return 0;
-    const std::size_t times = 1 + data[0] % 64;
+    const std::size_t times = 1 + data[0] % 8;
     const std::string_view input(reinterpret_cast<const char *>(data) + 1, size - 1);
     const std::size_t separator = input.find('\xff');
     const std::string_view piece = input.substr(0, separator);

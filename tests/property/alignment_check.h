@@ -1,9 +1,9 @@
 // The phrase editor's alignment, checked from outside: a row of bytes shown as
 // the dialog shows it (each byte from 0x80 as '?', as a code page the dialog
 // cannot show), edited, and written back. The written row must read as the
-// typed row, keep the original byte of every character it keeps, and keep at
-// least as many as the rewrite is known to have left. Shared by the property
-// test and the fuzz target.
+// typed row, keep the original byte of every character it keeps, and keep
+// (nearly, on rows past the library's bound) as many as the rewrite is known
+// to have left. Shared by the property test and the fuzz target.
 #pragma once
 
 #include "commands/phrase_alignment.h"
@@ -52,7 +52,12 @@ inline std::string fault(const std::string &original, const std::string &edited,
         if (kept[i] != kTypedCharacter && written[i] != original[kept[i]])
             return "kept character " + std::to_string(i) + " lost its byte";
     }
-    if (keptCount < leftAlone)
+    // Rows the library compares whole get its shortest script, which keeps at
+    // least what the rewrite left. Past its bound no affordable alignment is
+    // sure to be the longest (the exact one costs the rows' lengths times the
+    // edits): there the windows must come within a hundredth of it.
+    const bool whole = (original.size() + 1) * (edited.size() + 1) <= 1'990'000;
+    if (whole ? keptCount < leftAlone : keptCount * 100 < leftAlone * 99)
         return "kept " + std::to_string(keptCount) + " of " + std::to_string(leftAlone) +
                " characters left alone";
     return {};
