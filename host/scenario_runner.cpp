@@ -46,6 +46,8 @@ ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints
 {
     if (options_.trace)
         host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+    registry_ = makeRegistry();
+    host_.rootKey = registry_->rootKey();
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -372,6 +374,7 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     result_.reset();
     (this->*run)(c);
     if (far3()) checkFar3Leftovers();
+    checkOpenKeys();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);

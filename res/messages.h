@@ -161,5 +161,16 @@ enum MessageId : int {
     MPassNotMs,
     MPassNoKeyframes,
     MKeyframesNoRate,   // Load keyframes: a list without a rate, and none given
+    MConfigTitle,      // the settings dialog (Plugins configuration)
+    MConfigLead,
+    MConfigLimit,
+    MConfigGap,
+    MConfigRate,
+    MConfigPass,
+    MConfigPipe,
+    MConfigKeyframes,
+    MConfigOk,
+    MConfigBadValue,
+    MConfigNotStored,
     MessageCount
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../editor/editor_memory.h"
+#include "../editor/lasting_settings.h"
 #include "../player/player_link.h"
 #include "../script/timestamp.h"
 
@@ -44,3 +45,7 @@ void joinNextLine();
 void moveLineUp();
 void moveLineDown();
 void extractSharedPhrases();
+
+// The settings dialog of Plugins configuration (configure.cpp): what was stored,
+// for the open editors to take; nothing when it was cancelled.
+std::optional<LastingSettings> configureSettings();

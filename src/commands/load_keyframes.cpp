@@ -6,6 +6,7 @@
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
+#include "../editor/lasting_settings.h"
 #include "../player/frame_rate.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
@@ -51,7 +52,13 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
 void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
 {
     const HostString script = currentEditor.fileName();
-    const HostString prefill = keyframeListFor(HostText(script));
+    // The first of the names tried first that is there, else the usual one.
+    HostString prefill = keyframeListFor(HostText(script));
+    for (HostString &path : keyframeListsFor(HostText(readSettings().keyframeNames), HostText(script)))
+        if (hostFileExists(path)) {
+            prefill = std::move(path);
+            break;
+        }
     const std::optional<HostString> typed = ui::inputBox({.title = msg(MKeyframesTitle),
                                                           .prompt = msg(MKeyframesPrompt),
                                                           .history = kKeyframesHistory,

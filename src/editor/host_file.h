@@ -11,3 +11,6 @@
 // The file's bytes; nothing when it cannot be opened or read, or holds more
 // than limit bytes.
 std::optional<std::string> readHostFile(const HostString &path, std::size_t limit);
+
+// Whether a file of that name can be opened for reading.
+bool hostFileExists(const HostString &path);

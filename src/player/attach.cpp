@@ -5,6 +5,7 @@
 #include "peer_text.h"
 #include "player_commands.h"
 
+#include "../editor/lasting_settings.h"
 #include "../platform/system_text.h"
 #include "../script/script_text.h"
 #include "../ui/help_topics.h"
@@ -16,7 +17,6 @@ using player::PlayerCandidate;
 using Type = PlayerCandidate::Type;
 
 constexpr const char *kPipeHistory = "Cuewright.MpvPipe";
-constexpr std::string_view kDefaultPipe = "mpvsocket";
 constexpr int kPipeNameLength = 256;
 
 PlayerCandidate item(Type type, HostString text = {})
@@ -41,7 +41,7 @@ std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
     box.prompt = msg(MMpvPipePrompt);
     box.history = kPipeHistory;
     box.helpTopic = help::MpvPipe;
-    const HostString prefill = ascii<HostChar>(kDefaultPipe);
+    const HostString prefill = readSettings().mpvPipe;
     box.prefill = prefill;
     box.maxLength = kPipeNameLength;
     box.window = ui::Window::MpvPipeBox;

@@ -34,6 +34,31 @@ Text<Char> keyframeListFor(TextView<Char> script)
 }
 
 template <typename Char>
+std::vector<Text<Char>> keyframeListsFor(TextView<Char> names, TextView<Char> script)
+{
+    std::vector<Text<Char>> paths;
+    if (script.empty()) return paths;
+    const std::size_t name = nameStart(script);
+    std::size_t dot = script.rfind(static_cast<Char>('.'));
+    if (dot == TextView<Char>::npos || dot <= name) dot = script.size();
+    const TextView<Char> stem = script.substr(name, dot - name);
+    const TextView<Char> folder = script.substr(0, name);
+    while (!names.empty()) {
+        std::size_t end = names.find(static_cast<Char>(';'));
+        if (end == TextView<Char>::npos) end = names.size();
+        TextView<Char> one = names.substr(0, end);
+        names.remove_prefix(end == names.size() ? end : end + 1);
+        while (!one.empty() && one.front() == static_cast<Char>(' ')) one.remove_prefix(1);
+        while (!one.empty() && one.back() == static_cast<Char>(' ')) one.remove_suffix(1);
+        if (one.empty()) continue;
+        Text<Char> path(folder);
+        for (const Char c : one) c == static_cast<Char>('*') ? path.append(stem) : path.append(1, c);
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+template <typename Char>
 Text<Char> besideScript(TextView<Char> typed, TextView<Char> script)
 {
     const bool absolute = (!typed.empty() && isSeparator(typed[0])) ||
@@ -45,5 +70,6 @@ Text<Char> besideScript(TextView<Char> typed, TextView<Char> script)
 
 #define INSTANTIATE(Char)                                    \
   template Text<Char> keyframeListFor<Char>(TextView<Char>); \
+  template std::vector<Text<Char>> keyframeListsFor<Char>(TextView<Char>, TextView<Char>); \
   template Text<Char> besideScript<Char>(TextView<Char>, TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

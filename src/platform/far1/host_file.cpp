@@ -5,6 +5,13 @@
 #include <cstdio>
 #include <memory>
 
+bool hostFileExists(const HostString &path)
+{
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
+
 std::optional<std::string> readHostFile(const HostString &path, std::size_t limit)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"),

@@ -6,6 +6,15 @@
 #include <fstream>
 #include <system_error>
 
+bool hostFileExists(const HostString &path)
+{
+    try {
+        return std::ifstream(std::filesystem::path(path), std::ios::binary).is_open();
+    } catch (const std::system_error &) {
+        return false;  // a name no file can have (a lone surrogate)
+    }
+}
+
 std::optional<std::string> readHostFile(const HostString &path, std::size_t limit)
 {
     std::filesystem::path name;
