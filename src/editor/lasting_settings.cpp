@@ -58,10 +58,14 @@ void storePass(SettingsStore &store, const PassMemory &pass, bool &all)
     }
 }
 
+// What the settings dialog chose when the store would not take it.
+std::optional<LastingSettings> unstored;
+
 }  // namespace
 
 LastingSettings readSettings()
 {
+    if (unstored) return *unstored;
     LastingSettings s;
     s.mpvPipe = ascii<HostChar>(kDefaultMpvPipe);
     s.keyframeNames = ascii<HostChar>(kDefaultKeyframeNames);
@@ -93,29 +97,39 @@ bool storeSettings(const LastingSettings &s)
     all &= s.frameRate ? store.setText(kFrameRate, ascii<HostChar>(formatFrameRate(*s.frameRate)))
                        : store.remove(kFrameRate);
     all &= store.setText(kKeyframeNames, s.keyframeNames);
+    if (all)
+        unstored.reset();
+    else
+        unstored = s;
     return all;
 }
 
+void forgetUnstored() { unstored.reset(); }
+
 void storePlayLead(long long ms)
 {
+    if (unstored) unstored->playLeadMs = ms;
     SettingsStore(SettingsStore::Access::Write)
         .setNumber(kPlayLead, static_cast<unsigned long long>(ms));
 }
 
 void storeSpeedLimit(long long hundredths)
 {
+    if (unstored) unstored->speedLimit = hundredths;
     SettingsStore(SettingsStore::Access::Write)
         .setNumber(kSpeedLimit, static_cast<unsigned long long>(hundredths));
 }
 
 void storeSnapGap(long long hundredths)
 {
+    if (unstored) unstored->snapGap = hundredths;
     SettingsStore(SettingsStore::Access::Write)
         .setNumber(kSnapGap, static_cast<unsigned long long>(hundredths));
 }
 
 void storeTimingPass(const PassMemory &pass)
 {
+    if (unstored) unstored->timingPass = pass;
     SettingsStore store(SettingsStore::Access::Write);
     bool all = true;
     storePass(store, pass, all);

@@ -31,11 +31,15 @@ inline constexpr long long kMaxLeadMs = 60000;    // a minute: beyond it, no lon
 inline constexpr long long kMaxPassMs = 99999;    // what the pass's boxes take
 inline constexpr std::size_t kMaxNamesLength = 255;  // the pipe's and the lists' names
 
-// Every value as stored, each one that is absent or cannot be read at its default.
+// Every value as stored, each one that is absent or cannot be read at its default;
+// after a refused storeSettings, the values it was given, until forgetUnstored.
 LastingSettings readSettings();
 
-// Stores every value; false when the store refused one.
+// Stores every value; false when the store refused one, and then the values
+// hold for the editors used later in this run of FAR all the same.
 bool storeSettings(const LastingSettings &settings);
+// FAR exits: what the store would not take goes.
+void forgetUnstored();
 
 // One value stored back by the box that changed it; a refusal is passed over.
 void storePlayLead(long long ms);

@@ -86,6 +86,7 @@ void WINAPI ExitFAR()
 {
     player::stopPlayClock();  // its thread ends before anything it could reach goes
     editorRegistry.clear();   // every player reference goes before COM does
+    forgetUnstored();
     CoUninitialize();
 }
 

@@ -198,6 +198,7 @@ void WINAPI ExitFARW(const far3::ExitInfo *)
     synchroClock.stop();      // the thread ends before anything it could reach goes
     player::stopPlayClock();  // its thread ends before anything it could reach goes
     editorRegistry.clear();   // every player reference goes before COM does
+    forgetUnstored();
     CoUninitialize();
 }
 
