@@ -42,6 +42,8 @@ bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
     return true;
 }
 
+std::optional<std::wstring> GraphPlayer::videoFile() { return sourceFile(*control_); }
+
 std::vector<HostString> GraphPlayer::breakNotice() const
 {
     if (!fileClosed_) return {};

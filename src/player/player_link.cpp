@@ -116,6 +116,14 @@ bool PlayerLink::playStretch(Timestamp from, Timestamp to) const
     return playing && player_;
 }
 
+std::optional<std::wstring> PlayerLink::videoFile() const
+{
+    if (!player_) return std::nullopt;
+    std::optional<std::wstring> file = player_->videoFile();
+    dropIfBroken();
+    return player_ ? file : std::nullopt;
+}
+
 void PlayerLink::followFile() const
 {
     if (!player_) return;

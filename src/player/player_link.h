@@ -54,6 +54,9 @@ public:
     // The player may have opened another file since: the link follows it there,
     // or, when it closed its file, is dropped after saying so.
     void followFile() const;
+    // The full name of the player's video file; nothing when detached, or the
+    // player has none open or does not say.
+    std::optional<std::wstring> videoFile() const;
 
 private:
     void dropIfBroken() const;
