@@ -3,12 +3,12 @@
 // timers keep it, beside the player's video or the script. A file that is no
 // list, or an empty one, is refused by name and the list loaded before stays.
 #include "commands.h"
+#include "frame_rate.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
 #include "../platform/system_text.h"
-#include "../player/frame_rate.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
 #include "../script/keyframe_paths.h"
@@ -63,7 +63,7 @@ HostString firstOffer(const KeyframeMemory &memory, const HostString &video,
 
 }  // namespace
 
-HostString playerVideo(const PlayerLink &player)
+HostString playerVideo(PlayerLink &player)
 {
     const std::optional<std::wstring> file = player.videoFile();
     return file ? hostFileNameOfUtf16(*file) : HostString();
@@ -75,7 +75,7 @@ HostString titleFor(MessageId plain, MessageId named, const HostString &video)
     return fillIn(msg(named), {fileNameOf(HostText(video))});
 }
 
-void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
+void loadKeyframes(EditorMemory &memory, PlayerLink &player)
 {
     const HostString script = currentEditor.fileName();
     const HostString video = playerVideo(player);

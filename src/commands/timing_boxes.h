@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../editor/editor_memory.h"
-#include "../player/player_link.h"
+#include "player_link.h"
 #include "../ui/ui.h"
 
 #include <initializer_list>
@@ -21,7 +21,7 @@ long long askSpeedLimit(EditorMemory &memory, const HostChar *title, const char 
 
 // The name of the video file the player has open, as the host's file calls
 // take it; empty when it has none or none is attached (load_keyframes.cpp).
-HostString playerVideo(const PlayerLink &player);
+HostString playerVideo(PlayerLink &player);
 // A box's title: plain, or named with the video's file name filled in when there is one.
 HostString titleFor(MessageId plain, MessageId named, const HostString &video);
 
