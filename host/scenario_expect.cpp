@@ -421,16 +421,8 @@ void ScenarioRunner::expectInput(const ScenarioCommand &c)
             sameText("prompt", textOrMessage(t), input.prompt);
         else if (t.key == "history")
             sameText("history", stringValue(t), input.history);
-        else if (t.key == "text") {
-            // {dir}: the folder of the editor's file, as for a message naming a file beside it.
-            std::string wanted = stringValue(t);
-            if (const std::size_t at = wanted.find("{dir}"); at != std::string::npos) {
-                const std::string &name = editor().fileName;
-                const std::size_t folder = name.find_last_of("/\\");
-                wanted.replace(at, 5, folder == std::string::npos ? "" : name.substr(0, folder + 1));
-            }
-            sameText("text", wanted, input.source);
-        }
+        else if (t.key == "text")
+            sameText("text", withEditorFolder(stringValue(t)), input.source);
         else if (t.key == "help") {
             std::string wanted = stringValue(t);
             // FAR 3 finds a bare topic in the help of the plugin whose GUID the box

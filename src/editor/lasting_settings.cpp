@@ -68,7 +68,7 @@ LastingSettings readSettings()
     if (unstored) return *unstored;
     LastingSettings s;
     s.mpvPipe = ascii<HostChar>(kDefaultMpvPipe);
-    s.keyframeNames = ascii<HostChar>(kDefaultKeyframeNames);
+    s.keyframeNames = ascii<HostChar>(kDefaultListNames);
     const SettingsStore store(SettingsStore::Access::Read);
     if (const auto lead = numberIn(store, kPlayLead, 1, kMaxLeadMs)) s.playLeadMs = *lead;
     s.speedLimit = numberIn(store, kSpeedLimit, 1, 999999);

@@ -9,6 +9,7 @@
 
 #include "../platform/host_text.h"
 #include "../script/frames.h"
+#include "../script/keyframe_paths.h"
 
 #include <optional>
 
@@ -19,13 +20,10 @@ struct LastingSettings {
     PassMemory timingPass;
     HostString mpvPipe;                   // the Attach box's name; kDefaultMpvPipe at first
     std::optional<FrameRate> frameRate;   // for videos that report none; asked when none
-    HostString keyframeNames;             // kDefaultKeyframeNames at first
+    HostString keyframeNames;             // the Load box's names tried first: kDefaultListNames
 };
 
 inline constexpr const char *kDefaultMpvPipe = "mpvsocket";
-// The names the Load box tries beside the script, ';' between them; '*' is the
-// script's name without its extension.
-inline constexpr const char *kDefaultKeyframeNames = "*.keyframes.txt";
 inline constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
 inline constexpr long long kMaxLeadMs = 60000;    // a minute: beyond it, no longer a lead
 inline constexpr long long kMaxPassMs = 99999;    // what the pass's boxes take
