@@ -12,7 +12,7 @@
 
 // Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
 bool showTimingMenu(EditorMemory &memory, const PlayerLink &player);
-bool showPhraseMenu(const PlayerLink &player);
+bool showPhraseMenu(const EditorMemory &memory, const PlayerLink &player);
 bool showStyleMenu();
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
@@ -39,7 +39,8 @@ bool runTimingPass(EditorMemory &memory);
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
 void editPhrases(const PlayerLink &player);
 void splitLine();
-void splitLineTimed(const PlayerLink &player);
+// A paused player divides the line at the frame it shows, where the rate is known.
+void splitLineTimed(const PlayerLink &player, const EditorMemory &memory);
 void joinNextLine();
 void moveLineUp();
 void moveLineDown();

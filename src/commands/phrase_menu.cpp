@@ -6,26 +6,36 @@
 
 namespace {
 
-using Entry = ui::MenuEntry<const PlayerLink>;
+// What the menu's commands need.
+struct Phrase {
+    const EditorMemory &memory;
+    const PlayerLink &player;
+};
+
+using Entry = ui::MenuEntry<const Phrase>;
 
 // Each operation is done once chosen, whatever it found to do.
 template <void (*command)()>
-bool done(const PlayerLink &)
+bool done(const Phrase &)
 {
     command();
     return true;
 }
 
 template <void (*command)(const PlayerLink &)>
-bool doneWithPlayer(const PlayerLink &player)
+bool doneWithPlayer(const Phrase &c)
 {
-    command(player);
+    command(c.player);
     return true;
 }
 
 const Entry kPhraseMenu[] = {
     {MEditPhrases, doneWithPlayer<editPhrases>},
-    {MSplitTimed, doneWithPlayer<splitLineTimed>},
+    {MSplitTimed,
+     [](const Phrase &c) {
+         splitLineTimed(c.player, c.memory);
+         return true;
+     }},
     {MSplit, done<splitLine>},
     {MJoin, done<joinNextLine>},
     {MExtractShared, done<extractSharedPhrases>},
@@ -35,8 +45,9 @@ const Entry kPhraseMenu[] = {
 
 }  // namespace
 
-bool showPhraseMenu(const PlayerLink &player)
+bool showPhraseMenu(const EditorMemory &memory, const PlayerLink &player)
 {
-    return ui::runMenu<const PlayerLink>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
-                                         kPhraseMenu, player);
+    const Phrase phrase{memory, player};
+    return ui::runMenu<const Phrase>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
+                                     kPhraseMenu, phrase);
 }

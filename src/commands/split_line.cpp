@@ -4,6 +4,7 @@
 #include "commands.h"
 
 #include "../editor/current_editor.h"
+#include "../player/frame_rate.h"
 #include "../script/phrases.h"
 #include "../script/dialogue_compose.h"
 #include "../script/line_times.h"
@@ -75,7 +76,7 @@ void splitLine()
             mark, guard);
 }
 
-void splitLineTimed(const PlayerLink &player)
+void splitLineTimed(const PlayerLink &player, const EditorMemory &memory)
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
@@ -83,7 +84,10 @@ void splitLineTimed(const PlayerLink &player)
     const HostString mark(line.eolView());
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
-    const Timestamp position = player.position();
+    Timestamp position = player.position();
+    // The time of the frame shown, as Set start and Set end take it.
+    if (position >= 0 && start >= 0 && end >= 0)
+        position = shownFrameTime(knownFrameRate(player, memory), position);
 
     PositionGuard guard;
     const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);

@@ -4,6 +4,7 @@
 #include "frame_steps.h"
 
 #include "../editor/dialogue_writer.h"
+#include "../player/frame_rate.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 
@@ -20,9 +21,13 @@ using Entry = ui::MenuEntry<Timing>;
 bool attached(const Timing &c) { return c.player.attached(); }
 
 // A player that gives no time (it quit) leaves the line alone, and says so.
+// A paused player reports the shown frame's exact time, which rounded to the
+// nearest hundredth could fall after the frame: the frame's own written time
+// is taken where the rate is known.
 bool setTime(const Timing &c, void (*write)(Timestamp))
 {
-    if (const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt) write(*t);
+    const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt;
+    if (t) write(shownFrameTime(knownFrameRate(c.player, c.memory), *t));
     return true;
 }
 

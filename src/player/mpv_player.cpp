@@ -7,6 +7,7 @@
 #include "play_clock.h"
 
 #include "../platform/system_text.h"
+#include "../script/frames.h"
 
 #include "../ui/ui.h"
 
@@ -129,8 +130,13 @@ std::optional<Timestamp> MpvPlayer::frameDuration()
         const std::optional<jsonlines::Reply> reply = property(name);
         if (!reply) return std::nullopt;
         const std::optional<double> fps = reply->success ? number(reply->data) : std::nullopt;
-        if (fps && std::isfinite(*fps) && *fps >= kLowestFps && *fps <= kHighestFps)
-            return std::llround(kUnitsPerSecond / *fps);
+        if (!fps || !std::isfinite(*fps) || *fps < kLowestFps || *fps > kHighestFps) continue;
+        // Both are averages of the file's times, off the stream's own rate by
+        // the container's rounding: 23.977940 for 24000/1001 in a remuxed mp4.
+        if (const std::optional<FrameRate> exact = standardFrameRate(*fps))
+            return std::llround(kUnitsPerSecond * static_cast<double>(exact->denominator) /
+                                static_cast<double>(exact->numerator));
+        return std::llround(kUnitsPerSecond / *fps);
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "player_link.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/editor_memory.h"
 #include "../platform/platform.h"
 #include "../script/timestamp.h"
 
@@ -16,8 +17,9 @@
 bool attachPlayer(PlayerLink &player);
 // Pauses a playing player, else sets it playing; nothing when detached.
 void togglePause(const PlayerLink &player);
-// Seek (seek_menu.cpp).
-bool showSeekMenu(const PlayerLink &player);
+// Seek (seek_menu.cpp): a line's start or end is sought inside its frame where
+// the rate is known, the player's or the one typed for the editor.
+bool showSeekMenu(const EditorMemory &memory, const PlayerLink &player);
 
 // The editor's input hook (follow.cpp): Scroll Lock tracking, following
 // playback on the keyless idle event, plain F2 to save and have the player

@@ -2,6 +2,8 @@
 // a frame back or forward, or to a typed time.
 #include "player_commands.h"
 
+#include "frame_rate.h"
+
 #include "../editor/current_editor.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
@@ -14,21 +16,31 @@ namespace {
 
 constexpr const char *kSeekHistory = "Cuewright.Seek";
 
+// What the menu's commands need.
+struct Seek {
+    const EditorMemory &memory;
+    const PlayerLink &player;
+};
+
 // A line without the time gives -1, and the player is sent there as it is.
-bool seekToLine(const PlayerLink &player, Timestamp (*readTime)(HostText))
+// A time in a frame goes to the frame's inside: a seek to the time itself can
+// show the frame before, which the line's start does not reach.
+bool seekToLine(const Seek &c, Timestamp (*readTime)(HostText))
 {
-    player.seekTo(readTime(currentEditor.getLine().view()));
+    const Timestamp t = readTime(currentEditor.getLine().view());
+    c.player.seekTo(t < 0 ? t : seekTimeFor(knownFrameRate(c.player, c.memory), t));
     return true;
 }
 
-bool stepFrame(const PlayerLink &player, player::Action step)
+bool stepFrame(const Seek &c, player::Action step)
 {
-    player.post(step);
+    c.player.post(step);
     return true;
 }
 
-bool seekToTypedTime(const PlayerLink &player)
+bool seekToTypedTime(const Seek &c)
 {
+    const PlayerLink &player = c.player;
     // The box opens on the player's position; without one there is nothing to offer.
     const std::optional<Timestamp> now = player.requirePosition();
     if (!now) return true;
@@ -40,22 +52,22 @@ bool seekToTypedTime(const PlayerLink &player)
     return true;
 }
 
-using Entry = ui::MenuEntry<const PlayerLink>;
+using Entry = ui::MenuEntry<const Seek>;
 
 const Entry kSeekMenu[] = {
-    {MSeekStart, [](const PlayerLink &p) { return seekToLine(p, readStartTime); }},
-    {MSeekEnd, [](const PlayerLink &p) { return seekToLine(p, readEndTime); }},
-    ui::menuSeparator<const PlayerLink>(),
-    {MFrameBack, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
-    {MFrameForward, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
-    ui::menuSeparator<const PlayerLink>(),
+    {MSeekStart, [](const Seek &c) { return seekToLine(c, readStartTime); }},
+    {MSeekEnd, [](const Seek &c) { return seekToLine(c, readEndTime); }},
+    ui::menuSeparator<const Seek>(),
+    {MFrameBack, [](const Seek &c) { return stepFrame(c, player::Action::FrameBack); }},
+    {MFrameForward, [](const Seek &c) { return stepFrame(c, player::Action::FrameForward); }},
+    ui::menuSeparator<const Seek>(),
     {MSeekTyped, seekToTypedTime},
 };
 
 }  // namespace
 
-bool showSeekMenu(const PlayerLink &player)
+bool showSeekMenu(const EditorMemory &memory, const PlayerLink &player)
 {
-    return ui::runMenu<const PlayerLink>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu,
-                                         player);
+    const Seek seek{memory, player};
+    return ui::runMenu<const Seek>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu, seek);
 }

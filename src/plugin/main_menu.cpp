@@ -24,10 +24,10 @@ const Entry kMainMenu[] = {
          return true;
      },
      attached, notPlaying},
-    {MSeek, [](EditorData &e) { return showSeekMenu(e.player); }, attached},
+    {MSeek, [](EditorData &e) { return showSeekMenu(e.memory, e.player); }, attached},
     // In the separator's place, so that the items below keep their numbers.
     {MPlay, [](EditorData &e) { return showPlayMenu(e.memory, e.player); }},
-    {MPhrase, [](EditorData &e) { return showPhraseMenu(e.player); }},
+    {MPhrase, [](EditorData &e) { return showPhraseMenu(e.memory, e.player); }},
     {MStyle, [](EditorData &) { return showStyleMenu(); }},
     {MTiming, [](EditorData &e) { return showTimingMenu(e.memory, e.player); }},
 };
