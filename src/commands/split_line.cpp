@@ -2,9 +2,9 @@
 // times copied to both or divided between them. Each line is written once: the
 // lower one is composed whole and set in one host call.
 #include "commands.h"
+#include "frame_rate.h"
 
 #include "../editor/current_editor.h"
-#include "../player/frame_rate.h"
 #include "../script/phrases.h"
 #include "../script/dialogue_compose.h"
 #include "../script/line_times.h"

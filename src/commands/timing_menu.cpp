@@ -1,10 +1,10 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
 #include "commands.h"
+#include "frame_rate.h"
 #include "frame_steps.h"
 
 #include "../editor/dialogue_writer.h"
-#include "../player/frame_rate.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 

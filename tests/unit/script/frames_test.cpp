@@ -235,7 +235,9 @@ TEST(FrameSeekTime, LiesInsideTheFrameHoweverItsTimeWasRounded)
             // first frame at or after the target less 5 ms.
             ASSERT_GE(seek, ms) << frame;
             ASSERT_LT(seek, frameStart(rate, frame + 1) - 5000) << frame;
-            if (frame > 0) ASSERT_GT(seek - 50000, frameStart(rate, frame - 1)) << frame;
+            if (frame > 0) {
+                ASSERT_GT(seek - 50000, frameStart(rate, frame - 1)) << frame;
+            }
         }
 }
 
