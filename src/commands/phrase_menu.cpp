@@ -9,21 +9,21 @@ namespace {
 // What the menu's commands need.
 struct Phrase {
     const EditorMemory &memory;
-    const PlayerLink &player;
+    PlayerLink &player;
 };
 
-using Entry = ui::MenuEntry<const Phrase>;
+using Entry = ui::MenuEntry<Phrase>;
 
 // Each operation is done once chosen, whatever it found to do.
 template <void (*command)()>
-bool done(const Phrase &)
+bool done(Phrase &)
 {
     command();
     return true;
 }
 
-template <void (*command)(const PlayerLink &)>
-bool doneWithPlayer(const Phrase &c)
+template <void (*command)(PlayerLink &)>
+bool doneWithPlayer(Phrase &c)
 {
     command(c.player);
     return true;
@@ -32,7 +32,7 @@ bool doneWithPlayer(const Phrase &c)
 const Entry kPhraseMenu[] = {
     {MEditPhrases, doneWithPlayer<editPhrases>},
     {MSplitTimed,
-     [](const Phrase &c) {
+     [](Phrase &c) {
          splitLineTimed(c.player, c.memory);
          return true;
      }},
@@ -45,9 +45,9 @@ const Entry kPhraseMenu[] = {
 
 }  // namespace
 
-bool showPhraseMenu(const EditorMemory &memory, const PlayerLink &player)
+bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player)
 {
-    const Phrase phrase{memory, player};
-    return ui::runMenu<const Phrase>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
-                                     kPhraseMenu, phrase);
+    Phrase phrase{memory, player};
+    return ui::runMenu<Phrase>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu, kPhraseMenu,
+                               phrase);
 }

@@ -19,28 +19,28 @@ constexpr const char *kSeekHistory = "Cuewright.Seek";
 // What the menu's commands need.
 struct Seek {
     const EditorMemory &memory;
-    const PlayerLink &player;
+    PlayerLink &player;
 };
 
 // A line without the time gives -1, and the player is sent there as it is.
 // A time in a frame goes to the frame's inside: a seek to the time itself can
 // show the frame before, which the line's start does not reach.
-bool seekToLine(const Seek &c, Timestamp (*readTime)(HostText))
+bool seekToLine(Seek &c, Timestamp (*readTime)(HostText))
 {
     const Timestamp t = readTime(currentEditor.getLine().view());
     c.player.seekTo(t < 0 ? t : seekTimeFor(knownFrameRate(c.player, c.memory), t));
     return true;
 }
 
-bool stepFrame(const Seek &c, player::Action step)
+bool stepFrame(Seek &c, player::Action step)
 {
     c.player.post(step);
     return true;
 }
 
-bool seekToTypedTime(const Seek &c)
+bool seekToTypedTime(Seek &c)
 {
-    const PlayerLink &player = c.player;
+    PlayerLink &player = c.player;
     // The box opens on the player's position; without one there is nothing to offer.
     const std::optional<Timestamp> now = player.requirePosition();
     if (!now) return true;
@@ -52,22 +52,22 @@ bool seekToTypedTime(const Seek &c)
     return true;
 }
 
-using Entry = ui::MenuEntry<const Seek>;
+using Entry = ui::MenuEntry<Seek>;
 
 const Entry kSeekMenu[] = {
-    {MSeekStart, [](const Seek &c) { return seekToLine(c, readStartTime); }},
-    {MSeekEnd, [](const Seek &c) { return seekToLine(c, readEndTime); }},
-    ui::menuSeparator<const Seek>(),
-    {MFrameBack, [](const Seek &c) { return stepFrame(c, player::Action::FrameBack); }},
-    {MFrameForward, [](const Seek &c) { return stepFrame(c, player::Action::FrameForward); }},
-    ui::menuSeparator<const Seek>(),
+    {MSeekStart, [](Seek &c) { return seekToLine(c, readStartTime); }},
+    {MSeekEnd, [](Seek &c) { return seekToLine(c, readEndTime); }},
+    ui::menuSeparator<Seek>(),
+    {MFrameBack, [](Seek &c) { return stepFrame(c, player::Action::FrameBack); }},
+    {MFrameForward, [](Seek &c) { return stepFrame(c, player::Action::FrameForward); }},
+    ui::menuSeparator<Seek>(),
     {MSeekTyped, seekToTypedTime},
 };
 
 }  // namespace
 
-bool showSeekMenu(const EditorMemory &memory, const PlayerLink &player)
+bool showSeekMenu(const EditorMemory &memory, PlayerLink &player)
 {
-    const Seek seek{memory, player};
-    return ui::runMenu<const Seek>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu, seek);
+    Seek seek{memory, player};
+    return ui::runMenu<Seek>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu, seek);
 }

@@ -76,7 +76,7 @@ void splitLine()
             mark, guard);
 }
 
-void splitLineTimed(const PlayerLink &player, const EditorMemory &memory)
+void splitLineTimed(PlayerLink &player, const EditorMemory &memory)
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
