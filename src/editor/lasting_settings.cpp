@@ -141,5 +141,6 @@ void startMemory(EditorMemory &memory, const LastingSettings &s)
     memory.speedLimit = s.speedLimit;
     memory.snapGap = s.snapGap;
     memory.timingPass = s.timingPass;
-    memory.typedFrameRate = s.frameRate;
+    // Without a rate of the settings' own, a rate typed for this editor stays.
+    if (s.frameRate) memory.typedFrameRate = s.frameRate;
 }
