@@ -27,6 +27,13 @@ constexpr PassNames kPassNames[StepCount] = {
     {"PassStartAfter", "PassStartAfterOn"},   {"PassEndBefore", "PassEndBeforeOn"},
     {"PassEndAfter", "PassEndAfterOn"},
 };
+constexpr bool everyStepNamed()
+{
+    for (const PassNames &names : kPassNames)
+        if (!names.milliseconds || !names.on) return false;
+    return true;
+}
+static_assert(everyStepNamed(), "each step of the pass has its two stored names");
 
 // The stored number when it lies in [low, high]; else nothing.
 std::optional<long long> numberIn(const SettingsStore &store, const char *name, long long low,
