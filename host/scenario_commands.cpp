@@ -78,6 +78,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"expect player", K::Expectation, B::None, &R::expectPlayer},
         {"expect message", K::Expectation, B::None, &R::expectMessage},
         {"expect messages", K::Expectation, B::None, &R::expectMessages},
+        {"expect took", K::Expectation, B::None, &R::expectTook},
     };
     for (const CommandEntry &command : commands)
         if (command.name == name) return &command;

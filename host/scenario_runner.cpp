@@ -370,7 +370,9 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
+    const std::uint64_t started = players_->clockMs();
     (this->*run)(c);
+    tookMs_ = players_->clockMs() - started;
     if (far3()) checkFar3Leftovers();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);

@@ -161,5 +161,6 @@ enum MessageId : int {
     MPassNotMs,
     MPassNoKeyframes,
     MKeyframesNoRate,   // Load keyframes: a list without a rate, and none given
+    MMpvSilentPipes,    // Attach: %s: how many mpv pipes did not answer in time
     MessageCount
 };

@@ -14,8 +14,12 @@ namespace player {
 std::wstring wideFromUtf8(std::string_view utf8);
 
 // The full path of the pipe a typed name stands for: "NAME" or "\\.\pipe\NAME",
-// blanks around it dropped. Nothing when it is not a name under \\.\pipe\: empty,
-// too long, or holding a slash, a backslash or anything outside printable ASCII.
+// blanks around it dropped. Nothing when it is not a name under \\.\pipe\ (as
+// pipePathOfName says).
 std::optional<std::wstring> pipePathOf(HostText typed);
+// The full path of the pipe NAME, as it stands (a listed name is held to what a
+// typed one is); nothing when it is no plain name under \\.\pipe\: empty, too
+// long, or holding "..", a slash, a backslash or anything outside printable ASCII.
+std::optional<std::wstring> pipePathOfName(std::wstring_view name);
 
 }  // namespace player
