@@ -4,6 +4,7 @@
 #include "player_commands.h"
 #include "timing_boxes.h"
 
+#include "../editor/lasting_settings.h"
 #include "../player/attach_candidates.h"
 #include "../player/peer_text.h"
 #include "../platform/system_text.h"
@@ -17,7 +18,6 @@ using player::PlayerCandidate;
 using Type = PlayerCandidate::Type;
 
 constexpr const char *kPipeHistory = "Cuewright.MpvPipe";
-constexpr std::string_view kDefaultPipe = "mpvsocket";
 constexpr int kPipeNameLength = 256;
 
 PlayerCandidate item(Type type, HostString text = {})
@@ -42,7 +42,7 @@ std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
     box.prompt = msg(MMpvPipePrompt);
     box.history = kPipeHistory;
     box.helpTopic = help::MpvPipe;
-    const HostString prefill = ascii<HostChar>(kDefaultPipe);
+    const HostString prefill = readSettings().mpvPipe;
     box.prefill = prefill;
     box.maxLength = kPipeNameLength;
     box.window = ui::Window::MpvPipeBox;
