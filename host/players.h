@@ -16,7 +16,9 @@ enum class PlayerInterfaces { Both, Seeking, Control, None };
 // How an mpv stand-in misbehaves on its pipe, from the next request on: it
 // answers after the plugin's bound, sends events between its answers (in small
 // pieces), sends a line that is not JSON, or closes the pipe halfway through an answer.
-enum class PipeFault { None, Slow, Events, Malformed, Close };
+// Stuck: accepts and never reads (a zero buffer, so no write completes);
+// Flood: sends events without end and answers nothing; Silent: reads and never answers.
+enum class PipeFault { None, Slow, Events, Malformed, Close, Stuck, Flood, Silent };
 // What a player does at the end of its stream (EC_COMPLETE): a single file
 // with the default settings pauses where it is; other settings rewind, or loop.
 enum class StreamEnd { Pause, Rewind, Loop };
@@ -52,6 +54,12 @@ struct PlayerOptions {
     // Seek preview on: for each file the process also registers a graph for
     // the preview, with no audio renderer, before its main one.
     bool preview = false;
+    // The video file it has open (UTF-8), as its graph's source filter or mpv's
+    // path property names it; empty: the graph has no source filter, and mpv
+    // names a file of its own in its working directory.
+    std::string video;
+    // kind=mpv: its working directory, where a relative path is taken from.
+    std::string workingDirectory;
 };
 
 // A player's playback as its clock moves it: both builds' players share it.
@@ -152,6 +160,9 @@ public:
     // References the plugin holds on the player's graph; nullopt where the
     // build cannot count them (the expectation is then skipped).
     virtual std::optional<int> refs(const std::string &name) = 0;
+    // The host's clock in milliseconds: natively the desktop's, which only the
+    // plugin's waits move; under Windows the wall clock.
+    virtual std::uint64_t clockMs() = 0;
 
     // Ends every player (the end of a scenario).
     virtual void shutdown() = 0;

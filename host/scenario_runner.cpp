@@ -46,6 +46,8 @@ ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints
 {
     if (options_.trace)
         host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+    registry_ = makeRegistry();
+    host_.rootKey = registry_->rootKey();
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -203,6 +205,26 @@ void ScenarioRunner::sceneBehind(const ScenarioCommand &c)
     noteGivenLines();  // the scene's own text, as a `text` gives it
     // FAR 1.7x draws right after the change, but not while a macro plays.
     if (!macro && started_ && !exited_ && !far3()) host_.draw(ed);
+}
+
+std::string ScenarioRunner::scenarioPath(const std::string &relative) const
+{
+    const std::filesystem::path path = std::filesystem::path(relative);
+    if (path.is_absolute()) return relative;
+    // As `file` names the editor's file, so that {dir} stands for the same folder.
+    return std::filesystem::absolute(std::filesystem::path(scenarioDir()) / path).string();
+}
+
+std::string ScenarioRunner::withEditorFolder(std::string text)
+{
+    // A text without it needs no editor (a message shown over the panels).
+    if (text.find("{dir}") == std::string::npos) return text;
+    const std::string &name = editor().fileName;
+    const std::size_t folder = name.find_last_of("/\\");
+    const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
+    for (std::size_t at = 0; (at = text.find("{dir}", at)) != std::string::npos; at += dir.size())
+        text.replace(at, 5, dir);
+    return text;
 }
 
 void ScenarioRunner::sceneFile(const ScenarioCommand &c)
@@ -370,8 +392,11 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
+    const std::uint64_t started = players_->clockMs();
     (this->*run)(c);
+    tookMs_ = players_->clockMs() - started;
     if (far3()) checkFar3Leftovers();
+    checkOpenKeys();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);
@@ -559,6 +584,10 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
                 throw ScenarioError("expected mpc, mpc-hc, mpc-be or mpv, not `" + t.text + "`");
         } else if (t.key == "pipe") {
             options.pipe = stringValue(t);
+        } else if (t.key == "video") {
+            options.video = stringValue(t);
+        } else if (t.key == "workdir") {
+            options.workingDirectory = scenarioPath(stringValue(t));
         } else if (t.key == "subs" && t.text == "embedded") {
             options.embeddedSubtitles = true;
         } else if (t.key == "access" && t.text == "denied") {
@@ -627,6 +656,12 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
                options.pipe != PlayerOptions{}.pipe) {
         throw ScenarioError("fault=, pipe=, subs= and access= are for kind=mpv");
     }
+    // A video is named from the scenario's folder, as `file` names a script;
+    // mpv with a working directory keeps the name as it was given it.
+    if (!options.video.empty() && (!options.mpv || options.workingDirectory.empty()))
+        options.video = scenarioPath(options.video);
+    if (!options.mpv && !options.workingDirectory.empty())
+        throw ScenarioError("workdir= is for kind=mpv");
     if (kind || addressDigits)
         applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
     if (className) options.className = *className;

@@ -24,6 +24,9 @@ TEST(PipePath, TakesANameUnderThePipeRootAndRefusesAnythingElse)
         {"\\\\server\\pipe\\mpv", nullptr},
         {"mpv\tsocket", nullptr},
         {"\xD0\xBA\xD0\xB0", nullptr},  // outside ASCII
+        {"mpv..", nullptr},
+        {"..", nullptr},
+        {"mpv.socket", L"\\\\.\\pipe\\mpv.socket"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -46,6 +49,34 @@ TEST(WideFromUtf8, ReplacesEachByteThatDoesNotRead)
                                    "b\xED\xA0\x80"),
               L"a\xFFFD\xFFFD"
               L"b\xFFFD\xFFFD\xFFFD");
+}
+
+TEST(MpvFile, TakesARelativePathFromTheWorkingDirectory)
+{
+    struct Case {
+        const wchar_t *path, *directory;
+        const wchar_t *file;  // null: no file
+    } const cases[] = {
+        {L"ep01.mkv", L"D:\\Videos", L"D:\\Videos\\ep01.mkv"},
+        {L"sub/ep01.mkv", L"D:\\Videos\\", L"D:\\Videos\\sub/ep01.mkv"},
+        {L"ep01.mkv", L"/home/t/v", L"/home/t/v/ep01.mkv"},
+        {L"D:\\ep01.mkv", L"C:\\x", L"D:\\ep01.mkv"},
+        {L"C:/ep01.mkv", L"D:\\x", L"C:/ep01.mkv"},
+        {L"\\\\server\\ep01.mkv", L"D:\\x", L"\\\\server\\ep01.mkv"},
+        {L"/v/ep01.mkv", L"/x", L"/v/ep01.mkv"},
+        {L"ep01.mkv", L"", L"ep01.mkv"},
+        {L"https://example.org/ep01.mkv", L"D:\\x", nullptr},
+        {L"", L"D:\\x", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::optional<std::wstring> file = player::mpvFileOf(c.path, c.directory);
+        if (!c.file) {
+            EXPECT_FALSE(file) << c.path;
+        } else {
+            ASSERT_TRUE(file) << c.path;
+            EXPECT_EQ(*file, c.file);
+        }
+    }
 }
 
 }  // namespace
