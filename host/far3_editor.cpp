@@ -94,6 +94,30 @@ int Far3Editor::unitsToBytes(int line, std::intptr_t units)
     return static_cast<int>(pos + (units - seen));
 }
 
+void Far3Editor::setCursorUnits(std::intptr_t units)
+{
+    const int line = model_.curLine;
+    model_.curPos = unitsToBytes(line, units);
+    const bool inside = bytesToUnits(line, model_.curPos) != units &&
+                        units < bytesToUnits(line, static_cast<int>(model_.lines[line].text.size()));
+    inPair_ = inside ? InPair{line, model_.curPos, model_.lines[line].text} : InPair{};
+}
+
+bool Far3Editor::placeCursor(int line, std::intptr_t units)
+{
+    if (line < 0 || line >= static_cast<int>(model_.lines.size()) || !line16(line)) return false;
+    model_.curLine = line;
+    setCursorUnits(units);
+    return true;
+}
+
+bool Far3Editor::refuseCutPair(const char *what)
+{
+    if (!cursorInPair()) return false;
+    failures.push_back(std::string(what) + " at a cursor between the two units of a surrogate pair: FAR 3 cuts the character in two, and saves each half as invalid UTF-8");
+    return true;
+}
+
 std::intptr_t Far3Editor::bytesToUnits(int line, int bytePos)
 {
     const std::string &bytes = model_.lines[line].text;
@@ -147,6 +171,7 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
     case far3::ECTL_SETSTRING:
         return param ? setString(*static_cast<const far3::EditorSetString *>(param)) : 0;
     case far3::ECTL_INSERTSTRING:  // an indent request is not honoured
+        if (refuseCutPair("ECTL_INSERTSTRING")) return TRUE;
         return changeAtCursor([this] { return model_.control(::ECTL_INSERTSTRING, nullptr); });
     case far3::ECTL_DELETESTRING:
         return changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
@@ -257,6 +282,7 @@ std::intptr_t Far3Editor::insertText(const FarChar *text)
         failures.push_back("ECTL_INSERTTEXT with a lone surrogate");
         return 0;
     }
+    if (!bytes->empty() && refuseCutPair("ECTL_INSERTTEXT")) return TRUE;
     return changeAtCursor([&] {
         for (std::size_t pos = 0; pos < bytes->size();) {
             const std::size_t start = pos;
@@ -292,7 +318,7 @@ std::intptr_t Far3Editor::getInfo(far3::EditorInfo &info)
     info.WindowSizeY = model_.windowHeight;
     info.TotalLines = static_cast<std::intptr_t>(model_.lines.size());
     info.CurLine = model_.curLine;
-    info.CurPos = bytesToUnits(model_.curLine, model_.curPos);
+    info.CurPos = bytesToUnits(model_.curLine, model_.curPos) + (cursorInPair() ? 1 : 0);
     info.CurTabPos = unitsToTab(model_.curLine, info.CurPos);
     info.TopScreenLine = model_.topLine;
     info.LeftPos = model_.leftPos;
@@ -310,9 +336,9 @@ std::intptr_t Far3Editor::setPosition(const far3::EditorSetPosition &p)
     const auto last = static_cast<std::intptr_t>(model_.lines.size()) - 1;
     if (p.CurLine >= 0) model_.curLine = static_cast<int>(std::min(p.CurLine, last));
     if (p.CurTabPos >= 0)
-        model_.curPos = unitsToBytes(model_.curLine, tabToUnits(model_.curLine, p.CurTabPos));
+        setCursorUnits(tabToUnits(model_.curLine, p.CurTabPos));
     else if (p.CurPos >= 0)
-        model_.curPos = unitsToBytes(model_.curLine, p.CurPos);
+        setCursorUnits(p.CurPos);
     if (p.TopScreenLine >= 0) model_.topLine = static_cast<int>(std::min(p.TopScreenLine, last));
     if (p.LeftPos >= 0) model_.leftPos = static_cast<int>(p.LeftPos);
     if (p.Overtype >= 0) model_.overtype = p.Overtype != 0;

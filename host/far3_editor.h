@@ -42,6 +42,11 @@ public:
     // user's edits and other plugins', and reported.
     void changedBehind(far3::EDITOR_CHANGETYPE type, int line, std::vector<EditorModelLine> old);
 
+    // Puts the cursor at a column counted in UTF-16 units, as FAR 3 keeps it:
+    // it may stand between the two units of a surrogate pair (FAR's Alt+F8
+    // line:column takes it there). False for a line that is not UTF-8.
+    bool placeCursor(int line, std::intptr_t units);
+
     // Undo steps recorded, and whether a group is open (for the scenario's checks).
     std::size_t undoSteps() const { return steps_.size(); }
     int groupDepth() const { return depth_; }
@@ -82,6 +87,27 @@ private:
     std::intptr_t unitsToTab(int line, std::intptr_t units);
     std::intptr_t tabToUnits(int line, std::intptr_t tab);
     int validLine(std::intptr_t number) const;
+
+    // The model keeps the cursor in bytes, where no position lies inside a
+    // character. A cursor FAR 3 holds between the two units of a pair is the
+    // pair's start in the model and one unit more here, while the model's
+    // cursor stays there.
+    struct InPair {
+        int line = -1, bytePos = -1;
+        std::string text;  // the line then: once it changes the cursor is the model's
+    };
+    InPair inPair_;
+    bool cursorInPair() const
+    {
+        return inPair_.line == model_.curLine && inPair_.bytePos == model_.curPos &&
+               model_.lines[model_.curLine].text == inPair_.text;
+    }
+    // Puts the model's cursor at units of its line, remembering a unit inside a pair.
+    void setCursorUnits(std::intptr_t units);
+    // FAR 3 cuts a pair in two where the cursor stands between its units: the
+    // line then holds lone surrogates, which FAR saves as invalid UTF-8 and
+    // the model cannot hold, so the file fails.
+    bool refuseCutPair(const char *what);
 
     EditorModel &model_;
     Report report_;

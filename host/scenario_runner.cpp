@@ -1,6 +1,7 @@
 // The scenario runner: the scene, the queued answers and the actions.
 #include "scenario_runner.h"
 
+#include "far3_editor.h"
 #include "mpv_peer.h"
 #include "scenario_values.h"
 #include "unicode_text.h"
@@ -269,12 +270,23 @@ void ScenarioRunner::sceneWindow(const ScenarioCommand &c)
 
 void ScenarioRunner::sceneCursor(const ScenarioCommand &c)
 {
-    wantArgs(c, 2, 2);
+    wantArgs(c, 2, 3);
     EditorModel &ed = editor();
     const int line = intValue(c.args[0]), pos = intValue(c.args[1]);
     if (line < 0 || line >= static_cast<int>(ed.lines.size()) || pos < 0)
         throw ScenarioError("the cursor goes on one of the " + std::to_string(ed.lines.size()) +
                             " lines");
+    if (c.args.size() == 3) {
+        // The editor's own units, as FAR's Alt+F8 line:column counts them: on
+        // FAR 3 UTF-16 units, so the cursor may stand inside a surrogate pair.
+        if (c.args[2].quoted || c.args[2].text != "units") throw ScenarioError("`cursor LINE POS` takes only `units` after it");
+        if (!far3()) {
+            ed.setCursor(line, pos);
+        } else if (!host_.far3Editor(ed).placeCursor(line, pos)) {
+            throw ScenarioError("line " + std::to_string(line) + " is not UTF-8 text");
+        }
+        return;
+    }
     // Columns count the line's characters, so that a file means the same on every build.
     ed.setCursor(line, byteColumn(ed.lines[line].text, pos));
 }

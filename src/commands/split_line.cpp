@@ -14,16 +14,21 @@
 namespace {
 
 // Where the line breaks: at the cursor, or at textStart when the cursor stands
-// in the fields.
-std::size_t breakPosition(std::size_t textStart, const PositionGuard &guard)
+// in the fields; a cursor between the two halves of a surrogate pair (FAR 3
+// lets it stand there) breaks before the pair, so no character is cut in two.
+std::size_t breakPosition(HostText text, const PositionGuard &guard)
 {
-    return std::max(static_cast<std::size_t>(guard.saved().curPos), textStart);
+    const std::size_t at =
+        std::max(static_cast<std::size_t>(guard.saved().curPos), phrases::textStart(text));
+    return characterBoundary(text, at);
 }
 
-// Puts the cursor at column at of its line when it stands before it.
-void moveCursorTo(std::size_t at, const PositionGuard &guard)
+// Puts the cursor at column at of its line when it stands elsewhere in the
+// text: before at, or after it inside the line (a cursor inside a pair).
+void moveCursorTo(std::size_t at, std::size_t lineLength, const PositionGuard &guard)
 {
-    if (static_cast<std::size_t>(guard.saved().curPos) >= at) return;
+    const auto cursor = static_cast<std::size_t>(guard.saved().curPos);
+    if (cursor == at || (cursor > at && cursor >= lineLength)) return;
     EditorPosition position;
     position.curPos = static_cast<int>(at);
     currentEditor.setPosition(position);
@@ -50,10 +55,10 @@ HostText lowerPart(HostText text, std::size_t at)
 
 // Breaks the cursor line at column at, then writes lower over the new lower
 // line, with the mark the break took from the upper one.
-void breakAt(std::size_t at, const HostString &lower, const HostString &mark,
-             const PositionGuard &guard)
+void breakAt(std::size_t at, std::size_t lineLength, const HostString &lower,
+             const HostString &mark, const PositionGuard &guard)
 {
-    moveCursorTo(at, guard);
+    moveCursorTo(at, lineLength, guard);
     currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
     currentEditor.setLine(kCursorLine, lower, mark.c_str());
 }
@@ -69,8 +74,8 @@ void splitLine()
 
     PositionGuard guard;
     const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);
-    const std::size_t at = breakPosition(phrases::textStart(HostText(text)), guard);
-    breakAt(at,
+    const std::size_t at = breakPosition(text, guard);
+    breakAt(at, text.size(),
             composeDialogueLine<HostChar>(text, readStartTime(text), readEndTime(text),
                                           lowerPart(text, at), kind),
             mark, guard);
@@ -91,11 +96,12 @@ void splitLineTimed(PlayerLink &player, const EditorMemory &memory)
 
     PositionGuard guard;
     const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);
-    const std::size_t at = breakPosition(phrases::textStart(HostText(text)), guard);
+    const std::size_t at = breakPosition(text, guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        breakAt(at, composeDialogueLine<HostChar>(text, start, end, lowerPart(text, at), kind),
-                mark, guard);
+        breakAt(at, text.size(),
+                composeDialogueLine<HostChar>(text, start, end, lowerPart(text, at), kind), mark,
+                guard);
         return;
     }
     const Timestamp divide = start <= position && position < end ? position : (start + end) / 2;
@@ -104,7 +110,8 @@ void splitLineTimed(PlayerLink &player, const EditorMemory &memory)
     // The upper line gets its new end and loses its lower part in one write;
     // the break then stands at its end and adds an empty line for the lower one.
     overwriteTime(text, 1, divide);  // both times read
+    const std::size_t length = text.size();
     text.resize(std::min(at, text.size()));
     currentEditor.setLine(line, text);  // the line as read, with its own mark
-    breakAt(text.size(), lower, mark, guard);
+    breakAt(text.size(), length, lower, mark, guard);
 }
