@@ -14,8 +14,9 @@ void joinNextLine()
     // On the last line the host would leave the cursor where it is, and the
     // line would be joined with itself.
     if (guard.saved().curLine + 1 >= guard.saved().totalLines) return;
-    HostString joined(first.view());  // the host's text goes when the cursor moves
+    const HostString text(first.view());  // the host's text goes when the cursor moves
     const HostString mark(first.eolView());
+    HostString joined(text);
     // A line cut short before its end field would have the end written over
     // the joined text's own commas instead.
     const bool hasEndField = findComma(2, first.view()) < first.view().size();
@@ -37,7 +38,8 @@ void joinNextLine()
 
     currentEditor.deleteLine();
     guard.restore();
-    // The cursor line again, with the first line's own mark.
-    currentEditor.setLine(kCursorLine, joined, mark.c_str());
+    // The cursor line again, with the first line's own mark, compared with the
+    // line as it was read: nothing else changed it.
+    currentEditor.setLine(kCursorLine, joined, mark.c_str(), text, mark);
     guard.keep();  // a write leaves the cursor where the restore put it
 }

@@ -11,8 +11,10 @@
 namespace {
 
 // Writes the cursor line as fields followed by text, with the given mark, or
-// removes it when the run took all its text.
-void rewriteLine(HostText fields, const std::optional<HostString> &text, const HostString &mark)
+// removes it when the run took all its text. The line holds what the command
+// read of it, so it is compared with that rather than read again.
+void rewriteLine(HostText fields, const std::optional<HostString> &text, const HostString &mark,
+                 HostText holding)
 {
     if (!text) {
         currentEditor.deleteLine();
@@ -21,7 +23,7 @@ void rewriteLine(HostText fields, const std::optional<HostString> &text, const H
     HostString line;
     line.reserve(fields.size() + text->size());
     line.append(fields).append(*text);
-    currentEditor.setLine(kCursorLine, line, mark.c_str());
+    currentEditor.setLine(kCursorLine, line, mark.c_str(), holding, mark);
 }
 
 }  // namespace
@@ -74,11 +76,12 @@ void extractSharedPhrases()
         saved.curLine + 1,
         composeDialogueLine<HostChar>(line1, start1, end2, text1.substr(run->first, length),
                                       ScriptKind::Undeclared),
-        mark2.c_str());
-    rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2);
+        mark2.c_str(), HostText(), mark2);
+    rewriteLine(fields2, phrases::removeRun(text2, run->second, run->second + length), mark2,
+                line2);
 
     guard.restore();
     const std::optional<HostString> rest1 = phrases::removeRun(text1, run->first, run->last);
-    rewriteLine(fields1, rest1, mark1);
+    rewriteLine(fields1, rest1, mark1, line1);
     if (rest1) guard.keep();  // a write leaves the cursor where the restore put it
 }

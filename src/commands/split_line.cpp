@@ -54,13 +54,14 @@ HostText lowerPart(HostText text, std::size_t at)
 }
 
 // Breaks the cursor line at column at, then writes lower over the new lower
-// line, with the mark the break took from the upper one.
-void breakAt(std::size_t at, std::size_t lineLength, const HostString &lower,
+// line, with the mark the break took from the upper one. The new line holds
+// rest, the text the break left there, so it is not read again.
+void breakAt(std::size_t at, std::size_t lineLength, HostText rest, const HostString &lower,
              const HostString &mark, const PositionGuard &guard)
 {
     moveCursorTo(at, lineLength, guard);
     currentEditor.breakLine();  // the host text goes here; the cursor goes to the lower line
-    currentEditor.setLine(kCursorLine, lower, mark.c_str());
+    currentEditor.setLine(kCursorLine, lower, mark.c_str(), rest, mark);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void splitLine()
     PositionGuard guard;
     const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);
     const std::size_t at = breakPosition(text, guard);
-    breakAt(at, text.size(),
+    breakAt(at, text.size(), lowerPart(text, at),
             composeDialogueLine<HostChar>(text, readStartTime(text), readEndTime(text),
                                           lowerPart(text, at), kind),
             mark, guard);
@@ -99,7 +100,7 @@ void splitLineTimed(PlayerLink &player, const EditorMemory &memory)
     const std::size_t at = breakPosition(text, guard);
     if (start < 0 || end < 0) {
         // Without both times there is no dividing time: each half keeps what reads.
-        breakAt(at, text.size(),
+        breakAt(at, text.size(), lowerPart(text, at),
                 composeDialogueLine<HostChar>(text, start, end, lowerPart(text, at), kind), mark,
                 guard);
         return;
@@ -113,5 +114,5 @@ void splitLineTimed(PlayerLink &player, const EditorMemory &memory)
     const std::size_t length = text.size();
     text.resize(std::min(at, text.size()));
     currentEditor.setLine(line, text);  // the line as read, with its own mark
-    breakAt(text.size(), length, lower, mark, guard);
+    breakAt(text.size(), length, HostText(), lower, mark, guard);
 }

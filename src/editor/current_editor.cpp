@@ -27,6 +27,13 @@ int CurrentEditor::setLine(const EditorLine &line, HostText text)
     return writeLine(line.number, text, line.eol);
 }
 
+int CurrentEditor::setLine(int number, HostText text, const HostChar *eol, HostText holding,
+                           HostText holdingEol)
+{
+    if (eol && holding == text && holdingEol == HostText(eol)) return 1;
+    return writeLine(number, text, eol);
+}
+
 PositionGuard::PositionGuard() : saved_(currentEditor.state()) {}
 
 PositionGuard::~PositionGuard()

@@ -40,6 +40,10 @@ public:
     // snapshot, which must still be the line as it stands.
     int setLine(int number, HostText text, const HostChar *eol);
     int setLine(const EditorLine &line, HostText text);
+    // The same, for a line whose text and mark the caller knows without
+    // reading it again: one it read before a move, or one it just made.
+    int setLine(int number, HostText text, const HostChar *eol, HostText holding,
+                HostText holdingEol);
     void setPosition(const EditorPosition &position);
     // Breaks the cursor line at the cursor; the cursor goes to the new lower line.
     void breakLine();

@@ -6,8 +6,12 @@
 #include "script/timestamp.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace bench {
+
+bool checkCalls = false;
+
 namespace {
 
 CountingHost *active = nullptr;
@@ -256,6 +260,14 @@ void Report::publish()
     // Host calls against the fewest the behaviour needs.
     const double calls = static_cast<double>(calls_.total()) / runs;
     const double minimum = static_cast<double>(minimum_.calls());
+    if (checkCalls && calls_.total() != (minimum_.calls() + minimum_.above) * runs_) {
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "host calls per run: %.6g, not the minimum %lld and the %lld it states above it",
+                      calls, static_cast<long long>(minimum_.calls()),
+                      static_cast<long long>(minimum_.above));
+        state.SkipWithError(why);
+    }
     state.counters["calls_per_run"] = calls;
     state.counters["calls_per_line"] = calls / lines;
     state.counters["min_calls"] = minimum;

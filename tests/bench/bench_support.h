@@ -34,11 +34,18 @@ struct CallCounts {
 struct Minimum {
     std::int64_t visited = 0, changed = 0, inserted = 0, redraws = 0, getInfo = 0;
     std::int64_t read = 0;  // lines read where the cursor need not go
+    // Calls the command makes past the minimum as it stands, each benchmark
+    // saying which and why: the checked run holds it to exactly these.
+    std::int64_t above = 0;
     std::int64_t calls() const
     {
         return 2 * visited + changed + inserted + redraws + getInfo + read;
     }
 };
+
+// Set by the option --check_calls (bench_main.cpp): each benchmark's host calls
+// per run must be its minimum and the calls it states above it, or the run fails.
+extern bool checkCalls;
 
 // What each call costs in a real FAR 1.75 (measured there under Wine), for
 // the projected times; in microseconds.

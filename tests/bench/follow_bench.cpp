@@ -55,7 +55,8 @@ void follow(benchmark::State &state, Case which)
     bench::Minimum minimum{0, 0, 0, 0, 1, 1};
     if (which == Case::ToTheEnd || which == Case::Along) minimum = {1, 0, 0, 1, 1};
     if (which == Case::PastTheEnd) minimum = {0, 0, 0, 0, 1};
-    if (which == Case::AfterEdit) minimum = {n, 0, 0, 1, 1};
+    // After an edit one above: the move to the line found, past the walk's own.
+    if (which == Case::AfterEdit) minimum = {n, 0, 0, 1, 1, 0, 1};
     bench::Report report(state, counting, minimum);
     int line = target;
     for (auto _ : state) {

@@ -13,9 +13,11 @@ void shiftWholeFile(benchmark::State &state)
     counting.editor->setLines(bench::script(n));
     EditorMemory memory;
     PlayerLink player;
-    bench::Report report(
-        state, counting,
-        bench::Minimum{n + 1, n, 0, 0, 1});  // the line the dialog shows, then every line
+    // The line the dialog shows, then every line; six above: the position the
+    // time dialog shows and the walk's put-back.
+    bench::Minimum minimum{n + 1, n, 0, 0, 1};
+    minimum.above = 6;
+    bench::Report report(state, counting, minimum);
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(3);  // the whole file
         counting.host.dialogAnswers.push_back(bench::shiftByOneHundredth());

@@ -11,7 +11,10 @@ void collectStyles(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n, 20));
-    bench::Report report(state, counting, bench::Minimum{n + 20, 0, 0, 0, 1});
+    // Every line read; two above: the cursor put back after the walk.
+    bench::Minimum minimum{n + 20, 0, 0, 0, 1};
+    minimum.above = 2;
+    bench::Report report(state, counting, minimum);
     for (auto _ : state) {
         counting.host.menuAnswers.push_back(-1);
         report.add(bench::measure(counting, [&] { showStyleMenu(); }));

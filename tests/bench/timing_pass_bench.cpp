@@ -10,7 +10,9 @@ namespace {
 
 std::vector<std::string> gappedScript(int n)
 {
-    const Timestamp step = bench::lineStep(n);
+    // The lines' starts as the other benchmarks' scripts have them, each ending
+    // two thirds of the way to the next.
+    const Timestamp step = bench::lineStart(n, 1) - bench::lineStart(n, 0);
     std::vector<std::string> lines;
     lines.reserve(n);
     char start[kTimeTextLength], end[kTimeTextLength];
@@ -30,7 +32,10 @@ void timingPassWholeFile(benchmark::State &state)
     bench::CountingHost counting;
     EditorMemory memory;
     // Read every line, then write every line but the first, which starts at 0 and meets the next.
-    bench::Report report(bench::Minimum{2 * n, n - 1, 0, 0, 1});
+    // Four above: each of the two walks asks the cursor's place and puts it back.
+    bench::Minimum minimum{2 * n, n - 1, 0, 0, 1};
+    minimum.above = 4;
+    bench::Report report(state, counting, minimum);
     for (auto _ : state) {
         state.PauseTiming();
         counting.editor->setLines(gappedScript(n));
@@ -44,7 +49,7 @@ void timingPassWholeFile(benchmark::State &state)
         counting.host.clearRecords();
     }
     bench::skipOnHostFailure(state, counting);
-    report.publish(state, counting);
+    report.publish();
 }
 
 }  // namespace
