@@ -104,6 +104,10 @@ void followByWalk(PlayerLink &player, FollowIndex &index, Timestamp t,
     if (line >= 0) currentEditor.centreOn(line, origin);
     if (line >= 0 || currentEditor.walkKeepsCursor()) guard.keep();
     currentEditor.redraw();
+    // A change reported during that redraw is one the walk has read (nothing
+    // else runs between them): on FAR 1.7x a macro's change is reported only at
+    // the next drawing, which is this one, and would send the next step walking again.
+    index.confirm();
     // Nothing would tell when it goes stale.
     if (index.reports == CurrentEditor::ChangeReports::None) index.drop();
 }

@@ -43,6 +43,11 @@ void FollowIndex::done()
     epoch_ = textEpoch;
 }
 
+void FollowIndex::confirm()
+{
+    if (built_) epoch_ = textEpoch;
+}
+
 void FollowIndex::note(Change change, int line)
 {
     if (!built_) return;

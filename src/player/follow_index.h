@@ -32,6 +32,10 @@ public:
     void startBuild(int totalLines);
     void append(LineSpan times) { times_.append(times); }
     void done();
+    // Reports that came in since done() were of changes made before the walk
+    // that built the index, which it has read: FAR 1.7x sends a macro's at the
+    // walk's own redraw. The index is as true as done() left it.
+    void confirm();
 
     // A line the host reported (FAR 3), in the numbering of that moment.
     void note(Change change, int line);
