@@ -162,5 +162,24 @@ enum MessageId : int {
     MPassNoKeyframes,
     MKeyframesNoRate,    // Load keyframes: a list without a rate, and none given
     MKeyframesTitleFor,  // Load keyframes, with the player's video named
+    MMakeKeyframes,  // Timing menu, appended: keyframes made from the video; then its menu and messages
+    MMakeTitle,
+    MMakeTitleFor,
+    MMakeOwnKeyFrames,
+    MMakeSceneChanges,
+    MMakeNoVideo,
+    MMakeNoTool,
+    MMakeGetTool,
+    MMakeCannotStart,
+    MMakeNotAVideo,
+    MMakeNoVideoStream,
+    MMakeNoRate,
+    MMakeFailed,
+    MMakeReadingKeyFrames,
+    MMakeFindingScenes,
+    MMakeEscStops,
+    MMakeStopped,
+    MMakeMade,
+    MMakeUnwritable,
     MessageCount
 };

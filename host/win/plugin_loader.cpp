@@ -6,6 +6,7 @@
 #include "../plugin_binding.h"
 
 #include "clock_hook.h"
+#include "console_input.h"
 #include "pipe_listing.h"
 
 #include <windows.h>
@@ -113,6 +114,7 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
     plugin.playPeriod = runPlayPeriod;
 
     takeOverPipeListing(module);
+    takeOverConsoleInput(module);
     char path[MAX_PATH];
     const DWORD n = GetModuleFileNameA(module, path, MAX_PATH);
     plugin.modulePath.assign(path, n < MAX_PATH ? n : 0);

@@ -31,6 +31,8 @@ enum class Window {
     KeyframesBox,
     PassScopeMenu,
     PassDialog,
+    MakeKeyframesMenu,
+    MakeKeyframesProgress,
 };
 
 }  // namespace ui
