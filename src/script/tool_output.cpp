@@ -100,7 +100,8 @@ long long frameOfTime(double seconds, double start, FrameRate rate)
 int percentDone(double seconds, double duration)
 {
     if (!(duration > 0) || !(seconds > 0)) return 0;
-    return static_cast<int>(std::min(99.0, std::floor(seconds * 100 / duration)));
+    // A hair over, so that 1.96 of 4 seconds is 49 whichever way the processor rounds.
+    return static_cast<int>(std::min(99.0, std::floor(seconds * 100 / duration + 1e-9)));
 }
 
 std::string keyframeListText(std::vector<long long> frames, FrameRate rate)
