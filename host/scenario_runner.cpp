@@ -48,6 +48,8 @@ ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints
 {
     if (options_.trace)
         host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+    registry_ = makeRegistry();
+    host_.rootKey = registry_->rootKey();
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -220,12 +222,15 @@ std::string ScenarioRunner::scenarioPath(const std::string &relative) const
 
 std::string ScenarioRunner::withEditorFolder(std::string text)
 {
-    const EditorModel *current = host_.currentEditor();
-    const std::string name = current ? current->fileName : std::string();
-    const std::size_t folder = name.find_last_of("/\\");
-    const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
-    for (std::size_t at = 0; (at = text.find("{dir}", at)) != std::string::npos; at += dir.size())
-        text.replace(at, 5, dir);
+    // A text without {dir} needs no editor (a message shown over the panels).
+    if (text.find("{dir}") != std::string::npos) {
+        const std::string &name = editor().fileName;
+        const std::size_t folder = name.find_last_of("/\\");
+        const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
+        for (std::size_t at = 0; (at = text.find("{dir}", at)) != std::string::npos;
+             at += dir.size())
+            text.replace(at, 5, dir);
+    }
     if (text.find("{temp}") == std::string::npos) return text;
     const std::string temp = temporaryFolder();
     for (std::size_t at = 0; (at = text.find("{temp}", at)) != std::string::npos; at += temp.size())
@@ -398,8 +403,11 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
+    const std::uint64_t started = players_->clockMs();
     (this->*run)(c);
+    tookMs_ = players_->clockMs() - started;
     if (far3()) checkFar3Leftovers();
+    checkOpenKeys();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);

@@ -205,12 +205,13 @@ std::optional<VideoProbe> probeVideo(const std::wstring &ffprobe, const std::wst
     return probe;
 }
 
-// Writes the list beside the video, else beside the script; its name, or empty.
+// Writes the list beside the video, else beside the script, under the name
+// Load keyframes tries first; its name, or empty.
 HostString writeList(const std::string &text, const HostString &video)
 {
     const HostString script = currentEditor.fileName();
     for (const HostString &name :
-         {withSuffix(HostText(video), kVideoListSuffixes[0]), keyframeListFor(HostText(script))})
+         {withSuffix(HostText(video), kScriptListSuffix), keyframeListFor(HostText(script))})
         if (!name.empty() && writeHostFile(name, text)) return name;
     return {};
 }
