@@ -162,5 +162,17 @@ enum MessageId : int {
     MPassNoKeyframes,
     MKeyframesNoRate,    // Load keyframes: a list without a rate, and none given
     MKeyframesTitleFor,  // Load keyframes, with the player's video named
+    MConfigTitle,      // the settings dialog (Plugins configuration)
+    MConfigLead,
+    MConfigLimit,
+    MConfigGap,
+    MConfigRate,
+    MConfigPass,
+    MConfigPipe,
+    MConfigKeyframes,
+    MConfigOk,
+    MConfigBadValue,
+    MConfigNotStored,
+    MMpvSilentPipes,     // Attach: %s: how many mpv pipes did not answer in time
     MessageCount
 };
