@@ -180,10 +180,14 @@ public:
         }
         return false;
     }
-    // A seek by the player, then until mpv has shown its frame.
+    // A seek by the player, then until mpv has shown its frame: its own seek's
+    // events, not those of the file's loading or of a seek before.
     void seek(Timestamp t)
     {
+        while (takeLine()) {
+        }
         player_->seekTo(t);
+        ASSERT_TRUE(awaitEvent("seek"));
         ASSERT_TRUE(awaitEvent("playback-restart"));
     }
     // A frame step by the player, then until the time moves (or 0.5 s: it may not).
@@ -378,6 +382,7 @@ TEST_P(MpvPeers, SeeksPastTheEndAndFromTheEnd)
     OPEN_OR_SKIP(mpv, Video::Pal);
     // A negative absolute time counts from the end: -1 on the 8 s file is 7.0.
     mpv.request({"seek", -1, "absolute+exact"});
+    ASSERT_TRUE(mpv.awaitEvent("seek"));
     ASSERT_TRUE(mpv.awaitEvent("playback-restart"));
     EXPECT_EQ(mpv.player().position(), 7 * 10000000);
     // Past the end: the last frame, at its end of file, paused.
