@@ -79,7 +79,9 @@ void alignInPieces(std::vector<std::size_t> &kept, HostText shown, HostText edit
                    Span to)
 {
     if (from.size == 0 || to.size == 0) return;
-    if ((from.size + 1) * (to.size + 1) <= kBoundedSteps) {
+    // One character of edited against however many: its script has one step
+    // per character of shown at most, below the bound for any row FAR holds.
+    if ((from.size + 1) * (to.size + 1) <= kBoundedSteps || to.size == 1) {
         alignWithLibrary(kept, shown, edited, from, to);
         return;
     }
