@@ -44,6 +44,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"close", K::Action, B::None, &R::actionClose, &R::actionClose3},
         {"exit", K::Action, B::None, &R::actionExit, &R::actionExit3},
         {"tick", K::Action, B::None, &R::actionTick, &R::actionTick3},
+        {"call", K::Action, B::None, &R::actionCall, &R::actionCall3},
         // answers
         {"menu", K::Scene, B::None, &R::answerMenu},
         {"input", K::Scene, B::None, &R::answerInput},

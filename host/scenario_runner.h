@@ -68,6 +68,7 @@ private:
     void actionClose(const ScenarioCommand &command);
     void actionExit(const ScenarioCommand &command);
     void actionTick(const ScenarioCommand &command);  // FAR 3 only
+    void actionCall(const ScenarioCommand &command);  // scenario_macro.cpp
     void expectText(const ScenarioCommand &command);
     void expectLine(const ScenarioCommand &command);
     void expectEol(const ScenarioCommand &command);
@@ -108,6 +109,7 @@ private:
     void actionClose3(const ScenarioCommand &command);
     void actionExit3(const ScenarioCommand &command);
     void actionTick3(const ScenarioCommand &command);
+    void actionCall3(const ScenarioCommand &command);
     void exit3();
     // The focus events FAR 3 sends when the current editor changes (after startup),
     // from the id currentEditorId gave before the change.

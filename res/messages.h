@@ -161,5 +161,15 @@ enum MessageId : int {
     MPassNotMs,
     MPassNoKeyframes,
     MKeyframesNoRate,   // Load keyframes: a list without a rate, and none given
+    MSetEndNext,        // main menu, appended: Set end, then the next dialogue line
+    MSetEndStartNext,
+    MSeekPrevKeyframe,  // Timing menu, appended: the cuts around the player's position
+    MSeekNextKeyframe,
+    MSnapToScene,
+    MStartAtCutBefore,
+    MEndAtCutAfter,
+    MCutsTitle,
+    MNoCutBefore,
+    MNoCutAfter,
     MessageCount
 };

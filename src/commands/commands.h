@@ -9,11 +9,24 @@
 #include "../script/timestamp.h"
 
 #include <optional>
+#include <string_view>
 
 // Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
 bool showTimingMenu(EditorMemory &memory, const PlayerLink &player);
 bool showPhraseMenu(const PlayerLink &player);
 bool showStyleMenu();
+// The style the script defines by that name into the cursor line; false when
+// the script defines none so named.
+bool setStyleNamed(HostText name);
+
+// The player's position as the cursor line's start or end (timing_menu.cpp);
+// nothing when the player gives none.
+bool setStartFromPlayer(const PlayerLink &player);
+bool setEndFromPlayer(const PlayerLink &player);
+// The same end, then the cursor down to the next dialogue line; the chained
+// form also starts that line there (next_line.cpp). The last line keeps the cursor.
+bool setEndAndGoToNext(const PlayerLink &player);
+bool setEndAndStartNext(const PlayerLink &player);
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
 // amount; with an amount given it shows the scope menu and walks without the dialog.
@@ -34,6 +47,14 @@ void goToNextTooFast(EditorMemory &memory);
 // without a frame rate of its own goes by the player's or the one typed.
 void loadKeyframes(EditorMemory &memory, const PlayerLink &player);
 bool runTimingPass(EditorMemory &memory);
+// The loaded cuts around the player's position (keyframe_cuts.cpp): the player
+// to the cut before (direction -1) or after (1) it; the cursor line on the
+// scene it shows, or its start on the cut at or before it, or its end on the
+// first cut after it. Each says so when there is no list or no such cut.
+bool seekToKeyframe(const EditorMemory &memory, const PlayerLink &player, int direction);
+bool snapLineToScene(const EditorMemory &memory, const PlayerLink &player);
+bool startAtCutBefore(const EditorMemory &memory, const PlayerLink &player);
+bool endAtCutAfter(const EditorMemory &memory, const PlayerLink &player);
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.

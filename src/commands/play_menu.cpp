@@ -38,8 +38,6 @@ constexpr Timestamp kMillisecond = 10000;
 constexpr long long kMaxLeadMs = 60000;  // a minute: beyond it, no longer a lead
 constexpr int kLeadBoxLength = 6;
 
-enum class Stretch { Line, BeforeStart, AfterEnd, FromStart, ToEnd };
-
 struct Span {
     Timestamp from, to;
 };
@@ -59,49 +57,22 @@ Span spanOf(Stretch stretch, Timestamp start, Timestamp end, Timestamp lead)
 template <Stretch stretch>
 bool play(Play &c)
 {
-    const auto [start, end] = readTimes(currentEditor.getLine().view());
-    if (start < 0 || end < 0) return true;
-    if (end < start) {
-        warn(MEndBeforeStart);
-        return true;
-    }
-    if (!c.player.attached()) {
-        warn(MNoPlayerAttached);
-        return true;
-    }
-    const Span span = spanOf(stretch, start, end, c.memory.playLead() * kMillisecond);
-    if (!c.player.playStretch(span.from, span.to)) warn(MPlayerNotAnswering);
-    return true;
+    return playStretch(c.memory, c.player, stretch);
 }
 
-bool askLead(Play &c)
+// Whole milliseconds, over 0 and up to a minute; nothing for any other entry.
+std::optional<long long> leadOf(HostText entry)
 {
-    const HostString shown = ascii<HostChar>(std::to_string(c.memory.playLead()));
-    const std::optional<HostString> entry = ui::inputBox({.title = msg(MLeadTitle),
-                                                          .prompt = msg(MLeadPrompt),
-                                                          .history = kLeadHistory,
-                                                          .helpTopic = help::PlayLead,
-                                                          .prefill = shown,
-                                                          .maxLength = kLeadBoxLength,
-                                                          .window = ui::Window::PlayLeadBox});
-    if (!entry) return false;
     long long ms = 0;
-    bool digits = true;
-    for (const HostChar ch : *entry) {
-        if (ch < '0' || ch > '9' || ms > kMaxLeadMs) {
-            digits = false;
-            break;
-        }
+    for (const HostChar ch : entry) {
+        if (ch < '0' || ch > '9' || ms > kMaxLeadMs) return std::nullopt;
         ms = ms * 10 + (ch - '0');
     }
-    if (!digits || ms <= 0 || ms > kMaxLeadMs) {
-        ui::showMessage(ui::MessageKind::Warning, msg(MLeadTitle), {msg(MNotALead)},
-                        help::PlayLead);
-        return true;
-    }
-    c.memory.playLeadMs = ms;
-    return true;
+    if (ms <= 0 || ms > kMaxLeadMs) return std::nullopt;
+    return ms;
 }
+
+bool askLead(Play &c) { return askPlayLead(c.memory); }
 
 template <int hundredths>
 constexpr double kRate = hundredths / 100.0;
@@ -109,20 +80,7 @@ constexpr double kRate = hundredths / 100.0;
 template <int hundredths>
 bool setRate(Play &c)
 {
-    if (!c.player.attached()) {
-        warn(MNoPlayerAttached);
-        return true;
-    }
-    if (c.player.setRate(kRate<hundredths>)) return true;
-    const std::optional<double> kept = c.player.rate();
-    if (!kept) {
-        warn(MPlayerNotAnswering);
-        return true;
-    }
-    ui::showMessage(ui::MessageKind::Warning, msg(MPlayTitle),
-                    {fillIn(msg(MRateRefused), {rateText(kRate<hundredths>), rateText(*kept)})},
-                    help::Play);
-    return true;
+    return setPlaybackRate(c.player, kRate<hundredths>);
 }
 
 template <int hundredths>
@@ -132,20 +90,7 @@ bool isRate(const Play &c)
     return rate && *rate == kRate<hundredths>;
 }
 
-// The graph's rate is only shown; a typed one is asked again, opened on itself.
-bool chooseFrameRate(Play &c)
-{
-    if (const std::optional<FrameRate> rate = playerFrameRate(c.player)) {
-        ui::showMessage(
-            ui::MessageKind::Info, msg(MFrameRateTitle),
-            {fillIn(msg(MFrameRateFromPlayer), {ascii<HostChar>(formatFrameRate(*rate))})},
-            help::FrameRate);
-        return true;
-    }
-    if (const std::optional<FrameRate> rate = askFrameRate(c.memory.typedFrameRate))
-        c.memory.typedFrameRate = rate;
-    return true;
-}
+bool frameRateItem(Play &c) { return chooseFrameRate(c.memory, c.player); }
 
 const Entry kPlayMenu[] = {
     {MPlayLine, play<Stretch::Line>},
@@ -161,10 +106,84 @@ const Entry kPlayMenu[] = {
     {MRateOneAndHalf, setRate<150>, nullptr, isRate<150>},
     {MRateDouble, setRate<200>, nullptr, isRate<200>},
     ui::menuSeparator<Play>(),
-    {MFrameRateItem, chooseFrameRate},
+    {MFrameRateItem, frameRateItem},
 };
 
 }  // namespace
+
+bool playStretch(const EditorMemory &memory, const PlayerLink &player, Stretch stretch)
+{
+    const auto [start, end] = readTimes(currentEditor.getLine().view());
+    if (start < 0 || end < 0) return true;
+    if (end < start) {
+        warn(MEndBeforeStart);
+        return true;
+    }
+    if (!player.attached()) {
+        warn(MNoPlayerAttached);
+        return true;
+    }
+    const Span span = spanOf(stretch, start, end, memory.playLead() * kMillisecond);
+    if (!player.playStretch(span.from, span.to)) warn(MPlayerNotAnswering);
+    return true;
+}
+
+bool setPlayLead(EditorMemory &memory, HostText milliseconds)
+{
+    const std::optional<long long> ms = leadOf(milliseconds);
+    if (!ms) return false;
+    memory.playLeadMs = *ms;
+    return true;
+}
+
+bool askPlayLead(EditorMemory &memory)
+{
+    const HostString shown = ascii<HostChar>(std::to_string(memory.playLead()));
+    const std::optional<HostString> entry = ui::inputBox({.title = msg(MLeadTitle),
+                                                          .prompt = msg(MLeadPrompt),
+                                                          .history = kLeadHistory,
+                                                          .helpTopic = help::PlayLead,
+                                                          .prefill = shown,
+                                                          .maxLength = kLeadBoxLength,
+                                                          .window = ui::Window::PlayLeadBox});
+    if (!entry) return false;
+    if (!setPlayLead(memory, *entry))
+        ui::showMessage(ui::MessageKind::Warning, msg(MLeadTitle), {msg(MNotALead)},
+                        help::PlayLead);
+    return true;
+}
+
+bool setPlaybackRate(const PlayerLink &player, double rate)
+{
+    if (!player.attached()) {
+        warn(MNoPlayerAttached);
+        return true;
+    }
+    if (player.setRate(rate)) return true;
+    const std::optional<double> kept = player.rate();
+    if (!kept) {
+        warn(MPlayerNotAnswering);
+        return true;
+    }
+    ui::showMessage(ui::MessageKind::Warning, msg(MPlayTitle),
+                    {fillIn(msg(MRateRefused), {rateText(rate), rateText(*kept)})}, help::Play);
+    return true;
+}
+
+// The graph's rate is only shown; a typed one is asked again, opened on itself.
+bool chooseFrameRate(EditorMemory &memory, const PlayerLink &player)
+{
+    if (const std::optional<FrameRate> rate = playerFrameRate(player)) {
+        ui::showMessage(
+            ui::MessageKind::Info, msg(MFrameRateTitle),
+            {fillIn(msg(MFrameRateFromPlayer), {ascii<HostChar>(formatFrameRate(*rate))})},
+            help::FrameRate);
+        return true;
+    }
+    if (const std::optional<FrameRate> rate = askFrameRate(memory.typedFrameRate))
+        memory.typedFrameRate = rate;
+    return true;
+}
 
 bool showPlayMenu(EditorMemory &memory, const PlayerLink &player)
 {

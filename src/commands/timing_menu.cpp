@@ -19,11 +19,10 @@ using Entry = ui::MenuEntry<Timing>;
 
 bool attached(const Timing &c) { return c.player.attached(); }
 
-// A player that gives no time (it quit) leaves the line alone, and says so.
-bool setTime(const Timing &c, void (*write)(Timestamp))
+template <bool (*command)(const EditorMemory &, const PlayerLink &)>
+bool withCuts(Timing &c)
 {
-    if (const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt) write(*t);
-    return true;
+    return command(c.memory, c.player);
 }
 
 // A command that cannot be cancelled is done once chosen.
@@ -48,8 +47,8 @@ bool frameStep(Timing &c)
 }
 
 const Entry kTimingMenu[] = {
-    {MSetStart, [](Timing &c) { return setTime(c, writeStartTime); }, attached},
-    {MSetEnd, [](Timing &c) { return setTime(c, writeEndTime); }, attached},
+    {MSetStart, [](Timing &c) { return setStartFromPlayer(c.player); }, attached},
+    {MSetEnd, [](Timing &c) { return setEndFromPlayer(c.player); }, attached},
     ui::menuSeparator<Timing>(),
     // A cancelled scope menu shows this menu again; the dialog asks the amount.
     {MShift, [](Timing &c) { return shiftTimes(c.memory, c.player); }},
@@ -80,9 +79,28 @@ const Entry kTimingMenu[] = {
      }},
     // A cancelled scope menu shows this menu again, as Shift's does.
     {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
+    ui::menuSeparator<Timing>(),
+    {MSeekPrevKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, -1); },
+     attached},
+    {MSeekNextKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, 1); },
+     attached},
+    {MSnapToScene, withCuts<snapLineToScene>, attached},
+    {MStartAtCutBefore, withCuts<startAtCutBefore>, attached},
+    {MEndAtCutAfter, withCuts<endAtCutAfter>, attached},
 };
 
+// A player that gives no time (it quit) leaves the line alone, and says so.
+bool setTime(const PlayerLink &player, void (*write)(Timestamp))
+{
+    if (const auto t = player.attached() ? player.requirePosition() : std::nullopt) write(*t);
+    return true;
+}
+
 }  // namespace
+
+bool setStartFromPlayer(const PlayerLink &player) { return setTime(player, writeStartTime); }
+
+bool setEndFromPlayer(const PlayerLink &player) { return setTime(player, writeEndTime); }
 
 bool showTimingMenu(EditorMemory &memory, const PlayerLink &player)
 {

@@ -16,8 +16,13 @@
 bool attachPlayer(PlayerLink &player);
 // Pauses a playing player, else sets it playing; nothing when detached.
 void togglePause(const PlayerLink &player);
-// Seek (seek_menu.cpp).
+// Seek (seek_menu.cpp), and its commands: the player to the cursor line's
+// start or end (a line without that time sends it to -1, as it is), or to a
+// time asked in a box opened on the player's position.
 bool showSeekMenu(const PlayerLink &player);
+void seekToLineStart(const PlayerLink &player);
+void seekToLineEnd(const PlayerLink &player);
+bool seekToTypedTime(const PlayerLink &player);
 
 // The editor's input hook (follow.cpp): Scroll Lock tracking, following
 // playback on the keyless idle event, plain F2 to save and have the player

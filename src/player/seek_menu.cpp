@@ -27,6 +27,21 @@ bool stepFrame(const PlayerLink &player, player::Action step)
     return true;
 }
 
+
+using Entry = ui::MenuEntry<const PlayerLink>;
+
+const Entry kSeekMenu[] = {
+    {MSeekStart, [](const PlayerLink &p) { return seekToLine(p, readStartTime); }},
+    {MSeekEnd, [](const PlayerLink &p) { return seekToLine(p, readEndTime); }},
+    ui::menuSeparator<const PlayerLink>(),
+    {MFrameBack, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
+    {MFrameForward, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
+    ui::menuSeparator<const PlayerLink>(),
+    {MSeekTyped, [](const PlayerLink &p) { return seekToTypedTime(p); }},
+};
+
+}  // namespace
+
 bool seekToTypedTime(const PlayerLink &player)
 {
     // The box opens on the player's position; without one there is nothing to offer.
@@ -40,19 +55,9 @@ bool seekToTypedTime(const PlayerLink &player)
     return true;
 }
 
-using Entry = ui::MenuEntry<const PlayerLink>;
+void seekToLineStart(const PlayerLink &player) { seekToLine(player, readStartTime); }
 
-const Entry kSeekMenu[] = {
-    {MSeekStart, [](const PlayerLink &p) { return seekToLine(p, readStartTime); }},
-    {MSeekEnd, [](const PlayerLink &p) { return seekToLine(p, readEndTime); }},
-    ui::menuSeparator<const PlayerLink>(),
-    {MFrameBack, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
-    {MFrameForward, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
-    ui::menuSeparator<const PlayerLink>(),
-    {MSeekTyped, seekToTypedTime},
-};
-
-}  // namespace
+void seekToLineEnd(const PlayerLink &player) { seekToLine(player, readEndTime); }
 
 bool showSeekMenu(const PlayerLink &player)
 {

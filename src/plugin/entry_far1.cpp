@@ -5,6 +5,7 @@
 #include "editor_registry.h"
 #include "guarded.h"
 #include "main_menu.h"
+#include "named_commands.h"
 
 #include "../editor/current_editor.h"
 #include "../platform/far1/host_info.h"
@@ -18,6 +19,28 @@ namespace {
 EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
+
+// What FAR 1.75's callplugin finds the plugin by: "Cuew", four letters read
+// little-endian, as FAR's own plugins make theirs. The key maps call it: it never changes.
+constexpr DWORD kSysId = 0x77657543;
+
+// The lowest address Windows ever maps: a macro's number argument is below it.
+constexpr std::intptr_t kLowestAddress = 0x10000;
+// A command's name and value; a longer string is no command's.
+constexpr std::size_t kLongestCall = 512;
+
+// A macro's call (FAR 1.75's callplugin, or FAR 3's Plugin.Call through its
+// wrapper): the command named by item's string, run in the editor only.
+void callFromMacro(int openFrom, std::intptr_t item)
+{
+    const int area = openFrom & ~OPEN_FROMMACRO;
+    if ((area != OPEN_EDITOR && area != FAR3_MACROAREA_EDITOR) || item < kLowestAddress) return;
+    const char *text = reinterpret_cast<const char *>(item);
+    std::size_t length = 0;
+    while (length < kLongestCall && text[length]) ++length;
+    if (length == kLongestCall) return;
+    guarded(false, [&] { return runNamedCommand(currentData(), HostText(text, length), {}); });
+}
 
 }  // namespace
 
@@ -36,11 +59,16 @@ void WINAPI GetPluginInfo(PluginInfo *info)
     info->Flags = PF_EDITOR | PF_DISABLEPANELS;
     info->PluginMenuStrings = pluginMenuStrings;
     info->PluginMenuStringsNumber = 1;
+    info->SysID = kSysId;
 }
 
-HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
+HANDLE WINAPI OpenPlugin(int openFrom, std::intptr_t item)
 {
-    guarded(false, [] { return showMainMenu(currentData()); });
+    // Any other handle would be taken for a new panel, so the answer is always this one.
+    if (openFrom & OPEN_FROMMACRO)
+        callFromMacro(openFrom, item);
+    else
+        guarded(false, [] { return showMainMenu(currentData()); });
     textChanged();  // the command may have written: the follow step reads the file again
     return INVALID_HANDLE_VALUE;
 }

@@ -30,6 +30,9 @@ const Entry kMainMenu[] = {
     {MPhrase, [](EditorData &e) { return showPhraseMenu(e.player); }},
     {MStyle, [](EditorData &) { return showStyleMenu(); }},
     {MTiming, [](EditorData &e) { return showTimingMenu(e.memory, e.player); }},
+    // Beside the menus, a key less deep: what a timer presses after every line.
+    {MSetEndNext, [](EditorData &e) { return setEndAndGoToNext(e.player); }, attached},
+    {MSetEndStartNext, [](EditorData &e) { return setEndAndStartNext(e.player); }, attached},
 };
 
 }  // namespace

@@ -26,10 +26,14 @@ inline constexpr const char *Play = "Play";
 inline constexpr const char *PlayLead = "PlayLead";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
+inline constexpr const char *KeyframeCuts = "KeyframeCuts";
+inline constexpr const char *NextLine = "NextLine";
+inline constexpr const char *Macros = "Macros";
 
 inline constexpr const char *all[] = {
     Reference,    Attach,       Seek,        Timing,      Shift,        Duration,
     SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
     NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
-    SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass};
+    SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass,
+    KeyframeCuts, NextLine,     Macros};
 }  // namespace help
