@@ -43,8 +43,8 @@ double numberValue(const Token &token)
 {
     char *end = nullptr;
     const double value = std::strtod(token.text.c_str(), &end);
-    if (token.text.empty() || *end) throw ScenarioError("expected a string or a number, not `" +
-                                                        token.text + "`");
+    if (token.text.empty() || *end)
+        throw ScenarioError("expected a string or a number, not `" + token.text + "`");
     return value;
 }
 
@@ -77,8 +77,9 @@ void ScenarioRunner::actionCall(const ScenarioCommand &c)
         const int area = editor ? OPEN_EDITOR : OPEN_COMMANDLINE;
         const HANDLE handle = plugin_.OpenPlugin(OPEN_FROMMACRO | area, item);
         if (!handle)
-            host_.fail("OpenPlugin from a macro returned NULL: FAR 1.75 takes the plugin as faulty "
-                       "and unloads it");
+            host_.fail(
+                "OpenPlugin from a macro returned NULL: FAR 1.75 takes the plugin as faulty "
+                "and unloads it");
         else if (handle != INVALID_HANDLE_VALUE)
             host_.fail("OpenPlugin from a macro returned a handle: FAR 1.75 puts it on a panel");
         result_ = 1;  // callplugin's value: the plugin was found and called
@@ -92,7 +93,8 @@ void ScenarioRunner::actionCall(const ScenarioCommand &c)
 void ScenarioRunner::actionCall3(const ScenarioCommand &c)
 {
     const MacroArgs args = macroArgs(c);
-    if (args.wrapper) throw ScenarioError("via=wrapper calls a 1.7x plugin: mark the file only far1");
+    if (args.wrapper)
+        throw ScenarioError("via=wrapper calls a 1.7x plugin: mark the file only far1");
     // The macro engine's copies, valid during the call.
     std::vector<std::u16string> strings;
     strings.reserve(args.values.size());
@@ -104,7 +106,8 @@ void ScenarioRunner::actionCall3(const ScenarioCommand &c)
             if (!utf16) throw ScenarioError("the string is not UTF-8");
             strings.push_back(*utf16);
             values[i].Type = far3::FMVT_STRING;
-            values[i].Value.String = reinterpret_cast<const far3::FarChar *>(strings.back().c_str());
+            values[i].Value.String =
+                reinterpret_cast<const far3::FarChar *>(strings.back().c_str());
         } else {
             values[i].Type = far3::FMVT_DOUBLE;  // a Lua number
             values[i].Value.Double = numberValue(token);

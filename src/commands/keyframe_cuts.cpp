@@ -33,9 +33,9 @@ struct Scene {
     // The last cut at or before now; end() when none.
     Cuts::const_iterator cutBefore() const
     {
-        const auto after = std::upper_bound(
-            cuts.begin(), cuts.end(), now + kSameTime,
-            [](Timestamp t, const Keyframe &cut) { return t < cut.at; });
+        const auto after =
+            std::upper_bound(cuts.begin(), cuts.end(), now + kSameTime,
+                             [](Timestamp t, const Keyframe &cut) { return t < cut.at; });
         return after == cuts.begin() ? cuts.end() : after - 1;
     }
     // The first cut after now; end() when none.
@@ -47,9 +47,9 @@ struct Scene {
     // The last cut before now, now itself not counted; end() when none.
     Cuts::const_iterator cutStrictlyBefore() const
     {
-        const auto from = std::lower_bound(
-            cuts.begin(), cuts.end(), now - kSameTime,
-            [](const Keyframe &cut, Timestamp t) { return cut.at <= t; });
+        const auto from =
+            std::lower_bound(cuts.begin(), cuts.end(), now - kSameTime,
+                             [](const Keyframe &cut, Timestamp t) { return cut.at <= t; });
         return from == cuts.begin() ? cuts.end() : from - 1;
     }
 };

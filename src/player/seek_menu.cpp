@@ -27,7 +27,6 @@ bool stepFrame(const PlayerLink &player, player::Action step)
     return true;
 }
 
-
 using Entry = ui::MenuEntry<const PlayerLink>;
 
 const Entry kSeekMenu[] = {

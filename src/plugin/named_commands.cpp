@@ -139,89 +139,98 @@ bool style(EditorData &, HostText value)
 
 constexpr MessageId N = kNoItem;
 
+template <bool (*command)(EditorMemory &, const PlayerLink &)>
+bool withBoth(EditorData &e, HostText)
+{
+    return command(e.memory, e.player);
+}
+
+template <int direction>
+bool keyframe(EditorData &e, HostText)
+{
+    return seekToKeyframe(e.memory, e.player, direction);
+}
+
+bool mainMenu(EditorData &e, HostText) { return showMainMenu(e); }
+bool attach(EditorData &e, HostText) { return attachPlayer(e.player); }
+bool repeatShift(EditorData &e, HostText) { return repeatLastShift(e.memory, e.player); }
+bool timingPass(EditorData &e, HostText) { return runTimingPass(e.memory); }
+bool keyframes(EditorData &e, HostText)
+{
+    loadKeyframes(e.memory, e.player);
+    return true;
+}
+
+// The table's columns: the name, the path, P when it needs a player, V when
+// it takes a value.
+constexpr bool P = true;
+constexpr bool V = true;
+constexpr bool no = false;
+
 // Names once given are never changed nor taken for another command: macros
 // and key maps that users keep call them.
 const NamedCommand kCommands[] = {
     // the main menu
-    {"Menu", {N, N}, false, nullptr, [](EditorData &e, HostText) { return showMainMenu(e); }},
-    {"Attach", {MAttach, N}, false, nullptr,
-     [](EditorData &e, HostText) { return attachPlayer(e.player); }},
-    {"Pause", {MPause, N}, true, nullptr, donePlayer<togglePause>},
-    {"SeekMenu", {MSeek, N}, true, nullptr, withPlayer<showSeekMenu>},
-    {"PlayMenu", {MPlay, N}, false, nullptr,
-     [](EditorData &e, HostText) { return showPlayMenu(e.memory, e.player); }},
-    {"PhraseMenu", {MPhrase, N}, false, nullptr, withPlayer<showPhraseMenu>},
-    {"Style", {MStyle, N}, false, "a style's name: that style, without the menu", style},
-    {"TimingMenu", {MTiming, N}, false, nullptr,
-     [](EditorData &e, HostText) { return showTimingMenu(e.memory, e.player); }},
-    {"SetEndNext", {MSetEndNext, N}, true, nullptr, withPlayer<setEndAndGoToNext>},
-    {"SetEndStartNext", {MSetEndStartNext, N}, true, nullptr, withPlayer<setEndAndStartNext>},
+    {"Menu", {N, N}, no, no, mainMenu},
+    {"Attach", {MAttach, N}, no, no, attach},
+    {"Pause", {MPause, N}, P, no, donePlayer<togglePause>},
+    {"SeekMenu", {MSeek, N}, P, no, withPlayer<showSeekMenu>},
+    {"PlayMenu", {MPlay, N}, no, no, withBoth<showPlayMenu>},
+    {"PhraseMenu", {MPhrase, N}, no, no, withPlayer<showPhraseMenu>},
+    {"Style", {MStyle, N}, no, V, style},
+    {"TimingMenu", {MTiming, N}, no, no, withBoth<showTimingMenu>},
+    {"SetEndNext", {MSetEndNext, N}, P, no, withPlayer<setEndAndGoToNext>},
+    {"SetEndStartNext", {MSetEndStartNext, N}, P, no, withPlayer<setEndAndStartNext>},
     // Seek
-    {"SeekStart", {MSeek, MSeekStart}, true, nullptr, donePlayer<seekToLineStart>},
-    {"SeekEnd", {MSeek, MSeekEnd}, true, nullptr, donePlayer<seekToLineEnd>},
-    {"FrameBack", {MSeek, MFrameBack}, true, nullptr, postAction<Action::FrameBack>},
-    {"FrameForward", {MSeek, MFrameForward}, true, nullptr, postAction<Action::FrameForward>},
-    {"SeekTime", {MSeek, MSeekTyped}, true, "a time: there, without the box", seekTime},
+    {"SeekStart", {MSeek, MSeekStart}, P, no, donePlayer<seekToLineStart>},
+    {"SeekEnd", {MSeek, MSeekEnd}, P, no, donePlayer<seekToLineEnd>},
+    {"FrameBack", {MSeek, MFrameBack}, P, no, postAction<Action::FrameBack>},
+    {"FrameForward", {MSeek, MFrameForward}, P, no, postAction<Action::FrameForward>},
+    {"SeekTime", {MSeek, MSeekTyped}, P, V, seekTime},
     // Play
-    {"PlayLine", {MPlay, MPlayLine}, true, nullptr, play<Stretch::Line>},
-    {"PlayBefore", {MPlay, MPlayBefore}, true, nullptr, play<Stretch::BeforeStart>},
-    {"PlayAfter", {MPlay, MPlayAfter}, true, nullptr, play<Stretch::AfterEnd>},
-    {"PlayFromStart", {MPlay, MPlayFromStart}, true, nullptr, play<Stretch::FromStart>},
-    {"PlayToEnd", {MPlay, MPlayToEnd}, true, nullptr, play<Stretch::ToEnd>},
-    {"PlayLead", {MPlay, MPlayLead}, false, "milliseconds: the lead, without the box", lead},
-    {"Speed50", {MPlay, MRateHalf}, true, nullptr, speed<50>},
-    {"Speed75", {MPlay, MRateThreeQuarters}, true, nullptr, speed<75>},
-    {"Speed100", {MPlay, MRateNormal}, true, nullptr, speed<100>},
-    {"Speed150", {MPlay, MRateOneAndHalf}, true, nullptr, speed<150>},
-    {"Speed200", {MPlay, MRateDouble}, true, nullptr, speed<200>},
-    {"FrameRate", {MPlay, MFrameRateItem}, false, nullptr,
-     [](EditorData &e, HostText) { return chooseFrameRate(e.memory, e.player); }},
+    {"PlayLine", {MPlay, MPlayLine}, P, no, play<Stretch::Line>},
+    {"PlayBefore", {MPlay, MPlayBefore}, P, no, play<Stretch::BeforeStart>},
+    {"PlayAfter", {MPlay, MPlayAfter}, P, no, play<Stretch::AfterEnd>},
+    {"PlayFromStart", {MPlay, MPlayFromStart}, P, no, play<Stretch::FromStart>},
+    {"PlayToEnd", {MPlay, MPlayToEnd}, P, no, play<Stretch::ToEnd>},
+    {"PlayLead", {MPlay, MPlayLead}, no, V, lead},
+    {"Speed50", {MPlay, MRateHalf}, P, no, speed<50>},
+    {"Speed75", {MPlay, MRateThreeQuarters}, P, no, speed<75>},
+    {"Speed100", {MPlay, MRateNormal}, P, no, speed<100>},
+    {"Speed150", {MPlay, MRateOneAndHalf}, P, no, speed<150>},
+    {"Speed200", {MPlay, MRateDouble}, P, no, speed<200>},
+    {"FrameRate", {MPlay, MFrameRateItem}, no, no, withBoth<chooseFrameRate>},
     // Phrase
-    {"EditPhrases", {MPhrase, MEditPhrases}, false, nullptr, donePlayer<editPhrases>},
-    {"SplitTimed", {MPhrase, MSplitTimed}, false, nullptr, donePlayer<splitLineTimed>},
-    {"Split", {MPhrase, MSplit}, false, nullptr, doneEditor<splitLine>},
-    {"Join", {MPhrase, MJoin}, false, nullptr, doneEditor<joinNextLine>},
-    {"ExtractShared", {MPhrase, MExtractShared}, false, nullptr, doneEditor<extractSharedPhrases>},
-    {"MoveUp", {MPhrase, MMoveUp}, false, nullptr, doneEditor<moveLineUp>},
-    {"MoveDown", {MPhrase, MMoveDown}, false, nullptr, doneEditor<moveLineDown>},
+    {"EditPhrases", {MPhrase, MEditPhrases}, no, no, donePlayer<editPhrases>},
+    {"SplitTimed", {MPhrase, MSplitTimed}, no, no, donePlayer<splitLineTimed>},
+    {"Split", {MPhrase, MSplit}, no, no, doneEditor<splitLine>},
+    {"Join", {MPhrase, MJoin}, no, no, doneEditor<joinNextLine>},
+    {"ExtractShared", {MPhrase, MExtractShared}, no, no, doneEditor<extractSharedPhrases>},
+    {"MoveUp", {MPhrase, MMoveUp}, no, no, doneEditor<moveLineUp>},
+    {"MoveDown", {MPhrase, MMoveDown}, no, no, doneEditor<moveLineDown>},
     // Timing
-    {"SetStart", {MTiming, MSetStart}, true, nullptr, withPlayer<setStartFromPlayer>},
-    {"SetEnd", {MTiming, MSetEnd}, true, nullptr, withPlayer<setEndFromPlayer>},
-    {"Shift", {MTiming, MShift}, false, "an amount (-0:00:01.50, 2.5): the scope menu, no dialog",
-     shift},
-    {"Duration", {MTiming, MDuration}, false, nullptr, donePlayer<changeDuration>},
-    {"SyncTwoLines", {MTiming, MSyncTwoLines}, false, nullptr,
-     [](EditorData &e, HostText) { return syncByTwoLines(e.memory, e.player); }},
-    {"SnapToNext", {MTiming, MSnapToNext}, false, nullptr, doneMemory<snapToNextLine>},
-    {"NextOverlap", {MTiming, MNextOverlap}, false, nullptr, doneEditor<goToNextOverlap>},
-    {"ReadingSpeed", {MTiming, MReadingSpeed}, false, nullptr, doneMemory<showReadingSpeed>},
-    {"NextTooFast", {MTiming, MNextTooFast}, false, nullptr, doneMemory<goToNextTooFast>},
-    {"RepeatShift", {MTiming, MRepeatShift}, false, nullptr,
-     [](EditorData &e, HostText) { return repeatLastShift(e.memory, e.player); }},
-    {"StartFrameEarlier", {MTiming, MStartFrameEarlier}, false, nullptr,
-     frameStep<TimeField::Start, -1>},
-    {"StartFrameLater", {MTiming, MStartFrameLater}, false, nullptr,
-     frameStep<TimeField::Start, 1>},
-    {"EndFrameEarlier", {MTiming, MEndFrameEarlier}, false, nullptr,
-     frameStep<TimeField::End, -1>},
-    {"EndFrameLater", {MTiming, MEndFrameLater}, false, nullptr, frameStep<TimeField::End, 1>},
-    {"SnapFrames", {MTiming, MSnapFrames}, false, nullptr,
-     [](EditorData &e, HostText) { return snapToFrames(e.memory, e.player); }},
-    {"LoadKeyframes", {MTiming, MLoadKeyframes}, false, nullptr,
-     [](EditorData &e, HostText) {
-         loadKeyframes(e.memory, e.player);
-         return true;
-     }},
-    {"TimingPass", {MTiming, MTimingPass}, false, nullptr,
-     [](EditorData &e, HostText) { return runTimingPass(e.memory); }},
-    {"PrevKeyframe", {MTiming, MSeekPrevKeyframe}, true, nullptr,
-     [](EditorData &e, HostText) { return seekToKeyframe(e.memory, e.player, -1); }},
-    {"NextKeyframe", {MTiming, MSeekNextKeyframe}, true, nullptr,
-     [](EditorData &e, HostText) { return seekToKeyframe(e.memory, e.player, 1); }},
-    {"SnapToScene", {MTiming, MSnapToScene}, true, nullptr, withCuts<snapLineToScene>},
-    {"StartAtCutBefore", {MTiming, MStartAtCutBefore}, true, nullptr,
-     withCuts<startAtCutBefore>},
-    {"EndAtCutAfter", {MTiming, MEndAtCutAfter}, true, nullptr, withCuts<endAtCutAfter>},
+    {"SetStart", {MTiming, MSetStart}, P, no, withPlayer<setStartFromPlayer>},
+    {"SetEnd", {MTiming, MSetEnd}, P, no, withPlayer<setEndFromPlayer>},
+    {"Shift", {MTiming, MShift}, no, V, shift},
+    {"Duration", {MTiming, MDuration}, no, no, donePlayer<changeDuration>},
+    {"SyncTwoLines", {MTiming, MSyncTwoLines}, no, no, withBoth<syncByTwoLines>},
+    {"SnapToNext", {MTiming, MSnapToNext}, no, no, doneMemory<snapToNextLine>},
+    {"NextOverlap", {MTiming, MNextOverlap}, no, no, doneEditor<goToNextOverlap>},
+    {"ReadingSpeed", {MTiming, MReadingSpeed}, no, no, doneMemory<showReadingSpeed>},
+    {"NextTooFast", {MTiming, MNextTooFast}, no, no, doneMemory<goToNextTooFast>},
+    {"RepeatShift", {MTiming, MRepeatShift}, no, no, repeatShift},
+    {"StartFrameEarlier", {MTiming, MStartFrameEarlier}, no, no, frameStep<TimeField::Start, -1>},
+    {"StartFrameLater", {MTiming, MStartFrameLater}, no, no, frameStep<TimeField::Start, 1>},
+    {"EndFrameEarlier", {MTiming, MEndFrameEarlier}, no, no, frameStep<TimeField::End, -1>},
+    {"EndFrameLater", {MTiming, MEndFrameLater}, no, no, frameStep<TimeField::End, 1>},
+    {"SnapFrames", {MTiming, MSnapFrames}, no, no, withBoth<snapToFrames>},
+    {"LoadKeyframes", {MTiming, MLoadKeyframes}, no, no, keyframes},
+    {"TimingPass", {MTiming, MTimingPass}, no, no, timingPass},
+    {"PrevKeyframe", {MTiming, MSeekPrevKeyframe}, P, no, keyframe<-1>},
+    {"NextKeyframe", {MTiming, MSeekNextKeyframe}, P, no, keyframe<1>},
+    {"SnapToScene", {MTiming, MSnapToScene}, P, no, withCuts<snapLineToScene>},
+    {"StartAtCutBefore", {MTiming, MStartAtCutBefore}, P, no, withCuts<startAtCutBefore>},
+    {"EndAtCutAfter", {MTiming, MEndAtCutAfter}, P, no, withCuts<endAtCutAfter>},
 };
 
 // ASCII letters of either case; any other character only as itself.
@@ -257,7 +266,7 @@ bool runNamedCommand(EditorData &editor, HostText name, HostText value)
         }
     }
     const NamedCommand *command = find(name);
-    if (!command || (!value.empty() && !command->value)) return false;
+    if (!command || (!value.empty() && !command->takesValue)) return false;
     editor.player.confirm();
     editor.player.followFile();  // the player may have opened another file since
     if (command->needsPlayer && !editor.player.attached()) {

@@ -18,8 +18,7 @@ struct NamedCommand {
     // submenu's; kNoItem where the path is shorter (the main menu itself: none).
     MessageId path[2];
     bool needsPlayer;  // without an attached player: its usual warning, and false
-    // What a value given after the name means to it; null: it takes none.
-    const char *value;
+    bool takesValue;   // a value after the name (the help says what it means)
     // The command in the current editor; value is empty when none was given.
     // False: the value does not read, or the command was left (Esc).
     bool (*run)(EditorData &editor, HostText value);
