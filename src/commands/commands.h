@@ -4,16 +4,17 @@
 // the menus above it, and false when cancelled, which shows its menu again.
 #pragma once
 
+#include "player_link.h"
+
 #include "../editor/editor_memory.h"
-#include "../player/player_link.h"
 #include "../script/timestamp.h"
 
 #include <optional>
 #include <string_view>
 
 // Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
-bool showTimingMenu(EditorMemory &memory, const PlayerLink &player);
-bool showPhraseMenu(const PlayerLink &player);
+bool showTimingMenu(EditorMemory &memory, PlayerLink &player);
+bool showPhraseMenu(PlayerLink &player);
 bool showStyleMenu();
 // The style the script defines by that name into the cursor line; false when
 // the script defines none so named.
@@ -21,23 +22,23 @@ bool setStyleNamed(HostText name);
 
 // The player's position as the cursor line's start or end (timing_menu.cpp);
 // nothing when the player gives none.
-bool setStartFromPlayer(const PlayerLink &player);
-bool setEndFromPlayer(const PlayerLink &player);
+bool setStartFromPlayer(PlayerLink &player);
+bool setEndFromPlayer(PlayerLink &player);
 // The same end, then the cursor down to the next dialogue line; the chained
 // form also starts that line there (next_line.cpp). The last line keeps the cursor.
-bool setEndAndGoToNext(const PlayerLink &player);
-bool setEndAndStartNext(const PlayerLink &player);
+bool setEndAndGoToNext(PlayerLink &player);
+bool setEndAndStartNext(PlayerLink &player);
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
 // amount; with an amount given it shows the scope menu and walks without the dialog.
-bool shiftTimes(EditorMemory &memory, const PlayerLink &player,
+bool shiftTimes(EditorMemory &memory, PlayerLink &player,
                 std::optional<Timestamp> amount = std::nullopt);
-bool repeatLastShift(EditorMemory &memory, const PlayerLink &player);
-void changeDuration(const PlayerLink &player);
+bool repeatLastShift(EditorMemory &memory, PlayerLink &player);
+void changeDuration(PlayerLink &player);
 
 // The timing tools (sync_two_lines.cpp, snap_to_next.cpp, next_overlap.cpp,
 // reading_speed.cpp, next_too_fast.cpp).
-bool syncByTwoLines(EditorMemory &memory, const PlayerLink &player);
+bool syncByTwoLines(EditorMemory &memory, PlayerLink &player);
 void snapToNextLine(EditorMemory &memory);
 void goToNextOverlap();
 void showReadingSpeed(EditorMemory &memory);
@@ -45,22 +46,22 @@ void goToNextTooFast(EditorMemory &memory);
 
 // Keyframes and the timing pass (load_keyframes.cpp, timing_pass.cpp). A list
 // without a frame rate of its own goes by the player's or the one typed.
-void loadKeyframes(EditorMemory &memory, const PlayerLink &player);
+void loadKeyframes(EditorMemory &memory, PlayerLink &player);
 bool runTimingPass(EditorMemory &memory);
 // The loaded cuts around the player's position (keyframe_cuts.cpp): the player
 // to the cut before (direction -1) or after (1) it; the cursor line on the
 // scene it shows, or its start on the cut at or before it, or its end on the
 // first cut after it. Each says so when there is no list or no such cut.
-bool seekToKeyframe(const EditorMemory &memory, const PlayerLink &player, int direction);
-bool snapLineToScene(const EditorMemory &memory, const PlayerLink &player);
-bool startAtCutBefore(const EditorMemory &memory, const PlayerLink &player);
-bool endAtCutAfter(const EditorMemory &memory, const PlayerLink &player);
+bool seekToKeyframe(const EditorMemory &memory, PlayerLink &player, int direction);
+bool snapLineToScene(const EditorMemory &memory, PlayerLink &player);
+bool startAtCutBefore(const EditorMemory &memory, PlayerLink &player);
+bool endAtCutAfter(const EditorMemory &memory, PlayerLink &player);
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
-void editPhrases(const PlayerLink &player);
+void editPhrases(PlayerLink &player);
 void splitLine();
-void splitLineTimed(const PlayerLink &player);
+void splitLineTimed(PlayerLink &player);
 void joinNextLine();
 void moveLineUp();
 void moveLineDown();

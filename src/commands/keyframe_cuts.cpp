@@ -54,7 +54,7 @@ struct Scene {
     }
 };
 
-std::optional<Scene> sceneOf(const EditorMemory &memory, const PlayerLink &player)
+std::optional<Scene> sceneOf(const EditorMemory &memory, PlayerLink &player)
 {
     if (memory.keyframes.cuts.empty()) {
         ui::showMessage(ui::MessageKind::Warning, msg(MCutsTitle), {msg(MPassNoKeyframes)},
@@ -76,7 +76,7 @@ void writeTimes(Timestamp start, Timestamp end)
 
 }  // namespace
 
-bool seekToKeyframe(const EditorMemory &memory, const PlayerLink &player, int direction)
+bool seekToKeyframe(const EditorMemory &memory, PlayerLink &player, int direction)
 {
     const std::optional<Scene> scene = sceneOf(memory, player);
     if (!scene) return true;
@@ -89,7 +89,7 @@ bool seekToKeyframe(const EditorMemory &memory, const PlayerLink &player, int di
     return true;
 }
 
-bool snapLineToScene(const EditorMemory &memory, const PlayerLink &player)
+bool snapLineToScene(const EditorMemory &memory, PlayerLink &player)
 {
     const std::optional<Scene> scene = sceneOf(memory, player);
     if (!scene) return true;
@@ -107,7 +107,7 @@ bool snapLineToScene(const EditorMemory &memory, const PlayerLink &player)
     return true;
 }
 
-bool startAtCutBefore(const EditorMemory &memory, const PlayerLink &player)
+bool startAtCutBefore(const EditorMemory &memory, PlayerLink &player)
 {
     const std::optional<Scene> scene = sceneOf(memory, player);
     if (!scene) return true;
@@ -119,7 +119,7 @@ bool startAtCutBefore(const EditorMemory &memory, const PlayerLink &player)
     return true;
 }
 
-bool endAtCutAfter(const EditorMemory &memory, const PlayerLink &player)
+bool endAtCutAfter(const EditorMemory &memory, PlayerLink &player)
 {
     const std::optional<Scene> scene = sceneOf(memory, player);
     if (!scene) return true;

@@ -41,7 +41,7 @@ void moveDownTo(int line, const EditorState &origin)
     currentEditor.setPosition(position);
 }
 
-bool setEndThenNext(const PlayerLink &player, bool chain)
+bool setEndThenNext(PlayerLink &player, bool chain)
 {
     const EditorState origin = currentEditor.state();
     if (!isDialogueLine(currentEditor.getLine().view())) return true;
@@ -60,6 +60,6 @@ bool setEndThenNext(const PlayerLink &player, bool chain)
 
 }  // namespace
 
-bool setEndAndGoToNext(const PlayerLink &player) { return setEndThenNext(player, false); }
+bool setEndAndGoToNext(PlayerLink &player) { return setEndThenNext(player, false); }
 
-bool setEndAndStartNext(const PlayerLink &player) { return setEndThenNext(player, true); }
+bool setEndAndStartNext(PlayerLink &player) { return setEndThenNext(player, true); }

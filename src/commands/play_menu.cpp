@@ -2,10 +2,11 @@
 // and paused at its end by the play clock; the player's speed; the frame
 // rate of the frame commands. The editor stays usable while a stretch plays.
 #include "play_menu.h"
+
+#include "frame_rate.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../player/frame_rate.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
@@ -19,7 +20,7 @@ namespace {
 // What the menu's commands need.
 struct Play {
     EditorMemory &memory;
-    const PlayerLink &player;
+    PlayerLink &player;
 };
 
 using Entry = ui::MenuEntry<Play>;
@@ -111,7 +112,7 @@ const Entry kPlayMenu[] = {
 
 }  // namespace
 
-bool playStretch(const EditorMemory &memory, const PlayerLink &player, Stretch stretch)
+bool playStretch(const EditorMemory &memory, PlayerLink &player, Stretch stretch)
 {
     const auto [start, end] = readTimes(currentEditor.getLine().view());
     if (start < 0 || end < 0) return true;
@@ -119,12 +120,14 @@ bool playStretch(const EditorMemory &memory, const PlayerLink &player, Stretch s
         warn(MEndBeforeStart);
         return true;
     }
+    // A link that was just dropped is said by its own notice, once.
     if (!player.attached()) {
-        warn(MNoPlayerAttached);
+        if (!player.justDropped()) warn(MNoPlayerAttached);
         return true;
     }
     const Span span = spanOf(stretch, start, end, memory.playLead() * kMillisecond);
-    if (!player.playStretch(span.from, span.to)) warn(MPlayerNotAnswering);
+    if (!player.playStretch(span.from, span.to) && !player.justDropped())
+        warn(MPlayerNotAnswering);
     return true;
 }
 
@@ -153,16 +156,17 @@ bool askPlayLead(EditorMemory &memory)
     return true;
 }
 
-bool setPlaybackRate(const PlayerLink &player, double rate)
+bool setPlaybackRate(PlayerLink &player, double rate)
 {
+    // A link that was just dropped is said by its own notice, once.
     if (!player.attached()) {
-        warn(MNoPlayerAttached);
+        if (!player.justDropped()) warn(MNoPlayerAttached);
         return true;
     }
     if (player.setRate(rate)) return true;
     const std::optional<double> kept = player.rate();
     if (!kept) {
-        warn(MPlayerNotAnswering);
+        if (!player.justDropped()) warn(MPlayerNotAnswering);
         return true;
     }
     ui::showMessage(ui::MessageKind::Warning, msg(MPlayTitle),
@@ -171,7 +175,7 @@ bool setPlaybackRate(const PlayerLink &player, double rate)
 }
 
 // The graph's rate is only shown; a typed one is asked again, opened on itself.
-bool chooseFrameRate(EditorMemory &memory, const PlayerLink &player)
+bool chooseFrameRate(EditorMemory &memory, PlayerLink &player)
 {
     if (const std::optional<FrameRate> rate = playerFrameRate(player)) {
         ui::showMessage(
@@ -185,7 +189,7 @@ bool chooseFrameRate(EditorMemory &memory, const PlayerLink &player)
     return true;
 }
 
-bool showPlayMenu(EditorMemory &memory, const PlayerLink &player)
+bool showPlayMenu(EditorMemory &memory, PlayerLink &player)
 {
     Play play{memory, player};
     return ui::runMenu<Play>(MPlayTitle, help::Play, ui::Window::PlayMenu, kPlayMenu, play);

@@ -12,14 +12,14 @@ namespace {
 // What the menu's commands need.
 struct Timing {
     EditorMemory &memory;
-    const PlayerLink &player;
+    PlayerLink &player;
 };
 
 using Entry = ui::MenuEntry<Timing>;
 
 bool attached(const Timing &c) { return c.player.attached(); }
 
-template <bool (*command)(const EditorMemory &, const PlayerLink &)>
+template <bool (*command)(const EditorMemory &, PlayerLink &)>
 bool withCuts(Timing &c)
 {
     return command(c.memory, c.player);
@@ -80,15 +80,17 @@ const Entry kTimingMenu[] = {
     // A cancelled scope menu shows this menu again, as Shift's does.
     {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
     ui::menuSeparator<Timing>(),
-    {MSeekPrevKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, -1); }, attached},
-    {MSeekNextKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, 1); }, attached},
+    {MSeekPrevKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, -1); },
+     attached},
+    {MSeekNextKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, 1); },
+     attached},
     {MSnapToScene, withCuts<snapLineToScene>, attached},
     {MStartAtCutBefore, withCuts<startAtCutBefore>, attached},
     {MEndAtCutAfter, withCuts<endAtCutAfter>, attached},
 };
 
 // A player that gives no time (it quit) leaves the line alone, and says so.
-bool setTime(const PlayerLink &player, void (*write)(Timestamp))
+bool setTime(PlayerLink &player, void (*write)(Timestamp))
 {
     if (const auto t = player.attached() ? player.requirePosition() : std::nullopt) write(*t);
     return true;
@@ -96,11 +98,11 @@ bool setTime(const PlayerLink &player, void (*write)(Timestamp))
 
 }  // namespace
 
-bool setStartFromPlayer(const PlayerLink &player) { return setTime(player, writeStartTime); }
+bool setStartFromPlayer(PlayerLink &player) { return setTime(player, writeStartTime); }
 
-bool setEndFromPlayer(const PlayerLink &player) { return setTime(player, writeEndTime); }
+bool setEndFromPlayer(PlayerLink &player) { return setTime(player, writeEndTime); }
 
-bool showTimingMenu(EditorMemory &memory, const PlayerLink &player)
+bool showTimingMenu(EditorMemory &memory, PlayerLink &player)
 {
     Timing timing{memory, player};
     return ui::runMenu<Timing>(MTimingTitle, help::Timing, ui::Window::TimingMenu, kTimingMenu,

@@ -7,10 +7,10 @@
 #include "main_menu.h"
 #include "named_commands.h"
 
+#include "../commands/player_commands.h"
 #include "../editor/current_editor.h"
 #include "../platform/far1/host_info.h"
 #include "../player/play_clock.h"
-#include "../player/player_commands.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "../commands/commands.h"
 #include "../commands/frame_steps.h"
 #include "../commands/play_menu.h"
-#include "../player/player_commands.h"
+#include "../commands/player_commands.h"
 #include "../script/timestamp.h"
 #include "../ui/ui.h"
 
@@ -53,13 +53,13 @@ std::optional<Timestamp> timeValue(HostText text, bool signedValue)
     return negative ? -t : t;
 }
 
-template <bool (*command)(const PlayerLink &)>
+template <bool (*command)(PlayerLink &)>
 bool withPlayer(EditorData &e, HostText)
 {
     return command(e.player);
 }
 
-template <void (*command)(const PlayerLink &)>
+template <void (*command)(PlayerLink &)>
 bool donePlayer(EditorData &e, HostText)
 {
     command(e.player);
@@ -105,7 +105,7 @@ bool frameStep(EditorData &e, HostText)
     return stepFrameTime(e.memory, e.player, field, steps);
 }
 
-template <bool (*command)(const EditorMemory &, const PlayerLink &)>
+template <bool (*command)(const EditorMemory &, PlayerLink &)>
 bool withCuts(EditorData &e, HostText)
 {
     return command(e.memory, e.player);
@@ -139,7 +139,7 @@ bool style(EditorData &, HostText value)
 
 constexpr MessageId N = kNoItem;
 
-template <bool (*command)(EditorMemory &, const PlayerLink &)>
+template <bool (*command)(EditorMemory &, PlayerLink &)>
 bool withBoth(EditorData &e, HostText)
 {
     return command(e.memory, e.player);
@@ -267,11 +267,19 @@ bool runNamedCommand(EditorData &editor, HostText name, HostText value)
     }
     const NamedCommand *command = find(name);
     if (!command || (!value.empty() && !command->takesValue)) return false;
-    editor.player.confirm();
-    editor.player.followFile();  // the player may have opened another file since
-    if (command->needsPlayer && !editor.player.attached()) {
-        ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MNoPlayerAttached)});
+    // As the main menu does before and after its command.
+    PlayerLink &player = editor.player;
+    player.startCommand();
+    player.confirm();
+    player.followFile();  // the player may have opened another file since
+    sayLinkBreak(player);
+    if (command->needsPlayer && !player.attached()) {
+        // A link lost just now was said above, once.
+        if (!player.justDropped())
+            ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MNoPlayerAttached)});
         return false;
     }
-    return command->run(editor, value);
+    const bool done = command->run(editor, value);
+    sayLinkBreak(player);  // one that broke under the command itself
+    return done;
 }
