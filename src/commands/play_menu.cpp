@@ -126,8 +126,7 @@ bool playStretch(const EditorMemory &memory, PlayerLink &player, Stretch stretch
         return true;
     }
     const Span span = spanOf(stretch, start, end, memory.playLead() * kMillisecond);
-    if (!player.playStretch(span.from, span.to) && !player.justDropped())
-        warn(MPlayerNotAnswering);
+    if (!player.playStretch(span.from, span.to) && !player.justDropped()) warn(MPlayerNotAnswering);
     return true;
 }
 
