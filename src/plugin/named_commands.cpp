@@ -115,7 +115,9 @@ bool shift(EditorData &e, HostText value)
 {
     if (value.empty()) return shiftTimes(e.memory, e.player);
     const std::optional<Timestamp> amount = timeValue(value, true);
-    return amount && shiftTimes(e.memory, e.player, amount);
+    if (!amount || !shiftTimes(e.memory, e.player, amount)) return false;
+    e.memory.lastShift = amount;  // what Repeat last shift repeats, as after the dialog
+    return true;
 }
 
 bool seekTime(EditorData &e, HostText value)

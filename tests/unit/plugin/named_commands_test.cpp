@@ -132,6 +132,19 @@ TEST(NamedCommands, HelpListsEveryNameWithItsMenuKeys)
     }
 }
 
+// The scenario that calls every name by macro keeps up with the table.
+TEST(NamedCommands, EachIsCalledByTheEveryNameScenario)
+{
+    std::set<std::string> called;
+    const std::regex call(R"re(call "([A-Za-z0-9]+)[ "])re");
+    for (const std::string &line :
+         linesOf(sourceDir / "tests" / "scenarios" / "macro_every_name.scn")) {
+        std::smatch m;
+        if (std::regex_search(line, m, call)) called.insert(m[1]);
+    }
+    EXPECT_EQ(called, codeNames());
+}
+
 // As FAR writes a key: Ctrl, Alt, Shift in that order, then the key's own name;
 // at least one modifier, so that no map takes a key that types.
 bool writtenAsFarWrites(const std::string &key)
