@@ -92,6 +92,14 @@ struct FarMacroValue {
         double Double;
         const FarChar *String;
         void *Pointer;
+        struct {
+            void *Data;
+            std::size_t Size;
+        } Binary;
+        struct {
+            FarMacroValue *Values;
+            std::size_t Count;
+        } Array;
     } Value;
 };
 
