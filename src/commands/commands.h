@@ -9,25 +9,26 @@
 #include "../editor/editor_memory.h"
 #include "../script/timestamp.h"
 
-#include <optional>
-#include <string_view>
+#include "messages.h"
 
-// Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
+#include <optional>
+
+// Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp), and one item of a
+// menu run as if chosen (a command called by name).
 bool showTimingMenu(EditorMemory &memory, PlayerLink &player);
-bool showPhraseMenu(PlayerLink &player);
+bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player);
 bool showStyleMenu();
+bool runTimingItem(MessageId item, EditorMemory &memory, PlayerLink &player);
+bool runPhraseItem(MessageId item, const EditorMemory &memory, PlayerLink &player);
 // The style the script defines by that name into the cursor line; false when
 // the script defines none so named.
 bool setStyleNamed(HostText name);
 
-// The player's position as the cursor line's start or end (timing_menu.cpp);
-// nothing when the player gives none.
-bool setStartFromPlayer(PlayerLink &player);
-bool setEndFromPlayer(PlayerLink &player);
-// The same end, then the cursor down to the next dialogue line; the chained
-// form also starts that line there (next_line.cpp). The last line keeps the cursor.
-bool setEndAndGoToNext(PlayerLink &player);
-bool setEndAndStartNext(PlayerLink &player);
+// The player's position as the cursor line's end, as Set end writes it, then
+// the cursor down to the next dialogue line; the chained form also starts that
+// line there (next_line.cpp). The last line keeps the cursor.
+bool setEndAndGoToNext(const EditorMemory &memory, PlayerLink &player);
+bool setEndAndStartNext(const EditorMemory &memory, PlayerLink &player);
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
 // amount; with an amount given it shows the scope menu and walks without the dialog.
@@ -61,7 +62,8 @@ bool endAtCutAfter(const EditorMemory &memory, PlayerLink &player);
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
 void editPhrases(PlayerLink &player);
 void splitLine();
-void splitLineTimed(PlayerLink &player);
+// A paused player divides the line at the frame it shows, where the rate is known.
+void splitLineTimed(PlayerLink &player, const EditorMemory &memory);
 void joinNextLine();
 void moveLineUp();
 void moveLineDown();

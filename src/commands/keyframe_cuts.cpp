@@ -3,6 +3,7 @@
 // A line starts on a cut and ends on the next, in the times the timing pass
 // writes for them.
 #include "commands.h"
+#include "frame_rate.h"
 
 #include "../editor/current_editor.h"
 #include "../script/line_times.h"
@@ -85,7 +86,8 @@ bool seekToKeyframe(const EditorMemory &memory, PlayerLink &player, int directio
         tell(direction < 0 ? MNoCutBefore : MNoCutAfter);
         return true;
     }
-    player.seekTo(cut->at);
+    // Inside the cut's frame, as Seek goes to a line's start.
+    player.seekTo(seekTimeFor(knownFrameRate(player, memory), cut->at));
     return true;
 }
 

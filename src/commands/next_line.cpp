@@ -4,6 +4,7 @@
 // times line after line without a key between. The chained form gives the
 // next line the same time as its start.
 #include "commands.h"
+#include "frame_rate.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/dialogue_writer.h"
@@ -41,17 +42,19 @@ void moveDownTo(int line, const EditorState &origin)
     currentEditor.setPosition(position);
 }
 
-bool setEndThenNext(PlayerLink &player, bool chain)
+bool setEndThenNext(const EditorMemory &memory, PlayerLink &player, bool chain)
 {
     const EditorState origin = currentEditor.state();
     if (!isDialogueLine(currentEditor.getLine().view())) return true;
-    const std::optional<Timestamp> now = player.requirePosition();
-    if (!now) return true;
-    writeEndTime(*now);
+    const std::optional<Timestamp> position = player.requirePosition();
+    if (!position) return true;
+    // The shown frame's own time, as Set end writes it.
+    const Timestamp now = shownFrameTime(knownFrameRate(player, memory), *position);
+    writeEndTime(now);
     const EditorLine next = nextDialogueLine(origin);
     if (!next.text) return true;  // the last line: it keeps the cursor
     if (chain) {
-        const HostString started = withTimes(next.view(), *now, kNoTime);
+        const HostString started = withTimes(next.view(), now, kNoTime);
         if (!started.empty()) currentEditor.setLine(next, started);
     }
     moveDownTo(next.number, origin);
@@ -60,6 +63,12 @@ bool setEndThenNext(PlayerLink &player, bool chain)
 
 }  // namespace
 
-bool setEndAndGoToNext(PlayerLink &player) { return setEndThenNext(player, false); }
+bool setEndAndGoToNext(const EditorMemory &memory, PlayerLink &player)
+{
+    return setEndThenNext(memory, player, false);
+}
 
-bool setEndAndStartNext(PlayerLink &player) { return setEndThenNext(player, true); }
+bool setEndAndStartNext(const EditorMemory &memory, PlayerLink &player)
+{
+    return setEndThenNext(memory, player, true);
+}

@@ -39,6 +39,8 @@ constexpr Timestamp kMillisecond = 10000;
 constexpr long long kMaxLeadMs = 60000;  // a minute: beyond it, no longer a lead
 constexpr int kLeadBoxLength = 6;
 
+enum class Stretch { Line, BeforeStart, AfterEnd, FromStart, ToEnd };
+
 struct Span {
     Timestamp from, to;
 };
@@ -58,7 +60,23 @@ Span spanOf(Stretch stretch, Timestamp start, Timestamp end, Timestamp lead)
 template <Stretch stretch>
 bool play(Play &c)
 {
-    return playStretch(c.memory, c.player, stretch);
+    const auto [start, end] = readTimes(currentEditor.getLine().view());
+    if (start < 0 || end < 0) return true;
+    if (end < start) {
+        warn(MEndBeforeStart);
+        return true;
+    }
+    // A link that was just dropped is said by its own notice, once.
+    if (!c.player.attached()) {
+        if (!c.player.justDropped()) warn(MNoPlayerAttached);
+        return true;
+    }
+    const Span span = spanOf(stretch, start, end, c.memory.playLead() * kMillisecond);
+    // Started inside its first frame, as Seek does; it still stops at its end.
+    const Timestamp from = seekTimeFor(knownFrameRate(c.player, c.memory), span.from);
+    if (!c.player.playStretch(from, span.to) && !c.player.justDropped())
+        warn(MPlayerNotAnswering);
+    return true;
 }
 
 // Whole milliseconds, over 0 and up to a minute; nothing for any other entry.
@@ -73,7 +91,26 @@ std::optional<long long> leadOf(HostText entry)
     return ms;
 }
 
-bool askLead(Play &c) { return askPlayLead(c.memory); }
+bool askLead(Play &c)
+{
+    const HostString shown = ascii<HostChar>(std::to_string(c.memory.playLead()));
+    const std::optional<HostString> entry = ui::inputBox({.title = msg(MLeadTitle),
+                                                          .prompt = msg(MLeadPrompt),
+                                                          .history = kLeadHistory,
+                                                          .helpTopic = help::PlayLead,
+                                                          .prefill = shown,
+                                                          .maxLength = kLeadBoxLength,
+                                                          .window = ui::Window::PlayLeadBox});
+    if (!entry) return false;
+    const std::optional<long long> ms = leadOf(*entry);
+    if (!ms) {
+        ui::showMessage(ui::MessageKind::Warning, msg(MLeadTitle), {msg(MNotALead)},
+                        help::PlayLead);
+        return true;
+    }
+    c.memory.playLeadMs = *ms;
+    return true;
+}
 
 template <int hundredths>
 constexpr double kRate = hundredths / 100.0;
@@ -81,7 +118,21 @@ constexpr double kRate = hundredths / 100.0;
 template <int hundredths>
 bool setRate(Play &c)
 {
-    return setPlaybackRate(c.player, kRate<hundredths>);
+    // A link that was just dropped is said by its own notice, once.
+    if (!c.player.attached()) {
+        if (!c.player.justDropped()) warn(MNoPlayerAttached);
+        return true;
+    }
+    if (c.player.setRate(kRate<hundredths>)) return true;
+    const std::optional<double> kept = c.player.rate();
+    if (!kept) {
+        if (!c.player.justDropped()) warn(MPlayerNotAnswering);
+        return true;
+    }
+    ui::showMessage(ui::MessageKind::Warning, msg(MPlayTitle),
+                    {fillIn(msg(MRateRefused), {rateText(kRate<hundredths>), rateText(*kept)})},
+                    help::Play);
+    return true;
 }
 
 template <int hundredths>
@@ -91,7 +142,20 @@ bool isRate(const Play &c)
     return rate && *rate == kRate<hundredths>;
 }
 
-bool frameRateItem(Play &c) { return chooseFrameRate(c.memory, c.player); }
+// The graph's rate is only shown; a typed one is asked again, opened on itself.
+bool chooseFrameRate(Play &c)
+{
+    if (const std::optional<FrameRate> rate = playerFrameRate(c.player)) {
+        ui::showMessage(
+            ui::MessageKind::Info, msg(MFrameRateTitle),
+            {fillIn(msg(MFrameRateFromPlayer), {ascii<HostChar>(formatFrameRate(*rate))})},
+            help::FrameRate);
+        return true;
+    }
+    if (const std::optional<FrameRate> rate = askFrameRate(c.memory.typedFrameRate))
+        c.memory.typedFrameRate = rate;
+    return true;
+}
 
 const Entry kPlayMenu[] = {
     {MPlayLine, play<Stretch::Line>},
@@ -107,85 +171,22 @@ const Entry kPlayMenu[] = {
     {MRateOneAndHalf, setRate<150>, nullptr, isRate<150>},
     {MRateDouble, setRate<200>, nullptr, isRate<200>},
     ui::menuSeparator<Play>(),
-    {MFrameRateItem, frameRateItem},
+    {MFrameRateItem, chooseFrameRate},
 };
 
 }  // namespace
 
-bool playStretch(const EditorMemory &memory, PlayerLink &player, Stretch stretch)
+bool runPlayItem(MessageId item, EditorMemory &memory, PlayerLink &player)
 {
-    const auto [start, end] = readTimes(currentEditor.getLine().view());
-    if (start < 0 || end < 0) return true;
-    if (end < start) {
-        warn(MEndBeforeStart);
-        return true;
-    }
-    // A link that was just dropped is said by its own notice, once.
-    if (!player.attached()) {
-        if (!player.justDropped()) warn(MNoPlayerAttached);
-        return true;
-    }
-    const Span span = spanOf(stretch, start, end, memory.playLead() * kMillisecond);
-    if (!player.playStretch(span.from, span.to) && !player.justDropped()) warn(MPlayerNotAnswering);
-    return true;
+    Play play{memory, player};
+    return ui::runItem<Play>(kPlayMenu, item, play);
 }
 
 bool setPlayLead(EditorMemory &memory, HostText milliseconds)
 {
     const std::optional<long long> ms = leadOf(milliseconds);
-    if (!ms) return false;
-    memory.playLeadMs = *ms;
-    return true;
-}
-
-bool askPlayLead(EditorMemory &memory)
-{
-    const HostString shown = ascii<HostChar>(std::to_string(memory.playLead()));
-    const std::optional<HostString> entry = ui::inputBox({.title = msg(MLeadTitle),
-                                                          .prompt = msg(MLeadPrompt),
-                                                          .history = kLeadHistory,
-                                                          .helpTopic = help::PlayLead,
-                                                          .prefill = shown,
-                                                          .maxLength = kLeadBoxLength,
-                                                          .window = ui::Window::PlayLeadBox});
-    if (!entry) return false;
-    if (!setPlayLead(memory, *entry))
-        ui::showMessage(ui::MessageKind::Warning, msg(MLeadTitle), {msg(MNotALead)},
-                        help::PlayLead);
-    return true;
-}
-
-bool setPlaybackRate(PlayerLink &player, double rate)
-{
-    // A link that was just dropped is said by its own notice, once.
-    if (!player.attached()) {
-        if (!player.justDropped()) warn(MNoPlayerAttached);
-        return true;
-    }
-    if (player.setRate(rate)) return true;
-    const std::optional<double> kept = player.rate();
-    if (!kept) {
-        if (!player.justDropped()) warn(MPlayerNotAnswering);
-        return true;
-    }
-    ui::showMessage(ui::MessageKind::Warning, msg(MPlayTitle),
-                    {fillIn(msg(MRateRefused), {rateText(rate), rateText(*kept)})}, help::Play);
-    return true;
-}
-
-// The graph's rate is only shown; a typed one is asked again, opened on itself.
-bool chooseFrameRate(EditorMemory &memory, PlayerLink &player)
-{
-    if (const std::optional<FrameRate> rate = playerFrameRate(player)) {
-        ui::showMessage(
-            ui::MessageKind::Info, msg(MFrameRateTitle),
-            {fillIn(msg(MFrameRateFromPlayer), {ascii<HostChar>(formatFrameRate(*rate))})},
-            help::FrameRate);
-        return true;
-    }
-    if (const std::optional<FrameRate> rate = askFrameRate(memory.typedFrameRate))
-        memory.typedFrameRate = rate;
-    return true;
+    if (ms) memory.playLeadMs = *ms;
+    return ms.has_value();
 }
 
 bool showPlayMenu(EditorMemory &memory, PlayerLink &player)

@@ -3,18 +3,13 @@
 
 #include "player_link.h"
 
+#include "messages.h"
+
 #include "../editor/editor_memory.h"
 #include "../platform/host_text.h"
 
 bool showPlayMenu(EditorMemory &memory, PlayerLink &player);
-
-// The menu's commands, also called by name. A stretch of the cursor line, or
-// around its edges, played and paused at its end; the lead time asked in its
-// box, or given (whole milliseconds; false when it is not one); the player's
-// speed; the frame rate shown or asked.
-enum class Stretch { Line, BeforeStart, AfterEnd, FromStart, ToEnd };
-bool playStretch(const EditorMemory &memory, PlayerLink &player, Stretch stretch);
-bool askPlayLead(EditorMemory &memory);
+// One of its items, as if chosen (a command called by name).
+bool runPlayItem(MessageId item, EditorMemory &memory, PlayerLink &player);
+// The lead time given whole, in milliseconds; false when it is not one.
 bool setPlayLead(EditorMemory &memory, HostText milliseconds);
-bool setPlaybackRate(PlayerLink &player, double rate);
-bool chooseFrameRate(EditorMemory &memory, PlayerLink &player);

@@ -4,8 +4,11 @@
 
 #include "player_link.h"
 
+#include "messages.h"
+
 #include "../player/follow_index.h"
 #include "../editor/current_editor.h"
+#include "../editor/editor_memory.h"
 #include "../platform/platform.h"
 #include "../script/timestamp.h"
 
@@ -16,13 +19,10 @@
 bool attachPlayer(PlayerLink &player);
 // Pauses a playing player, else sets it playing; nothing when detached.
 void togglePause(PlayerLink &player);
-// Seek (seek_menu.cpp), and its commands: the player to the cursor line's
-// start or end (a line without that time sends it to -1, as it is), or to a
-// time asked in a box opened on the player's position.
-bool showSeekMenu(PlayerLink &player);
-void seekToLineStart(PlayerLink &player);
-void seekToLineEnd(PlayerLink &player);
-bool seekToTypedTime(PlayerLink &player);
+// Seek (seek_menu.cpp).
+bool showSeekMenu(const EditorMemory &memory, PlayerLink &player);
+// One of its items, as if chosen (a command called by name).
+bool runSeekItem(MessageId item, const EditorMemory &memory, PlayerLink &player);
 
 // The editor's input hook (follow.cpp): Scroll Lock tracking, following
 // playback on the keyless idle event, plain F2 to save and have the player

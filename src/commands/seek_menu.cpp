@@ -2,6 +2,8 @@
 // a frame back or forward, or to a typed time.
 #include "player_commands.h"
 
+#include "frame_rate.h"
+
 #include "../editor/current_editor.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
@@ -14,35 +16,31 @@ namespace {
 
 constexpr const char *kSeekHistory = "Cuewright.Seek";
 
-// A line without the time gives -1, and the player is sent there as it is.
-bool seekToLine(PlayerLink &player, Timestamp (*readTime)(HostText))
-{
-    player.seekTo(readTime(currentEditor.getLine().view()));
-    return true;
-}
-
-bool stepFrame(PlayerLink &player, player::Action step)
-{
-    player.post(step);
-    return true;
-}
-
-using Entry = ui::MenuEntry<PlayerLink>;
-
-const Entry kSeekMenu[] = {
-    {MSeekStart, [](PlayerLink &p) { return seekToLine(p, readStartTime); }},
-    {MSeekEnd, [](PlayerLink &p) { return seekToLine(p, readEndTime); }},
-    ui::menuSeparator<PlayerLink>(),
-    {MFrameBack, [](PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
-    {MFrameForward, [](PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
-    ui::menuSeparator<PlayerLink>(),
-    {MSeekTyped, [](PlayerLink &p) { return seekToTypedTime(p); }},
+// What the menu's commands need.
+struct Seek {
+    const EditorMemory &memory;
+    PlayerLink &player;
 };
 
-}  // namespace
-
-bool seekToTypedTime(PlayerLink &player)
+// A line without the time gives -1, and the player is sent there as it is.
+// A time in a frame goes to the frame's inside: a seek to the time itself can
+// show the frame before, which the line's start does not reach.
+bool seekToLine(Seek &c, Timestamp (*readTime)(HostText))
 {
+    const Timestamp t = readTime(currentEditor.getLine().view());
+    c.player.seekTo(t < 0 ? t : seekTimeFor(knownFrameRate(c.player, c.memory), t));
+    return true;
+}
+
+bool stepFrame(Seek &c, player::Action step)
+{
+    c.player.post(step);
+    return true;
+}
+
+bool seekToTypedTime(Seek &c)
+{
+    PlayerLink &player = c.player;
     // The box opens on the player's position; without one there is nothing to offer.
     const std::optional<Timestamp> now = player.requirePosition();
     if (!now) return true;
@@ -54,12 +52,28 @@ bool seekToTypedTime(PlayerLink &player)
     return true;
 }
 
-void seekToLineStart(PlayerLink &player) { seekToLine(player, readStartTime); }
+using Entry = ui::MenuEntry<Seek>;
 
-void seekToLineEnd(PlayerLink &player) { seekToLine(player, readEndTime); }
+const Entry kSeekMenu[] = {
+    {MSeekStart, [](Seek &c) { return seekToLine(c, readStartTime); }},
+    {MSeekEnd, [](Seek &c) { return seekToLine(c, readEndTime); }},
+    ui::menuSeparator<Seek>(),
+    {MFrameBack, [](Seek &c) { return stepFrame(c, player::Action::FrameBack); }},
+    {MFrameForward, [](Seek &c) { return stepFrame(c, player::Action::FrameForward); }},
+    ui::menuSeparator<Seek>(),
+    {MSeekTyped, seekToTypedTime},
+};
 
-bool showSeekMenu(PlayerLink &player)
+}  // namespace
+
+bool runSeekItem(MessageId item, const EditorMemory &memory, PlayerLink &player)
 {
-    return ui::runMenu<PlayerLink>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu,
-                                         player);
+    Seek seek{memory, player};
+    return ui::runItem<Seek>(kSeekMenu, item, seek);
+}
+
+bool showSeekMenu(const EditorMemory &memory, PlayerLink &player)
+{
+    Seek seek{memory, player};
+    return ui::runMenu<Seek>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu, seek);
 }

@@ -1,6 +1,7 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
 #include "commands.h"
+#include "frame_rate.h"
 #include "frame_steps.h"
 
 #include "../editor/dialogue_writer.h"
@@ -18,6 +19,17 @@ struct Timing {
 using Entry = ui::MenuEntry<Timing>;
 
 bool attached(const Timing &c) { return c.player.attached(); }
+
+// A player that gives no time (it quit) leaves the line alone, and says so.
+// A paused player reports the shown frame's exact time, which rounded to the
+// nearest hundredth could fall after the frame: the frame's own written time
+// is taken where the rate is known.
+bool setTime(const Timing &c, void (*write)(Timestamp))
+{
+    const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt;
+    if (t) write(shownFrameTime(knownFrameRate(c.player, c.memory), *t));
+    return true;
+}
 
 template <bool (*command)(const EditorMemory &, PlayerLink &)>
 bool withCuts(Timing &c)
@@ -47,8 +59,8 @@ bool frameStep(Timing &c)
 }
 
 const Entry kTimingMenu[] = {
-    {MSetStart, [](Timing &c) { return setStartFromPlayer(c.player); }, attached},
-    {MSetEnd, [](Timing &c) { return setEndFromPlayer(c.player); }, attached},
+    {MSetStart, [](Timing &c) { return setTime(c, writeStartTime); }, attached},
+    {MSetEnd, [](Timing &c) { return setTime(c, writeEndTime); }, attached},
     ui::menuSeparator<Timing>(),
     // A cancelled scope menu shows this menu again; the dialog asks the amount.
     {MShift, [](Timing &c) { return shiftTimes(c.memory, c.player); }},
@@ -87,18 +99,13 @@ const Entry kTimingMenu[] = {
     {MEndAtCutAfter, withCuts<endAtCutAfter>, attached},
 };
 
-// A player that gives no time (it quit) leaves the line alone, and says so.
-bool setTime(PlayerLink &player, void (*write)(Timestamp))
-{
-    if (const auto t = player.attached() ? player.requirePosition() : std::nullopt) write(*t);
-    return true;
-}
-
 }  // namespace
 
-bool setStartFromPlayer(PlayerLink &player) { return setTime(player, writeStartTime); }
-
-bool setEndFromPlayer(PlayerLink &player) { return setTime(player, writeEndTime); }
+bool runTimingItem(MessageId item, EditorMemory &memory, PlayerLink &player)
+{
+    Timing timing{memory, player};
+    return ui::runItem<Timing>(kTimingMenu, item, timing);
+}
 
 bool showTimingMenu(EditorMemory &memory, PlayerLink &player)
 {

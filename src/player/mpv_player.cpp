@@ -3,7 +3,10 @@
 // 100 ns, the unit of the plugin's times.
 #include "mpv_player.h"
 
+#include "peer_text.h"
 #include "play_clock.h"
+
+#include "../script/frames.h"
 
 #include <cmath>
 
@@ -122,10 +125,32 @@ std::optional<Timestamp> MpvPlayer::frameDuration()
         const std::optional<jsonlines::Reply> reply = property(name);
         if (!reply) return std::nullopt;
         const std::optional<double> fps = reply->success ? number(reply->data) : std::nullopt;
-        if (fps && std::isfinite(*fps) && *fps >= kLowestFps && *fps <= kHighestFps)
-            return std::llround(kUnitsPerSecond / *fps);
+        if (!fps || !std::isfinite(*fps) || *fps < kLowestFps || *fps > kHighestFps) continue;
+        // Both are averages of the file's times, off the stream's own rate by
+        // the container's rounding: 23.977940 for 24000/1001 in a remuxed mp4.
+        if (const std::optional<FrameRate> exact = standardFrameRate(*fps))
+            return std::llround(kUnitsPerSecond * static_cast<double>(exact->denominator) /
+                                static_cast<double>(exact->numerator));
+        return std::llround(kUnitsPerSecond / *fps);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> MpvPlayer::text(const char *name)
+{
+    const std::optional<jsonlines::Reply> reply = property(name);
+    const std::string *s =
+        reply && reply->success ? std::get_if<std::string>(&reply->data) : nullptr;
+    return s ? std::optional<std::string>(*s) : std::nullopt;
+}
+
+std::optional<std::wstring> MpvPlayer::videoFile()
+{
+    const std::optional<std::string> path = text("path");
+    if (!path) return std::nullopt;  // no file open
+    const std::wstring file = wideFromUtf8(*path);
+    if (isAbsolutePath(file)) return mpvFileOf(file, L"");
+    return mpvFileOf(file, wideFromUtf8(text("working-directory").value_or(std::string())));
 }
 
 std::optional<LinkBreak> MpvPlayer::linkBreak() const

@@ -30,18 +30,26 @@ const Entry kMainMenu[] = {
          return true;
      },
      attached, notPlaying},
-    {MSeek, [](Main &m) { return showSeekMenu(m.editor.player); }, attached},
+    {MSeek, [](Main &m) { return showSeekMenu(m.editor.memory, m.editor.player); }, attached},
     // In the separator's place, so that the items below keep their numbers.
     {MPlay, [](Main &m) { return showPlayMenu(m.editor.memory, m.editor.player); }},
-    {MPhrase, [](Main &m) { return showPhraseMenu(m.editor.player); }},
+    {MPhrase, [](Main &m) { return showPhraseMenu(m.editor.memory, m.editor.player); }},
     {MStyle, [](Main &) { return showStyleMenu(); }},
     {MTiming, [](Main &m) { return showTimingMenu(m.editor.memory, m.editor.player); }},
     // Beside the menus, a key less deep: what a timer presses after every line.
-    {MSetEndNext, [](Main &m) { return setEndAndGoToNext(m.editor.player); }, attached},
-    {MSetEndStartNext, [](Main &m) { return setEndAndStartNext(m.editor.player); }, attached},
+    {MSetEndNext, [](Main &m) { return setEndAndGoToNext(m.editor.memory, m.editor.player); },
+     attached},
+    {MSetEndStartNext, [](Main &m) { return setEndAndStartNext(m.editor.memory, m.editor.player); },
+     attached},
 };
 
 }  // namespace
+
+bool runMainItem(EditorData &editor, MessageId item)
+{
+    Main context{editor};
+    return ui::runItem<Main>(kMainMenu, item, context);
+}
 
 bool showMainMenu(EditorData &editor)
 {

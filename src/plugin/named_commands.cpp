@@ -1,10 +1,11 @@
-// The table of named commands, and the run of one by its name.
+// The table of named commands, and the run of one by its name: the menu item
+// the path names, run as if chosen, so that a command by name does exactly
+// what its item does.
 #include "named_commands.h"
 
 #include "main_menu.h"
 
 #include "../commands/commands.h"
-#include "../commands/frame_steps.h"
 #include "../commands/play_menu.h"
 #include "../commands/player_commands.h"
 #include "../script/timestamp.h"
@@ -14,10 +15,8 @@
 
 namespace {
 
-using player::Action;
-
 // A time as a value: H:MM:SS.CC, or seconds with up to two decimals (a macro's
-// number), either with a sign. Nothing for any other text.
+// number), either with a sign where signedValue. Nothing for any other text.
 std::optional<Timestamp> timeValue(HostText text, bool signedValue)
 {
     bool negative = false;
@@ -53,186 +52,97 @@ std::optional<Timestamp> timeValue(HostText text, bool signedValue)
     return negative ? -t : t;
 }
 
-template <bool (*command)(PlayerLink &)>
-bool withPlayer(EditorData &e, HostText)
+// The amount, then the scope menu, no dialog; it is then the amount Repeat
+// last shift repeats, as after the dialog.
+bool shiftBy(EditorData &e, HostText value)
 {
-    return command(e.player);
-}
-
-template <void (*command)(PlayerLink &)>
-bool donePlayer(EditorData &e, HostText)
-{
-    command(e.player);
-    return true;
-}
-
-template <void (*command)()>
-bool doneEditor(EditorData &, HostText)
-{
-    command();
-    return true;
-}
-
-template <void (*command)(EditorMemory &)>
-bool doneMemory(EditorData &e, HostText)
-{
-    command(e.memory);
-    return true;
-}
-
-template <Action action>
-bool postAction(EditorData &e, HostText)
-{
-    e.player.post(action);
-    return true;
-}
-
-template <Stretch stretch>
-bool play(EditorData &e, HostText)
-{
-    return playStretch(e.memory, e.player, stretch);
-}
-
-template <int percent>
-bool speed(EditorData &e, HostText)
-{
-    return setPlaybackRate(e.player, percent / 100.0);
-}
-
-template <TimeField field, int steps>
-bool frameStep(EditorData &e, HostText)
-{
-    return stepFrameTime(e.memory, e.player, field, steps);
-}
-
-template <bool (*command)(const EditorMemory &, PlayerLink &)>
-bool withCuts(EditorData &e, HostText)
-{
-    return command(e.memory, e.player);
-}
-
-bool shift(EditorData &e, HostText value)
-{
-    if (value.empty()) return shiftTimes(e.memory, e.player);
     const std::optional<Timestamp> amount = timeValue(value, true);
     if (!amount || !shiftTimes(e.memory, e.player, amount)) return false;
-    e.memory.lastShift = amount;  // what Repeat last shift repeats, as after the dialog
+    e.memory.lastShift = amount;
     return true;
 }
 
-bool seekTime(EditorData &e, HostText value)
+bool seekTo(EditorData &e, HostText value)
 {
-    if (value.empty()) return seekToTypedTime(e.player);
     const std::optional<Timestamp> t = timeValue(value, false);
-    if (!t) return false;
-    e.player.seekTo(*t);
-    return true;
+    if (t) e.player.seekTo(*t);
+    return t.has_value();
 }
 
-bool lead(EditorData &e, HostText value)
-{
-    return value.empty() ? askPlayLead(e.memory) : setPlayLead(e.memory, value);
-}
+bool lead(EditorData &e, HostText value) { return setPlayLead(e.memory, value); }
 
-bool style(EditorData &, HostText value)
-{
-    return value.empty() ? showStyleMenu() : setStyleNamed(value);
-}
+bool style(EditorData &, HostText value) { return setStyleNamed(value); }
 
 constexpr MessageId N = kNoItem;
-
-template <bool (*command)(EditorMemory &, PlayerLink &)>
-bool withBoth(EditorData &e, HostText)
-{
-    return command(e.memory, e.player);
-}
-
-template <int direction>
-bool keyframe(EditorData &e, HostText)
-{
-    return seekToKeyframe(e.memory, e.player, direction);
-}
-
-bool mainMenu(EditorData &e, HostText) { return showMainMenu(e); }
-bool attach(EditorData &e, HostText) { return attachPlayer(e.player); }
-bool repeatShift(EditorData &e, HostText) { return repeatLastShift(e.memory, e.player); }
-bool timingPass(EditorData &e, HostText) { return runTimingPass(e.memory); }
-bool keyframes(EditorData &e, HostText)
-{
-    loadKeyframes(e.memory, e.player);
-    return true;
-}
-
-// The table's columns: the name, the path, P when it needs a player, V when
-// it takes a value.
+// The table's columns: the name, the path, P when it needs a player, then
+// the command given a value.
 constexpr bool P = true;
-constexpr bool V = true;
 constexpr bool no = false;
 
 // Names once given are never changed nor taken for another command: macros
 // and key maps that users keep call them.
 const NamedCommand kCommands[] = {
     // the main menu
-    {"Menu", {N, N}, no, no, mainMenu},
-    {"Attach", {MAttach, N}, no, no, attach},
-    {"Pause", {MPause, N}, P, no, donePlayer<togglePause>},
-    {"SeekMenu", {MSeek, N}, P, no, withPlayer<showSeekMenu>},
-    {"PlayMenu", {MPlay, N}, no, no, withBoth<showPlayMenu>},
-    {"PhraseMenu", {MPhrase, N}, no, no, withPlayer<showPhraseMenu>},
-    {"Style", {MStyle, N}, no, V, style},
-    {"TimingMenu", {MTiming, N}, no, no, withBoth<showTimingMenu>},
-    {"SetEndNext", {MSetEndNext, N}, P, no, withPlayer<setEndAndGoToNext>},
-    {"SetEndStartNext", {MSetEndStartNext, N}, P, no, withPlayer<setEndAndStartNext>},
+    {"Menu", {N, N}, no, nullptr},
+    {"Attach", {MAttach, N}, no, nullptr},
+    {"Pause", {MPause, N}, P, nullptr},
+    {"SeekMenu", {MSeek, N}, P, nullptr},
+    {"PlayMenu", {MPlay, N}, no, nullptr},
+    {"PhraseMenu", {MPhrase, N}, no, nullptr},
+    {"Style", {MStyle, N}, no, style},
+    {"TimingMenu", {MTiming, N}, no, nullptr},
+    {"SetEndNext", {MSetEndNext, N}, P, nullptr},
+    {"SetEndStartNext", {MSetEndStartNext, N}, P, nullptr},
     // Seek
-    {"SeekStart", {MSeek, MSeekStart}, P, no, donePlayer<seekToLineStart>},
-    {"SeekEnd", {MSeek, MSeekEnd}, P, no, donePlayer<seekToLineEnd>},
-    {"FrameBack", {MSeek, MFrameBack}, P, no, postAction<Action::FrameBack>},
-    {"FrameForward", {MSeek, MFrameForward}, P, no, postAction<Action::FrameForward>},
-    {"SeekTime", {MSeek, MSeekTyped}, P, V, seekTime},
+    {"SeekStart", {MSeek, MSeekStart}, P, nullptr},
+    {"SeekEnd", {MSeek, MSeekEnd}, P, nullptr},
+    {"FrameBack", {MSeek, MFrameBack}, P, nullptr},
+    {"FrameForward", {MSeek, MFrameForward}, P, nullptr},
+    {"SeekTime", {MSeek, MSeekTyped}, P, seekTo},
     // Play
-    {"PlayLine", {MPlay, MPlayLine}, P, no, play<Stretch::Line>},
-    {"PlayBefore", {MPlay, MPlayBefore}, P, no, play<Stretch::BeforeStart>},
-    {"PlayAfter", {MPlay, MPlayAfter}, P, no, play<Stretch::AfterEnd>},
-    {"PlayFromStart", {MPlay, MPlayFromStart}, P, no, play<Stretch::FromStart>},
-    {"PlayToEnd", {MPlay, MPlayToEnd}, P, no, play<Stretch::ToEnd>},
-    {"PlayLead", {MPlay, MPlayLead}, no, V, lead},
-    {"Speed50", {MPlay, MRateHalf}, P, no, speed<50>},
-    {"Speed75", {MPlay, MRateThreeQuarters}, P, no, speed<75>},
-    {"Speed100", {MPlay, MRateNormal}, P, no, speed<100>},
-    {"Speed150", {MPlay, MRateOneAndHalf}, P, no, speed<150>},
-    {"Speed200", {MPlay, MRateDouble}, P, no, speed<200>},
-    {"FrameRate", {MPlay, MFrameRateItem}, no, no, withBoth<chooseFrameRate>},
+    {"PlayLine", {MPlay, MPlayLine}, P, nullptr},
+    {"PlayBefore", {MPlay, MPlayBefore}, P, nullptr},
+    {"PlayAfter", {MPlay, MPlayAfter}, P, nullptr},
+    {"PlayFromStart", {MPlay, MPlayFromStart}, P, nullptr},
+    {"PlayToEnd", {MPlay, MPlayToEnd}, P, nullptr},
+    {"PlayLead", {MPlay, MPlayLead}, no, lead},
+    {"Speed50", {MPlay, MRateHalf}, P, nullptr},
+    {"Speed75", {MPlay, MRateThreeQuarters}, P, nullptr},
+    {"Speed100", {MPlay, MRateNormal}, P, nullptr},
+    {"Speed150", {MPlay, MRateOneAndHalf}, P, nullptr},
+    {"Speed200", {MPlay, MRateDouble}, P, nullptr},
+    {"FrameRate", {MPlay, MFrameRateItem}, no, nullptr},
     // Phrase
-    {"EditPhrases", {MPhrase, MEditPhrases}, no, no, donePlayer<editPhrases>},
-    {"SplitTimed", {MPhrase, MSplitTimed}, no, no, donePlayer<splitLineTimed>},
-    {"Split", {MPhrase, MSplit}, no, no, doneEditor<splitLine>},
-    {"Join", {MPhrase, MJoin}, no, no, doneEditor<joinNextLine>},
-    {"ExtractShared", {MPhrase, MExtractShared}, no, no, doneEditor<extractSharedPhrases>},
-    {"MoveUp", {MPhrase, MMoveUp}, no, no, doneEditor<moveLineUp>},
-    {"MoveDown", {MPhrase, MMoveDown}, no, no, doneEditor<moveLineDown>},
+    {"EditPhrases", {MPhrase, MEditPhrases}, no, nullptr},
+    {"SplitTimed", {MPhrase, MSplitTimed}, no, nullptr},
+    {"Split", {MPhrase, MSplit}, no, nullptr},
+    {"Join", {MPhrase, MJoin}, no, nullptr},
+    {"ExtractShared", {MPhrase, MExtractShared}, no, nullptr},
+    {"MoveUp", {MPhrase, MMoveUp}, no, nullptr},
+    {"MoveDown", {MPhrase, MMoveDown}, no, nullptr},
     // Timing
-    {"SetStart", {MTiming, MSetStart}, P, no, withPlayer<setStartFromPlayer>},
-    {"SetEnd", {MTiming, MSetEnd}, P, no, withPlayer<setEndFromPlayer>},
-    {"Shift", {MTiming, MShift}, no, V, shift},
-    {"Duration", {MTiming, MDuration}, no, no, donePlayer<changeDuration>},
-    {"SyncTwoLines", {MTiming, MSyncTwoLines}, no, no, withBoth<syncByTwoLines>},
-    {"SnapToNext", {MTiming, MSnapToNext}, no, no, doneMemory<snapToNextLine>},
-    {"NextOverlap", {MTiming, MNextOverlap}, no, no, doneEditor<goToNextOverlap>},
-    {"ReadingSpeed", {MTiming, MReadingSpeed}, no, no, doneMemory<showReadingSpeed>},
-    {"NextTooFast", {MTiming, MNextTooFast}, no, no, doneMemory<goToNextTooFast>},
-    {"RepeatShift", {MTiming, MRepeatShift}, no, no, repeatShift},
-    {"StartFrameEarlier", {MTiming, MStartFrameEarlier}, no, no, frameStep<TimeField::Start, -1>},
-    {"StartFrameLater", {MTiming, MStartFrameLater}, no, no, frameStep<TimeField::Start, 1>},
-    {"EndFrameEarlier", {MTiming, MEndFrameEarlier}, no, no, frameStep<TimeField::End, -1>},
-    {"EndFrameLater", {MTiming, MEndFrameLater}, no, no, frameStep<TimeField::End, 1>},
-    {"SnapFrames", {MTiming, MSnapFrames}, no, no, withBoth<snapToFrames>},
-    {"LoadKeyframes", {MTiming, MLoadKeyframes}, no, no, keyframes},
-    {"TimingPass", {MTiming, MTimingPass}, no, no, timingPass},
-    {"PrevKeyframe", {MTiming, MSeekPrevKeyframe}, P, no, keyframe<-1>},
-    {"NextKeyframe", {MTiming, MSeekNextKeyframe}, P, no, keyframe<1>},
-    {"SnapToScene", {MTiming, MSnapToScene}, P, no, withCuts<snapLineToScene>},
-    {"StartAtCutBefore", {MTiming, MStartAtCutBefore}, P, no, withCuts<startAtCutBefore>},
-    {"EndAtCutAfter", {MTiming, MEndAtCutAfter}, P, no, withCuts<endAtCutAfter>},
+    {"SetStart", {MTiming, MSetStart}, P, nullptr},
+    {"SetEnd", {MTiming, MSetEnd}, P, nullptr},
+    {"Shift", {MTiming, MShift}, no, shiftBy},
+    {"Duration", {MTiming, MDuration}, no, nullptr},
+    {"SyncTwoLines", {MTiming, MSyncTwoLines}, no, nullptr},
+    {"SnapToNext", {MTiming, MSnapToNext}, no, nullptr},
+    {"NextOverlap", {MTiming, MNextOverlap}, no, nullptr},
+    {"ReadingSpeed", {MTiming, MReadingSpeed}, no, nullptr},
+    {"NextTooFast", {MTiming, MNextTooFast}, no, nullptr},
+    {"RepeatShift", {MTiming, MRepeatShift}, no, nullptr},
+    {"StartFrameEarlier", {MTiming, MStartFrameEarlier}, no, nullptr},
+    {"StartFrameLater", {MTiming, MStartFrameLater}, no, nullptr},
+    {"EndFrameEarlier", {MTiming, MEndFrameEarlier}, no, nullptr},
+    {"EndFrameLater", {MTiming, MEndFrameLater}, no, nullptr},
+    {"SnapFrames", {MTiming, MSnapFrames}, no, nullptr},
+    {"LoadKeyframes", {MTiming, MLoadKeyframes}, no, nullptr},
+    {"TimingPass", {MTiming, MTimingPass}, no, nullptr},
+    {"PrevKeyframe", {MTiming, MSeekPrevKeyframe}, P, nullptr},
+    {"NextKeyframe", {MTiming, MSeekNextKeyframe}, P, nullptr},
+    {"SnapToScene", {MTiming, MSnapToScene}, P, nullptr},
+    {"StartAtCutBefore", {MTiming, MStartAtCutBefore}, P, nullptr},
+    {"EndAtCutAfter", {MTiming, MEndAtCutAfter}, P, nullptr},
 };
 
 // ASCII letters of either case; any other character only as itself.
@@ -253,6 +163,21 @@ const NamedCommand *find(HostText name)
     return nullptr;
 }
 
+// The command's menu item, as if chosen in its menu.
+bool runPath(EditorData &e, const NamedCommand &command)
+{
+    const auto [menu, item] = command.path;
+    if (menu == N) return showMainMenu(e);
+    if (item == N) return runMainItem(e, menu);
+    switch (menu) {
+    case MSeek: return runSeekItem(item, e.memory, e.player);
+    case MPlay: return runPlayItem(item, e.memory, e.player);
+    case MPhrase: return runPhraseItem(item, e.memory, e.player);
+    case MTiming: return runTimingItem(item, e.memory, e.player);
+    default: return false;
+    }
+}
+
 }  // namespace
 
 std::span<const NamedCommand> namedCommands() { return kCommands; }
@@ -268,7 +193,8 @@ bool runNamedCommand(EditorData &editor, HostText name, HostText value)
         }
     }
     const NamedCommand *command = find(name);
-    if (!command || (!value.empty() && !command->takesValue)) return false;
+    if (!command || (!value.empty() && !command->withValue)) return false;
+    if (command->path[0] == N) return showMainMenu(editor);  // which sees to the link itself
     // As the main menu does before and after its command.
     PlayerLink &player = editor.player;
     player.startCommand();
@@ -281,7 +207,7 @@ bool runNamedCommand(EditorData &editor, HostText name, HostText value)
             ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MNoPlayerAttached)});
         return false;
     }
-    const bool done = command->run(editor, value);
+    const bool done = value.empty() ? runPath(editor, *command) : command->withValue(editor, value);
     sayLinkBreak(player);  // one that broke under the command itself
     return done;
 }

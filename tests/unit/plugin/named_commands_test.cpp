@@ -116,8 +116,9 @@ TEST(NamedCommands, HelpListsEveryNameWithItsMenuKeys)
         for (const std::string &line : linesOf(sourceDir / "res" / help)) {
             if (!line.empty() && line[0] == '@') inTopic = line == "@Macros";
             std::smatch m;
-            if (inTopic && std::regex_match(line, m, entry))
+            if (inTopic && std::regex_match(line, m, entry)) {
                 EXPECT_TRUE(listed.emplace(m[1], m[2]).second) << help << ": " << m[1] << " twice";
+            }
         }
         std::set<std::string> names;
         for (const auto &[name, keys] : listed) names.insert(name);
@@ -126,8 +127,9 @@ TEST(NamedCommands, HelpListsEveryNameWithItsMenuKeys)
         ASSERT_EQ(messages.size(), static_cast<std::size_t>(MessageCount)) << language;
         for (const NamedCommand &command : namedCommands()) {
             const auto found = listed.find(command.name);
-            if (found != listed.end())
+            if (found != listed.end()) {
                 EXPECT_EQ(found->second, keysOf(command, messages)) << help << ": " << command.name;
+            }
         }
     }
 }
@@ -192,7 +194,9 @@ std::map<std::string, std::string> regMap(const char *file, bool removes)
     std::map<std::string, std::string> map;
     const std::vector<std::string> lines = linesOf(sourceDir / "res" / "keys" / file);
     EXPECT_FALSE(lines.empty());
-    if (!lines.empty()) EXPECT_EQ(lines.front(), "REGEDIT4") << file;
+    if (!lines.empty()) {
+        EXPECT_EQ(lines.front(), "REGEDIT4") << file;
+    }
     PluginInfo info{};
     GetPluginInfo(&info);
     char sysId[16];
