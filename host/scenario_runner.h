@@ -7,6 +7,7 @@
 #include "players.h"
 #include "scenario_commands.h"
 #include "scenario_parser.h"
+#include "settings_stores.h"
 #include "strict_reader.h"
 
 #include <deque>
@@ -69,6 +70,14 @@ private:
     void actionExit(const ScenarioCommand &command);
     void actionTick(const ScenarioCommand &command);  // FAR 3 only
     void actionCall(const ScenarioCommand &command);  // scenario_macro.cpp
+    // The stores of settings that outlast FAR, and FAR's restart (scenario_settings.cpp).
+    void actionConfigure(const ScenarioCommand &command);
+    void actionConfigure3(const ScenarioCommand &command);
+    void sceneRestart(const ScenarioCommand &command);
+    void sceneStore(const ScenarioCommand &command);
+    void expectStore(const ScenarioCommand &command);
+    std::string far1SettingsKey() const;  // the plugin's key under FAR 1.7x's RootKey
+    void checkOpenKeys();
     void expectText(const ScenarioCommand &command);
     void expectLine(const ScenarioCommand &command);
     void expectEol(const ScenarioCommand &command);
@@ -144,6 +153,7 @@ private:
     RunnerOptions options_;
     FarHost host_;
     std::unique_ptr<Players> players_;
+    std::unique_ptr<Registry> registry_;  // FAR 1.7x's store, kept across a restart
     bool started_ = false, exited_ = false;
     std::string eol_ = "\r\n";
     GUID pluginGuid_{};

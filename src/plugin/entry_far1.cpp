@@ -7,6 +7,7 @@
 #include "main_menu.h"
 #include "named_commands.h"
 
+#include "../commands/commands.h"
 #include "../commands/player_commands.h"
 #include "../editor/current_editor.h"
 #include "../platform/far1/host_info.h"
@@ -19,6 +20,7 @@ namespace {
 EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
+const char *const pluginConfigStrings[] = {"Cuewright"};
 
 // What FAR 1.75's callplugin finds the plugin by: "Cuew", four letters read
 // little-endian, as FAR's own plugins make theirs. The key maps call it: it never changes.
@@ -49,6 +51,7 @@ extern "C" {
 void WINAPI SetStartupInfo(const PluginStartupInfo *info)
 {
     hostInfo = *info;  // the host passes a copy on its own stack
+    hostRootKey = info->RootKey ? info->RootKey : "";
     CoInitialize(nullptr);
 }
 
@@ -60,6 +63,19 @@ void WINAPI GetPluginInfo(PluginInfo *info)
     info->PluginMenuStrings = pluginMenuStrings;
     info->PluginMenuStringsNumber = 1;
     info->SysID = kSysId;
+    info->PluginConfigStrings = pluginConfigStrings;
+    info->PluginConfigStringsNumber = 1;
+}
+
+// Options, Plugins configuration: the one settings dialog; no panel shows anything of it.
+int WINAPI Configure(int /*item*/)
+{
+    guarded(false, [] {
+        if (const std::optional<LastingSettings> chosen = configureSettings())
+            editorRegistry.startAll(*chosen);
+        return true;
+    });
+    return FALSE;
 }
 
 HANDLE WINAPI OpenPlugin(int openFrom, std::intptr_t item)
@@ -98,6 +114,7 @@ void WINAPI ExitFAR()
 {
     player::stopPlayClock();  // its thread ends before anything it could reach goes
     editorRegistry.clear();   // every player reference goes before COM does
+    forgetUnstored();
     CoUninitialize();
 }
 
