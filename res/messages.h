@@ -173,6 +173,7 @@ enum MessageId : int {
     MConfigOk,
     MConfigBadValue,
     MConfigNotStored,
+    MMpvSilentPipes,     // Attach: %s: how many mpv pipes did not answer in time
     MSetEndNext,         // main menu, appended: Set end, then the next dialogue line
     MSetEndStartNext,
     MSeekPrevKeyframe,   // Timing menu, appended: the cuts around the player's position
