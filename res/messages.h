@@ -174,11 +174,30 @@ enum MessageId : int {
     MConfigBadValue,
     MConfigNotStored,
     MMpvSilentPipes,     // Attach: %s: how many mpv pipes did not answer in time
+    MMakeKeyframes,  // Timing menu, appended: keyframes made from the video; then its menu and messages
+    MMakeTitle,
+    MMakeTitleFor,
+    MMakeOwnKeyFrames,
+    MMakeSceneChanges,
+    MMakeNoVideo,
+    MMakeNoTool,
+    MMakeGetTool,
+    MMakeCannotStart,
+    MMakeNotAVideo,
+    MMakeNoVideoStream,
+    MMakeNoRate,
+    MMakeFailed,
+    MMakeReadingKeyFrames,
+    MMakeFindingScenes,
+    MMakeEscStops,
+    MMakeStopped,
+    MMakeMade,
+    MMakeUnwritable,
     MSetEndNext,         // main menu, appended: Set end, then the next dialogue line
     MSetEndStartNext,
-    MSeekPrevKeyframe,   // Timing menu, appended: the cuts around the player's position
+    MSeekPrevKeyframe,   // Seek menu, appended: the cuts around the player's position
     MSeekNextKeyframe,
-    MSnapToScene,
+    MSnapToScene,        // Timing menu, appended: the line on them
     MStartAtCutBefore,
     MEndAtCutAfter,
     MCutsTitle,

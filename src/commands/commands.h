@@ -50,6 +50,9 @@ void goToNextTooFast(EditorMemory &memory);
 // without a frame rate of its own goes by the player's or the one typed.
 void loadKeyframes(EditorMemory &memory, PlayerLink &player);
 bool runTimingPass(EditorMemory &memory);
+// Make keyframes from the video (make_keyframes.cpp): the player's video read
+// by FFmpeg's tools; false when its menu was cancelled.
+bool makeKeyframes(EditorMemory &memory, PlayerLink &player);
 // The loaded cuts around the player's position (keyframe_cuts.cpp): the player
 // to the cut before (direction -1) or after (1) it; the cursor line on the
 // scene it shows, or its start on the cut at or before it, or its end on the

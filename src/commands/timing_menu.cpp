@@ -91,9 +91,9 @@ const Entry kTimingMenu[] = {
      }},
     // A cancelled scope menu shows this menu again, as Shift's does.
     {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
+    // A cancelled choice of the way shows this menu again.
+    {MMakeKeyframes, [](Timing &c) { return makeKeyframes(c.memory, c.player); }},
     ui::menuSeparator<Timing>(),
-    {MSeekPrevKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, -1); }, attached},
-    {MSeekNextKeyframe, [](Timing &c) { return seekToKeyframe(c.memory, c.player, 1); }, attached},
     {MSnapToScene, withCuts<snapLineToScene>, attached},
     {MStartAtCutBefore, withCuts<startAtCutBefore>, attached},
     {MEndAtCutAfter, withCuts<endAtCutAfter>, attached},

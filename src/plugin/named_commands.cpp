@@ -99,6 +99,8 @@ const NamedCommand kCommands[] = {
     {"FrameBack", {MSeek, MFrameBack}, P, nullptr},
     {"FrameForward", {MSeek, MFrameForward}, P, nullptr},
     {"SeekTime", {MSeek, MSeekTyped}, P, seekTo},
+    {"PrevKeyframe", {MSeek, MSeekPrevKeyframe}, P, nullptr},
+    {"NextKeyframe", {MSeek, MSeekNextKeyframe}, P, nullptr},
     // Play
     {"PlayLine", {MPlay, MPlayLine}, P, nullptr},
     {"PlayBefore", {MPlay, MPlayBefore}, P, nullptr},
@@ -138,8 +140,7 @@ const NamedCommand kCommands[] = {
     {"SnapFrames", {MTiming, MSnapFrames}, no, nullptr},
     {"LoadKeyframes", {MTiming, MLoadKeyframes}, no, nullptr},
     {"TimingPass", {MTiming, MTimingPass}, no, nullptr},
-    {"PrevKeyframe", {MTiming, MSeekPrevKeyframe}, P, nullptr},
-    {"NextKeyframe", {MTiming, MSeekNextKeyframe}, P, nullptr},
+    {"MakeKeyframes", {MTiming, MMakeKeyframes}, no, nullptr},
     {"SnapToScene", {MTiming, MSnapToScene}, P, nullptr},
     {"StartAtCutBefore", {MTiming, MStartAtCutBefore}, P, nullptr},
     {"EndAtCutAfter", {MTiming, MEndAtCutAfter}, P, nullptr},
