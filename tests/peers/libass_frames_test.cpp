@@ -17,7 +17,7 @@
 
 #ifdef CUEWRIGHT_LIBASS
 extern "C" {
-#include <ass/ass.h>
+#  include <ass/ass.h>
 }
 #endif
 
@@ -47,7 +47,8 @@ public:
     Renderer()
     {
         library_ = ass_library_init();
-        ass_set_message_cb(library_, [](int, const char *, va_list, void *) {}, nullptr);
+        ass_set_message_cb(
+            library_, [](int, const char *, va_list, void *) {}, nullptr);
         renderer_ = ass_renderer_init(library_);
         ass_set_frame_size(renderer_, 64, 36);
         ass_set_fonts(renderer_, nullptr, "sans-serif", ASS_FONTPROVIDER_AUTODETECT, nullptr, 1);
@@ -92,7 +93,7 @@ private:
     ASS_Renderer *renderer_ = nullptr;
 };
 
-#define NEED_LIBASS() static_cast<void>(0)
+#  define NEED_LIBASS() static_cast<void>(0)
 
 #else
 
@@ -105,7 +106,7 @@ public:
     }
 };
 
-#define NEED_LIBASS() GTEST_SKIP() << "libass is not installed (apt-get install libass-dev)"
+#  define NEED_LIBASS() GTEST_SKIP() << "libass is not installed (apt-get install libass-dev)"
 
 #endif
 
@@ -162,8 +163,8 @@ TEST(LibassFrames, TheTimingPassSnapsOntoCutsWithNoGapAndNoBleed)
             const Timestamp at = frameTimeText(rate, frame);
             cuts.push_back({at, at, at});  // as Load keyframes makes them
         }
-        for (const Timestamp off : {-15 * kHundredth, -4 * kHundredth, -1 * kHundredth, Timestamp{0},
-                                    2 * kHundredth, 12 * kHundredth}) {
+        for (const Timestamp off : {-15 * kHundredth, -4 * kHundredth, -1 * kHundredth,
+                                    Timestamp{0}, 2 * kHundredth, 12 * kHundredth}) {
             // One line ending near cut 97, the next starting near it.
             std::vector<PassLine> lines = {
                 {cuts[0].at + 20 * kHundredth, cuts[1].at + off, "Default", true},
@@ -194,9 +195,10 @@ TEST(LibassFrames, SetStartAndEndFromAPausedPlayerShowTheLineFromThatFrameToTheO
             const Timestamp asMpv = (exact + 5) / 10 * 10, endAsMpv = (endExact + 5) / 10 * 10;
             const Timestamp asMkv = (exact + 5000) / 10000 * 10000;
             const Timestamp endAsMkv = (endExact + 5000) / 10000 * 10000;
-            for (const auto &[start, end] : {std::pair{asMpv, endAsMpv}, std::pair{asMkv, endAsMkv}})
-                ASSERT_EQ(libass.shownOn(rate, shownFrameTime(rate, start), shownFrameTime(rate, end),
-                                         k - 3, k + 8),
+            for (const auto &[start, end] :
+                 {std::pair{asMpv, endAsMpv}, std::pair{asMkv, endAsMkv}})
+                ASSERT_EQ(libass.shownOn(rate, shownFrameTime(rate, start),
+                                         shownFrameTime(rate, end), k - 3, k + 8),
                           expected(k, k + 5))
                     << rateName(rate) << " frame " << k << " at " << start;
         }
