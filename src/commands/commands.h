@@ -4,8 +4,9 @@
 // the menus above it, and false when cancelled, which shows its menu again.
 #pragma once
 
+#include "player_link.h"
+
 #include "../editor/editor_memory.h"
-#include "../player/player_link.h"
 #include "../script/timestamp.h"
 
 #include <optional>

@@ -2,13 +2,13 @@
 // only once the command has a time to move.
 #include "frame_steps.h"
 
+#include "frame_rate.h"
 #include "retime_line.h"
 #include "scope_menu.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/dialogue_writer.h"
 #include "../editor/position_guard.h"
-#include "../player/frame_rate.h"
 #include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/frames.h"

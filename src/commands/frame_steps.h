@@ -2,8 +2,9 @@
 // earlier or later, and every time of a scope put on its frame.
 #pragma once
 
+#include "player_link.h"
+
 #include "../editor/editor_memory.h"
-#include "../player/player_link.h"
 
 enum class TimeField { Start, End };
 

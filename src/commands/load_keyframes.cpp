@@ -2,11 +2,11 @@
 // the times the script writes for them. A file that is no list, or an empty
 // one, is refused by name and the list loaded before stays.
 #include "commands.h"
+#include "frame_rate.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
-#include "../player/frame_rate.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
 #include "../script/keyframe_paths.h"

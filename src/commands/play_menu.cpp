@@ -2,10 +2,11 @@
 // and paused at its end by the play clock; the player's speed; the frame
 // rate of the frame commands. The editor stays usable while a stretch plays.
 #include "play_menu.h"
+
+#include "frame_rate.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../player/frame_rate.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"

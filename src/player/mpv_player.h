@@ -29,9 +29,9 @@ public:
     Timestamp position() override;
     void seekTo(Timestamp t) override;
     void stepFrame(Action step) override;
-    void reloadSubtitles() override;
+    bool reloadSubtitles() override;
     std::wstring identity() const override { return path_; }
-    std::vector<HostString> breakNotice() const override;
+    std::optional<LinkBreak> linkBreak() const override;
     bool breakable() const override { return true; }
 
     // The playback speed (1: normal); nothing when mpv gives none.
@@ -55,9 +55,5 @@ private:
     std::unique_ptr<jsonlines::ByteLink> link_;
     jsonlines::Client client_;
 };
-
-// The lines that tell the user why the pipe at path cannot be used, for a lost
-// link of that kind; the pipe's name is one of them.
-std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &path);
 
 }  // namespace player

@@ -3,7 +3,7 @@
 
 #include "../commands/commands.h"
 #include "../commands/play_menu.h"
-#include "../player/player_commands.h"
+#include "../commands/player_commands.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 

@@ -2,9 +2,9 @@
 // does with the player (following playback, F2).
 #pragma once
 
-#include "follow_index.h"
 #include "player_link.h"
 
+#include "../player/follow_index.h"
 #include "../editor/current_editor.h"
 #include "../platform/platform.h"
 #include "../script/timestamp.h"

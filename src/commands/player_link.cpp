@@ -2,16 +2,26 @@
 // broke under the call is dropped with a word to the user.
 #include "player_link.h"
 
+#include "../platform/system_text.h"
 #include "../ui/ui.h"
 
-#include <vector>
+std::vector<HostString> breakNotice(const player::LinkBreak &broken)
+{
+    using Why = player::LinkBreak::Why;
+    if (broken.why == Why::FileClosed) return {HostString(msg(MPlayerClosedFile))};
+    MessageId why = MMpvNoAnswer;
+    if (broken.why == Why::PipeClosed) why = MMpvClosed;
+    if (broken.why == Why::Unreadable) why = MMpvUnreadable;
+    return {HostString(msg(why)), hostTextOfUtf16(broken.pipe)};
+}
 
 void PlayerLink::dropIfBroken() const
 {
     if (!player_) return;
-    const std::vector<HostString> notice = player_->breakNotice();
-    if (notice.empty()) return;
+    const std::optional<player::LinkBreak> broken = player_->linkBreak();
+    if (!broken) return;
     player_.reset();
+    const std::vector<HostString> notice = breakNotice(*broken);
     std::vector<HostText> lines(notice.begin(), notice.end());
     lines.emplace_back(msg(MPlayerNotAttached));
     ui::showMessage(ui::MessageKind::Warning, msg(MTitle), lines);
@@ -75,10 +85,14 @@ void PlayerLink::seekTo(Timestamp t) const
 void PlayerLink::send(player::Action action) const
 {
     if (!player_) return;
+    bool refused = false;
     if (action == player::Action::ReloadSubtitles)
-        player_->reloadSubtitles();
+        refused = !player_->reloadSubtitles();
     else
         player_->stepFrame(action);
+    if (refused)
+        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                        {msg(MMpvReloadRefused), msg(MMpvReloadFileOnly)});
     dropIfBroken();
 }
 

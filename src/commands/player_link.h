@@ -6,11 +6,13 @@
 // calls of a const link may drop it.
 #pragma once
 
-#include "player.h"
+#include "../player/player.h"
+#include "../platform/host_text.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class PlayerLink {
 public:
@@ -60,3 +62,6 @@ private:
 
     mutable std::unique_ptr<player::Player> player_;
 };
+
+// The lines that tell the user why a link broke; an mpv pipe's name is one of them.
+std::vector<HostString> breakNotice(const player::LinkBreak &broken);

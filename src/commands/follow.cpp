@@ -1,8 +1,8 @@
 // The editor's input hook: Scroll Lock tracking, following playback with the
 // cursor, and plain F2 to save the script and have the player reload it.
-#include "play_clock.h"
 #include "player_commands.h"
 
+#include "../player/play_clock.h"
 #include "../editor/current_editor.h"
 #include "../editor/editor_input.h"
 #include "../script/dialogue_line.h"
