@@ -9,7 +9,7 @@
 enum class TimeField { Start, End };
 
 // The field's frame moved by steps (-1 or 1); nothing for a line without that time.
-bool stepFrameTime(EditorMemory &memory, const PlayerLink &player, TimeField field, int steps);
+bool stepFrameTime(EditorMemory &memory, PlayerLink &player, TimeField field, int steps);
 
 // Shift's scope menu, then each start and end in the scope moved to its frame's time.
-bool snapToFrames(EditorMemory &memory, const PlayerLink &player);
+bool snapToFrames(EditorMemory &memory, PlayerLink &player);

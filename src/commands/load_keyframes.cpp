@@ -48,7 +48,7 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
 
 }  // namespace
 
-void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
+void loadKeyframes(EditorMemory &memory, PlayerLink &player)
 {
     const HostString script = currentEditor.fileName();
     const HostString prefill = keyframeListFor(HostText(script));

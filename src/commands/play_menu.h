@@ -5,4 +5,4 @@
 
 #include "../editor/editor_memory.h"
 
-bool showPlayMenu(EditorMemory &memory, const PlayerLink &player);
+bool showPlayMenu(EditorMemory &memory, PlayerLink &player);

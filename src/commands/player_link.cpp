@@ -1,5 +1,5 @@
 // The player link's calls: each goes to the attached player, and a link that
-// broke under the call is dropped with a word to the user.
+// broke under the call is dropped, its reason kept for the next command.
 #include "player_link.h"
 
 #include "../platform/system_text.h"
@@ -15,26 +15,53 @@ std::vector<HostString> breakNotice(const player::LinkBreak &broken)
     return {HostString(msg(why)), hostTextOfUtf16(broken.pipe)};
 }
 
-void PlayerLink::dropIfBroken() const
+void sayLinkBreak(PlayerLink &player)
 {
-    if (!player_) return;
-    const std::optional<player::LinkBreak> broken = player_->linkBreak();
+    const std::optional<player::LinkBreak> broken = player.takeBreak();
     if (!broken) return;
-    player_.reset();
     const std::vector<HostString> notice = breakNotice(*broken);
     std::vector<HostText> lines(notice.begin(), notice.end());
     lines.emplace_back(msg(MPlayerNotAttached));
     ui::showMessage(ui::MessageKind::Warning, msg(MTitle), lines);
 }
 
-void PlayerLink::confirm() const
+void PlayerLink::attach(std::unique_ptr<player::Player> player)
+{
+    player_ = std::move(player);
+    broken_.reset();
+}
+
+void PlayerLink::detach()
+{
+    player_.reset();
+    broken_.reset();
+}
+
+std::optional<player::LinkBreak> PlayerLink::takeBreak()
+{
+    std::optional<player::LinkBreak> broken = std::move(broken_);
+    broken_.reset();
+    if (broken) brokeInCommand_ = true;
+    return broken;
+}
+
+void PlayerLink::dropIfBroken()
+{
+    if (!player_) return;
+    std::optional<player::LinkBreak> broken = player_->linkBreak();
+    if (!broken) return;
+    player_.reset();
+    broken_ = std::move(broken);
+}
+
+void PlayerLink::confirm()
 {
     if (!player_ || !player_->breakable()) return;
     player_->isRunning();
     dropIfBroken();
 }
 
-bool PlayerLink::isRunning() const
+bool PlayerLink::isRunning()
 {
     if (!player_) return false;
     const bool running = player_->isRunning();
@@ -42,21 +69,21 @@ bool PlayerLink::isRunning() const
     return running && player_;
 }
 
-void PlayerLink::run() const
+void PlayerLink::run()
 {
     if (!player_) return;
     player_->run();
     dropIfBroken();
 }
 
-void PlayerLink::pause() const
+void PlayerLink::pause()
 {
     if (!player_) return;
     player_->pause();
     dropIfBroken();
 }
 
-Timestamp PlayerLink::position() const
+Timestamp PlayerLink::position()
 {
     if (!player_) return kNoTime;
     const Timestamp t = player_->position();
@@ -64,25 +91,27 @@ Timestamp PlayerLink::position() const
     return player_ ? t : kNoTime;
 }
 
-std::optional<Timestamp> PlayerLink::requirePosition() const
+std::optional<Timestamp> PlayerLink::requirePosition()
 {
     // A negative position could not be written or shown as a time either.
     const Timestamp t = position();
     if (t >= 0) return t;
-    // A link that broke under the call has said so already.
+    // A link that broke under the call is said by its own notice.
     if (attached())
         ui::showMessage(ui::MessageKind::Warning, msg(MTitle), {msg(MPlayerNoPosition)});
+    else
+        sayLinkBreak(*this);
     return std::nullopt;
 }
 
-void PlayerLink::seekTo(Timestamp t) const
+void PlayerLink::seekTo(Timestamp t)
 {
     if (!player_) return;
     player_->seekTo(t);
     dropIfBroken();
 }
 
-void PlayerLink::send(player::Action action) const
+void PlayerLink::send(player::Action action)
 {
     if (!player_) return;
     bool refused = false;
@@ -96,9 +125,9 @@ void PlayerLink::send(player::Action action) const
     dropIfBroken();
 }
 
-void PlayerLink::post(player::Action action) const { send(action); }
+void PlayerLink::post(player::Action action) { send(action); }
 
-std::optional<double> PlayerLink::rate() const
+std::optional<double> PlayerLink::rate()
 {
     if (!player_) return std::nullopt;
     const std::optional<double> r = player_->rate();
@@ -106,7 +135,7 @@ std::optional<double> PlayerLink::rate() const
     return player_ ? r : std::nullopt;
 }
 
-bool PlayerLink::setRate(double rate) const
+bool PlayerLink::setRate(double rate)
 {
     if (!player_) return false;
     const bool taken = player_->setRate(rate);
@@ -114,7 +143,7 @@ bool PlayerLink::setRate(double rate) const
     return taken && player_;
 }
 
-std::optional<Timestamp> PlayerLink::frameDuration() const
+std::optional<Timestamp> PlayerLink::frameDuration()
 {
     if (!player_) return std::nullopt;
     const std::optional<Timestamp> d = player_->frameDuration();
@@ -122,7 +151,7 @@ std::optional<Timestamp> PlayerLink::frameDuration() const
     return player_ ? d : std::nullopt;
 }
 
-bool PlayerLink::playStretch(Timestamp from, Timestamp to) const
+bool PlayerLink::playStretch(Timestamp from, Timestamp to)
 {
     if (!player_) return false;
     const bool playing = player_->playStretch(from, to);
@@ -130,7 +159,7 @@ bool PlayerLink::playStretch(Timestamp from, Timestamp to) const
     return playing && player_;
 }
 
-void PlayerLink::followFile() const
+void PlayerLink::followFile()
 {
     if (!player_) return;
     player_->followFile();
