@@ -165,3 +165,11 @@ void PlayerLink::followFile()
     player_->followFile();
     dropIfBroken();
 }
+
+std::optional<std::wstring> PlayerLink::videoFile()
+{
+    if (!player_) return std::nullopt;
+    std::optional<std::wstring> file = player_->videoFile();
+    dropIfBroken();
+    return player_ ? file : std::nullopt;
+}

@@ -58,6 +58,9 @@ public:
     // The player may have opened another file since: the link follows it there,
     // or, when it closed its file, is dropped.
     void followFile();
+    // The full name of the player's video file; nothing when detached, or the
+    // player has none open or does not say.
+    std::optional<std::wstring> videoFile();
 
     // Why the link was dropped, once, when that has not been said yet.
     std::optional<player::LinkBreak> takeBreak();

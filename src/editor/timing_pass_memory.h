@@ -2,6 +2,7 @@
 // and the pass's fields as last run. Plain data, one of each per editor.
 #pragma once
 
+#include "../platform/host_text.h"
 #include "../script/timing_pass.h"
 
 #include <array>
@@ -9,6 +10,9 @@
 
 struct KeyframeMemory {
     std::vector<Keyframe> cuts;  // ascending; empty until a list is loaded
+    // The list loaded last, and the video the player had open then (empty
+    // for none): offered first while the player has that video open.
+    HostString list, video;
 };
 
 // The pass's seven steps in the dialog's and the pass's order.

@@ -44,6 +44,8 @@ bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
     return true;
 }
 
+std::optional<std::wstring> GraphPlayer::videoFile() { return sourceFile(*control_); }
+
 std::optional<LinkBreak> GraphPlayer::linkBreak() const
 {
     if (!fileClosed_) return std::nullopt;

@@ -33,6 +33,7 @@ public:
     // graph no longer registered gives way to the process's current main
     // graph; with none while the player's window is there, it closed its file.
     void followFile() override;
+    std::optional<std::wstring> videoFile() override;
     std::wstring identity() const override { return identityOf(processId_); }
     std::optional<LinkBreak> linkBreak() const override;
     bool breakable() const override { return false; }

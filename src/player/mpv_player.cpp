@@ -3,6 +3,7 @@
 // 100 ns, the unit of the plugin's times.
 #include "mpv_player.h"
 
+#include "peer_text.h"
 #include "play_clock.h"
 
 #include <cmath>
@@ -126,6 +127,23 @@ std::optional<Timestamp> MpvPlayer::frameDuration()
             return std::llround(kUnitsPerSecond / *fps);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> MpvPlayer::text(const char *name)
+{
+    const std::optional<jsonlines::Reply> reply = property(name);
+    const std::string *s =
+        reply && reply->success ? std::get_if<std::string>(&reply->data) : nullptr;
+    return s ? std::optional<std::string>(*s) : std::nullopt;
+}
+
+std::optional<std::wstring> MpvPlayer::videoFile()
+{
+    const std::optional<std::string> path = text("path");
+    if (!path) return std::nullopt;  // no file open
+    const std::wstring file = wideFromUtf8(*path);
+    if (isAbsolutePath(file)) return mpvFileOf(file, L"");
+    return mpvFileOf(file, wideFromUtf8(text("working-directory").value_or(std::string())));
 }
 
 std::optional<LinkBreak> MpvPlayer::linkBreak() const

@@ -43,12 +43,17 @@ public:
     std::optional<Timestamp> frameDuration() override;
     // Seeks and plays; the play clock pauses it at to, over a connection of its own.
     bool playStretch(Timestamp from, Timestamp to) override;
+    // path, taken against working-directory when it is relative, as mpvs before
+    // 0.40 give it.
+    std::optional<std::wstring> videoFile() override;
 
     const std::wstring &path() const { return path_; }
 
 private:
     std::optional<jsonlines::Reply> property(const char *name);
     bool flag(const char *name, bool otherwise);
+    // A string property; nothing when it is unavailable or the player is gone.
+    std::optional<std::string> text(const char *name);
     void command(std::vector<jsonlines::Argument> words);
 
     std::wstring path_;

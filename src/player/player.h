@@ -49,6 +49,10 @@ public:
     // whose link does not change with its files has nothing to do.
     virtual void followFile() {}
 
+    // The full name of the video file it has open; nothing when it has none
+    // or does not say.
+    virtual std::optional<std::wstring> videoFile() = 0;
+
     // What tells this player from another in the Attach menu.
     virtual std::wstring identity() const = 0;
     // True for a link that a call can find broken.
