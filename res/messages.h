@@ -162,5 +162,16 @@ enum MessageId : int {
     MPassNoKeyframes,
     MKeyframesNoRate,    // Load keyframes: a list without a rate, and none given
     MKeyframesTitleFor,  // Load keyframes, with the player's video named
+    MConfigTitle,      // the settings dialog (Plugins configuration)
+    MConfigLead,
+    MConfigLimit,
+    MConfigGap,
+    MConfigRate,
+    MConfigPass,
+    MConfigPipe,
+    MConfigKeyframes,
+    MConfigOk,
+    MConfigBadValue,
+    MConfigNotStored,
     MessageCount
 };

@@ -7,13 +7,14 @@
 #include "player_link.h"
 
 #include "../editor/editor_memory.h"
+#include "../editor/lasting_settings.h"
 #include "../script/timestamp.h"
 
 #include <optional>
 
 // Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
 bool showTimingMenu(EditorMemory &memory, PlayerLink &player);
-bool showPhraseMenu(PlayerLink &player);
+bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player);
 bool showStyleMenu();
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
@@ -40,8 +41,13 @@ bool runTimingPass(EditorMemory &memory);
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
 void editPhrases(PlayerLink &player);
 void splitLine();
-void splitLineTimed(PlayerLink &player);
+// A paused player divides the line at the frame it shows, where the rate is known.
+void splitLineTimed(PlayerLink &player, const EditorMemory &memory);
 void joinNextLine();
 void moveLineUp();
 void moveLineDown();
 void extractSharedPhrases();
+
+// The settings dialog of Plugins configuration (configure.cpp): what was stored,
+// for the open editors to take; nothing when it was cancelled.
+std::optional<LastingSettings> configureSettings();

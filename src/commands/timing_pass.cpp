@@ -7,6 +7,7 @@
 #include "timing_pass_dialog.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/lasting_settings.h"
 #include "../script/dialogue_line.h"
 #include "../script/line_times.h"
 #include "../ui/help_topics.h"
@@ -117,6 +118,7 @@ bool runTimingPass(EditorMemory &memory)
     const std::optional<PassMemory> chosen = askPassSettings(memory.timingPass, haveKeyframes);
     if (!chosen) return true;
     memory.timingPass = *chosen;
+    storeTimingPass(*chosen);
 
     const ReadScript script = readScript(*scope, guard.saved().curLine);
     std::vector<PassLine> lines = script.lines;
