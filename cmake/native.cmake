@@ -38,6 +38,13 @@ add_executable(follow_property_far1 ${CMAKE_SOURCE_DIR}/tests/property/follow_pr
 target_link_libraries(follow_property_far1 PRIVATE cuewright_far1_runner)
 add_test(NAME property.follow.far1 COMMAND follow_property_far1 1 40)
 
+# The phrase editor's alignment on long, heavily rewritten rows.
+add_executable(alignment_property ${CMAKE_SOURCE_DIR}/tests/property/alignment_property.cpp)
+target_link_libraries(alignment_property PRIVATE cuewright_far1_runner)
+# Seeds 4 and 6 to 10 take every kind of rewrite; scripts/fuzz-explore runs more.
+add_test(NAME property.alignment.replaced COMMAND alignment_property 4 4)
+add_test(NAME property.alignment COMMAND alignment_property 6 10)
+
 foreach(scenario ${SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)
   add_test(NAME scenario.native.${name} COMMAND cuewright-host ${scenario})

@@ -173,5 +173,6 @@ enum MessageId : int {
     MConfigOk,
     MConfigBadValue,
     MConfigNotStored,
+    MMpvSilentPipes,     // Attach: %s: how many mpv pipes did not answer in time
     MessageCount
 };

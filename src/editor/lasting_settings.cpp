@@ -27,6 +27,13 @@ constexpr PassNames kPassNames[StepCount] = {
     {"PassStartAfter", "PassStartAfterOn"},   {"PassEndBefore", "PassEndBeforeOn"},
     {"PassEndAfter", "PassEndAfterOn"},
 };
+constexpr bool everyStepNamed()
+{
+    for (const PassNames &names : kPassNames)
+        if (!names.milliseconds || !names.on) return false;
+    return true;
+}
+static_assert(everyStepNamed(), "each step of the pass has its two stored names");
 
 // The stored number when it lies in [low, high]; else nothing.
 std::optional<long long> numberIn(const SettingsStore &store, const char *name, long long low,
@@ -141,5 +148,6 @@ void startMemory(EditorMemory &memory, const LastingSettings &s)
     memory.speedLimit = s.speedLimit;
     memory.snapGap = s.snapGap;
     memory.timingPass = s.timingPass;
-    memory.typedFrameRate = s.frameRate;
+    // Without a rate of the settings' own, a rate typed for this editor stays.
+    if (s.frameRate) memory.typedFrameRate = s.frameRate;
 }
