@@ -18,6 +18,8 @@ add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp)
 target_link_libraries(cuewright-host PRIVATE cuewright_far1_runner)
 target_compile_definitions(cuewright-host PRIVATE
   CUEWRIGHT_DEFAULT_LNG="${CMAKE_SOURCE_DIR}/res/CuewrightEng.lng")
+include(cmake/standin.cmake)
+add_cuewright_standin(cuewright-host)
 
 enable_testing()
 
@@ -30,6 +32,26 @@ if(UNIT_TESTS)
     CUEWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
+endif()
+
+# The product's mpv client against a real mpv and the simulated one, libass's
+# rendering of the frame commands' times, and the real encoders' keyframe
+# lists. Each part skips, saying why, where its programs or libraries are missing.
+file(GLOB PEER_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/peers/*.cpp)
+if(PEER_TESTS)
+  add_executable(peer_tests ${PEER_TESTS})
+  target_link_libraries(peer_tests PRIVATE cuewright_far1_runner GTest::gtest)
+  target_compile_definitions(peer_tests PRIVATE CUEWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(LIBASS QUIET IMPORTED_TARGET libass)
+  endif()
+  if(LIBASS_FOUND)
+    target_link_libraries(peer_tests PRIVATE PkgConfig::LIBASS)
+    target_compile_definitions(peer_tests PRIVATE CUEWRIGHT_LIBASS="${LIBASS_VERSION}")
+  endif()
+  add_test(NAME peers.native COMMAND peer_tests)
+  set_tests_properties(peers.native PROPERTIES TIMEOUT 300)
 endif()
 
 # The follow index against a walk, on a fixed set of seeds (scripts/fuzz-explore

@@ -174,5 +174,24 @@ enum MessageId : int {
     MConfigBadValue,
     MConfigNotStored,
     MMpvSilentPipes,     // Attach: %s: how many mpv pipes did not answer in time
+    MMakeKeyframes,  // Timing menu, appended: keyframes made from the video; then its menu and messages
+    MMakeTitle,
+    MMakeTitleFor,
+    MMakeOwnKeyFrames,
+    MMakeSceneChanges,
+    MMakeNoVideo,
+    MMakeNoTool,
+    MMakeGetTool,
+    MMakeCannotStart,
+    MMakeNotAVideo,
+    MMakeNoVideoStream,
+    MMakeNoRate,
+    MMakeFailed,
+    MMakeReadingKeyFrames,
+    MMakeFindingScenes,
+    MMakeEscStops,
+    MMakeStopped,
+    MMakeMade,
+    MMakeUnwritable,
     MessageCount
 };

@@ -36,6 +36,9 @@ void goToNextTooFast(EditorMemory &memory);
 // without a frame rate of its own goes by the player's or the one typed.
 void loadKeyframes(EditorMemory &memory, PlayerLink &player);
 bool runTimingPass(EditorMemory &memory);
+// Make keyframes from the video (make_keyframes.cpp): the player's video read
+// by FFmpeg's tools; false when its menu was cancelled.
+bool makeKeyframes(EditorMemory &memory, PlayerLink &player);
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
