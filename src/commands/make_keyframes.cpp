@@ -1,6 +1,7 @@
 // Make keyframes from the video: FFmpeg's tools read the video the player has
 // open, its own key frames (ffprobe reads the packets only: seconds for an
-// hour) or its scene changes (ffmpeg's scene filter decodes it all: minutes).
+// hour) or its scene changes (ffmpeg decodes it all, minutes: an XviD first
+// pass where its build has libxvid, else its scene filter).
 // The percent done shows while a tool runs and Esc stops it, leaving nothing
 // written. The frames become a v1 list beside the video (or beside the
 // script), loaded into this editor at once.
@@ -31,6 +32,12 @@ using platform::ProgramOutput;
 constexpr unsigned kPollMs = 100;  // between two looks at the tool and at Esc
 // How far apart two frames must be for ffmpeg's scene filter to call it a cut.
 constexpr const wchar_t *kSceneFilter = L"select='gt(scene,0.3)',showinfo";
+// XviD's first pass, as scene-change detectors run it: no B-frames, so that
+// its lines are in display order, and no key frame forced by distance.
+constexpr const wchar_t *kNoForcedKeyFrames = L"1000000";
+// A first-pass log holds a line of some 30 bytes a frame: ten hours at 60 a
+// second is a tenth of this.
+constexpr std::size_t kLargestLog = 256u << 20;
 
 enum class Ending { Finished, Stopped, NotStarted };
 
@@ -205,6 +212,65 @@ std::optional<VideoProbe> probeVideo(const std::wstring &ffprobe, const std::wst
     return probe;
 }
 
+// True when this ffmpeg has the libxvid encoder, whose first pass marks the
+// scene changes as timers' own detectors do.
+bool hasXvid(const std::wstring &ffmpeg, const HostString &title)
+{
+    ProbeReader reader;
+    const Run run =
+        runTool(ffmpeg, {L"-hide_banner", L"-encoders"}, title, std::nullopt, 0, reader);
+    return run.ending == Ending::Finished && run.exitCode == 0 &&
+           reader.out.find(" libxvid ") != std::string::npos;
+}
+
+// The scene changes by XviD's first pass, from the log it writes; nothing
+// after saying why.
+std::optional<std::vector<long long>> xvidScenes(const std::wstring &ffmpeg,
+                                                 const std::wstring &input, FrameRate rate,
+                                                 double duration, const HostString &title)
+{
+    const std::wstring log = platform::scratchFileName();
+    SceneReader reader(rate);  // the progress alone: the log names the frames
+    const Run run = runTool(ffmpeg,
+                            {L"-hide_banner",
+                             L"-nostdin",
+                             L"-nostats",
+                             L"-progress",
+                             L"pipe:1",
+                             L"-i",
+                             input,
+                             L"-map",
+                             L"0:v:0",
+                             L"-an",
+                             L"-sn",
+                             L"-dn",
+                             L"-c:v",
+                             L"libxvid",
+                             L"-pass",
+                             L"1",
+                             L"-passlogfile",
+                             log,
+                             L"-bf",
+                             L"0",
+                             L"-g",
+                             kNoForcedKeyFrames,
+                             L"-f",
+                             L"null",
+                             L"-"},
+                            title, MMakeFindingScenes, duration, reader);
+    // ffmpeg names the log after the first stream; taken in every case, so no run leaves one.
+    const std::optional<std::string> bytes =
+        platform::takeScratchFile(log + L"-0.log", kLargestLog);
+    if (!finishedWell(run, ffmpeg, L"ffmpeg", title)) return std::nullopt;
+    const KeyframeFile pass = bytes ? readKeyframeFile(*bytes) : KeyframeFile{};
+    if (pass.format != KeyframeFormat::XviD) {
+        warn(title,
+             {fillIn(msg(MMakeFailed), {hostTextOfUtf16(L"ffmpeg")}), toolText(run.lastError)});
+        return std::nullopt;
+    }
+    return pass.frames;
+}
+
 // Writes the list beside the video, else beside the script, under the name
 // Load keyframes tries first; its name, or empty.
 HostString writeList(const std::string &text, const HostString &video)
@@ -260,6 +326,11 @@ bool makeKeyframes(EditorMemory &memory, PlayerLink &player)
                                 title, MMakeReadingKeyFrames, probe->duration, reader);
         if (!finishedWell(run, *ffprobe, L"ffprobe", title)) return true;
         frames = std::move(reader.frames);
+    } else if (hasXvid(*ffmpeg, title)) {
+        std::optional<std::vector<long long>> found =
+            xvidScenes(*ffmpeg, input, *rate, probe->duration, title);
+        if (!found) return true;
+        frames = std::move(*found);
     } else {
         SceneReader reader(*rate);
         const Run run = runTool(

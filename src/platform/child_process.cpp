@@ -7,6 +7,7 @@
 #  include "platform.h"
 #else
 #  include <cerrno>
+#  include <cstdio>
 #  include <cstdlib>
 #  include <fcntl.h>
 #  include <poll.h>
@@ -218,6 +219,40 @@ std::optional<std::wstring> findProgram(std::wstring_view name, std::wstring_vie
     return std::nullopt;
 }
 
+std::wstring scratchFileName()
+{
+    static unsigned made = 0;
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD n = GetTempPathW(MAX_PATH + 1, folder);
+    std::wstring name = n > 0 && n <= MAX_PATH ? std::wstring(folder, n) : std::wstring(L".\\");
+    return name + L"cuewright-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(++made);
+}
+
+std::optional<std::string> takeScratchFile(const std::wstring &path, std::size_t limit)
+{
+    std::optional<std::string> bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        std::string read;
+        char buffer[65536];
+        DWORD got = 0;
+        bool fits = true;
+        while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+            if (read.size() + got > limit) {
+                fits = false;
+                break;
+            }
+            read.append(buffer, got);
+        }
+        CloseHandle(file);
+        if (fits) bytes = std::move(read);
+    }
+    DeleteFileW(path.c_str());
+    return bytes;
+}
+
 #else  // POSIX: the native build runs the real programs.
 
 struct ChildProcess::Handles {
@@ -405,6 +440,37 @@ std::optional<std::wstring> findProgram(std::wstring_view name, std::wstring_vie
         i = end + 1;
     }
     return std::nullopt;
+}
+
+std::wstring scratchFileName()
+{
+    static unsigned made = 0;
+    const char *folder = std::getenv("TMPDIR");
+    const std::string name = std::string(folder && *folder ? folder : "/tmp") + "/cuewright-" +
+                             std::to_string(getpid()) + "-" + std::to_string(++made);
+    return wideOfAscii(name);
+}
+
+std::optional<std::string> takeScratchFile(const std::wstring &path, std::size_t limit)
+{
+    const std::string name = utf8Of(path);
+    std::optional<std::string> bytes;
+    if (std::FILE *file = std::fopen(name.c_str(), "rb")) {
+        std::string read;
+        char buffer[65536];
+        bool fits = true;
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            if (read.size() + n > limit) {
+                fits = false;
+                break;
+            }
+            read.append(buffer, n);
+        }
+        if (fits && !std::ferror(file)) bytes = std::move(read);
+        std::fclose(file);
+    }
+    std::remove(name.c_str());
+    return bytes;
 }
 
 #endif

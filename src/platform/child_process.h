@@ -52,6 +52,14 @@ private:
 // else in the folders of PATH. Nothing when none of them has it.
 std::optional<std::wstring> findProgram(std::wstring_view name, std::wstring_view folder);
 
+// A name for a file a program writes for the plugin, in the system's folder
+// for such files, unlike any other this process asked for ("...\\cuewright-12-3").
+std::wstring scratchFileName();
+
+// The bytes of a file a program wrote (at most limit), and the file removed;
+// nothing when it cannot be read or is larger. Removed either way.
+std::optional<std::string> takeScratchFile(const std::wstring &path, std::size_t limit);
+
 // A command line that gives a program exactly these arguments as Windows'
 // C runtime splits it: each quoted when it holds a blank, a tab or a quote or
 // is empty, its quotes and the backslashes before them escaped.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using platform::commandLineOf;
@@ -57,6 +59,24 @@ TEST(ChildProcess, StopsAProgramThatRunsOn)
     child->stop();
     EXPECT_FALSE(child->read(output, 10));
     EXPECT_EQ(child->exitCode(), -1);
+}
+
+TEST(ChildProcess, TakesAScratchFileAndLeavesNone)
+{
+    const std::wstring name = platform::scratchFileName();
+    EXPECT_NE(name, platform::scratchFileName());
+    const std::string path(name.begin(), name.end());
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    std::fputs("i 2 12\n", file);
+    std::fclose(file);
+    EXPECT_FALSE(platform::takeScratchFile(name, 3));  // larger than asked: refused, and gone
+    EXPECT_FALSE(platform::takeScratchFile(name, 100));
+    file = std::fopen(path.c_str(), "wb");
+    std::fputs("i 2 12\n", file);
+    std::fclose(file);
+    EXPECT_EQ(platform::takeScratchFile(name, 100), std::optional<std::string>("i 2 12\n"));
+    EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
 }
 
 }  // namespace
