@@ -56,6 +56,19 @@ VideoFacts factsOf(Video v)
 
 const char *kLine = "Hello";
 
+// The name each video's file has, for both kinds.
+std::string fileName(Video v)
+{
+    switch (v) {
+    case Video::Film: return "film.mp4";
+    case Video::Pal: return "pal.mp4";
+    case Video::Ntsc: return "ntsc.mp4";
+    case Video::Remuxed: return "remuxed.mp4";
+    case Video::None: break;
+    }
+    return "";
+}
+
 void writeSubtitles(const std::string &file, const char *text)
 {
     std::ofstream out(file);
@@ -81,9 +94,21 @@ public:
         }
     }
 
+    // The video is given by its own name, mpv started in its folder: its path
+    // property is then relative, as mpvs before 0.40 keep it.
+    void fromItsFolder() { fromItsFolder_ = true; }
+
     // False, with why, when a real mpv cannot be had here.
     bool start(std::string &whyNot)
     {
+        std::string folder, name;  // fromItsFolder: where mpv starts, and what it is given
+        if (fromItsFolder_) {
+            const peers::Videos *v = peers::videos(whyNot);
+            if (!v) return false;
+            const std::string &file = video_ == Video::Ntsc ? v->ntsc : v->pal;
+            folder = file.substr(0, file.find_last_of('/'));
+            name = file.substr(file.find_last_of('/') + 1);
+        }
         if (peer_ == Peer::Simulated) {
             PlayerOptions o;
             o.frameDuration = factsOf(video_).perFrame;
@@ -91,6 +116,8 @@ public:
             o.embeddedSubtitles = video_ != Video::Film;  // only the film has a file's track
             o.state = video_ == Video::None ? PlayerState::Stopped : PlayerState::Paused;
             o.atEnd = StreamEnd::Pause;
+            o.video = fromItsFolder_ ? name : "/videos/" + fileName(video_);
+            o.workingDirectory = folder;
             sim_ = std::make_unique<peers::SimulatedMpv>(o);
             player_ = std::make_unique<MpvPlayer>(L"sim", sim_->connect());
             raw_ = sim_->connect();
@@ -103,16 +130,16 @@ public:
         const peers::Videos *v = peers::videos(whyNot);
         if (!v) return false;
         socket_ = peers::workFolder() + "/mpv" + std::to_string(++serial_) + ".sock";
-        std::vector<std::string> args = {"mpv",        "--no-config",      "--vo=null",
-                                         "--ao=null",  "--pause",          "--keep-open=yes",
-                                         "--really-quiet", "--input-ipc-server=" + socket_};
+        std::vector<std::string> args = {
+            "mpv",     "--no-config",     "--vo=null",      "--ao=null",
+            "--pause", "--keep-open=yes", "--really-quiet", "--input-ipc-server=" + socket_};
         switch (video_) {
         case Video::Film:
             writeSubtitles(v->subtitles, kLine);
             args.push_back("--sub-file=" + v->subtitles);
             args.push_back(v->film);
             break;
-        case Video::Pal: args.push_back(v->pal); break;
+        case Video::Pal: args.push_back(fromItsFolder_ ? name : v->pal); break;
         case Video::Ntsc: args.push_back(v->ntsc); break;
         case Video::Remuxed: args.push_back(v->remuxed); break;
         case Video::None: args.push_back("--idle=yes"); break;
@@ -128,6 +155,10 @@ public:
             dup2(null, 0);
             dup2(null, 1);
             dup2(null, 2);
+            // As a shell's cd leaves it: mpv takes its working directory from PWD.
+            if (!folder.empty() &&
+                (chdir(folder.c_str()) != 0 || setenv("PWD", folder.c_str(), 1) != 0))
+                _exit(127);
             execvp("mpv", argv.data());
             _exit(127);
         }
@@ -236,6 +267,7 @@ private:
 
     Peer peer_;
     Video video_;
+    bool fromItsFolder_ = false;
     pid_t pid_ = 0;
     std::string socket_;
     static inline int serial_ = 0;
@@ -263,10 +295,10 @@ protected:
     std::string skipped_;
 };
 
-#define OPEN_OR_SKIP(name, video)                                \
-    Mpv &name = open(video);                                     \
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;             \
-    static_cast<void>(name)
+#define OPEN_OR_SKIP(name, video)                  \
+  Mpv &name = open(video);                         \
+  if (!skipped_.empty()) GTEST_SKIP() << skipped_; \
+  static_cast<void>(name)
 
 TEST_P(MpvPeers, PausedOnAFrameReportsItsExactTime)
 {
@@ -360,9 +392,31 @@ TEST_P(MpvPeers, ARemuxedMp4sMeasuredRateIsTakenAsTheStreamsOwn)
     EXPECT_EQ(frameRateFromDuration(*perFrame), kFilm);
     const json measured = mpv.request({"get_property", "estimated-vf-fps"});
     const json container = mpv.request({"get_property", "container-fps"});
-    const double fps = measured.contains("data") ? measured["data"].get<double>()
-                                                 : container.value("data", 0.0);
+    const double fps =
+        measured.contains("data") ? measured["data"].get<double>() : container.value("data", 0.0);
     EXPECT_NEAR(fps, 23.977940, 0.00001);
+}
+
+TEST_P(MpvPeers, RightAfterALoadfileItsRateIsUnavailableForAFewRequests)
+{
+    OPEN_OR_SKIP(mpv, Video::Pal);
+    std::string whyNot;
+    const std::string file = real() ? peers::videos(whyNot)->pal : "pal.mp4";
+    EXPECT_EQ(mpv.request({"loadfile", file}).value("error", ""), "success");
+    for (int i = 0; i < mpvpeer::kRateAfterLoad; ++i)
+        EXPECT_EQ(mpv.request({"get_property", "estimated-vf-fps"}).value("error", ""),
+                  "property unavailable")
+            << i;
+    std::optional<Timestamp> perFrame;
+    for (int i = 0; i < 100 && !(perFrame = mpv.player().frameDuration()); ++i) mpv.wait(20);
+    EXPECT_EQ(perFrame, 400000);
+}
+
+TEST_P(MpvPeers, ItsFilenameIsTheFilesOwnName)
+{
+    OPEN_OR_SKIP(mpv, Video::Pal);
+    EXPECT_EQ(mpv.request({"get_property", "filename"}).value("data", ""), "pal.mp4");
+    EXPECT_EQ(mpv.player().title(), "pal.mp4");  // no title of its own: the Attach menu's name
 }
 
 TEST_P(MpvPeers, ACommandThatSucceedsCarriesNullData)
@@ -483,6 +537,23 @@ TEST_P(MpvPeers, TheLinkIsLostWhenMpvStopsOrQuits)
     jsonlines::Client closed(*killed, player::kMpvAnswerBoundMs);
     EXPECT_FALSE(closed.request({std::string("get_property"), std::string("pause")}));
     EXPECT_EQ(closed.lost(), jsonlines::Lost::Closed);
+}
+
+TEST_P(MpvPeers, TheVideoFileIsItsPathTakenFromItsWorkingDirectory)
+{
+    mpv_ = std::make_unique<Mpv>(GetParam(), Video::Pal);
+    mpv_->fromItsFolder();
+    std::string whyNot;
+    if (!mpv_->start(whyNot)) GTEST_SKIP() << whyNot;
+    const std::string &pal = peers::videos(whyNot)->pal;
+    EXPECT_EQ(mpv_->player().videoFile(),
+              std::optional<std::wstring>(std::wstring(pal.begin(), pal.end())));
+}
+
+TEST_P(MpvPeers, IdleItNamesNoVideoFile)
+{
+    OPEN_OR_SKIP(mpv, Video::None);
+    EXPECT_FALSE(mpv.player().videoFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MpvPeers, testing::Values(Peer::Real, Peer::Simulated),
