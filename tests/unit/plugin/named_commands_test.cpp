@@ -147,6 +147,81 @@ TEST(NamedCommands, EachIsCalledByTheEveryNameScenario)
     EXPECT_EQ(called, codeNames());
 }
 
+// The menus' hot keys are what a FAR 1.70 keystroke macro presses: once
+// released they stay. The English keys after F11 and Cuewright's, as 1.1.0's
+// menus and the next commands' first ones have them.
+TEST(NamedCommands, KeepTheirEnglishMenuKeys)
+{
+    const std::map<std::string, std::string> released = {
+        {"Menu", ""},
+        {"Attach", "A"},
+        {"Pause", "P"},
+        {"SeekMenu", "S"},
+        {"PlayMenu", "L"},
+        {"PhraseMenu", "H"},
+        {"Style", "Y"},
+        {"TimingMenu", "T"},
+        {"SetEndNext", "G"},
+        {"SetEndStartNext", "R"},
+        {"SeekStart", "S S"},
+        {"SeekEnd", "S E"},
+        {"FrameBack", "S B"},
+        {"FrameForward", "S F"},
+        {"SeekTime", "S T"},
+        {"PrevKeyframe", "S P"},
+        {"NextKeyframe", "S N"},
+        {"PlayLine", "L L"},
+        {"PlayBefore", "L B"},
+        {"PlayAfter", "L A"},
+        {"PlayFromStart", "L S"},
+        {"PlayToEnd", "L E"},
+        {"PlayLead", "L T"},
+        {"Speed50", "L 0"},
+        {"Speed75", "L 7"},
+        {"Speed100", "L 1"},
+        {"Speed150", "L 5"},
+        {"Speed200", "L 2"},
+        {"FrameRate", "L F"},
+        {"EditPhrases", "H E"},
+        {"SplitTimed", "H T"},
+        {"Split", "H S"},
+        {"Join", "H J"},
+        {"ExtractShared", "H X"},
+        {"MoveUp", "H U"},
+        {"MoveDown", "H D"},
+        {"SetStart", "T S"},
+        {"SetEnd", "T E"},
+        {"Shift", "T H"},
+        {"Duration", "T D"},
+        {"SyncTwoLines", "T Y"},
+        {"SnapToNext", "T N"},
+        {"NextOverlap", "T O"},
+        {"ReadingSpeed", "T R"},
+        {"NextTooFast", "T F"},
+        {"RepeatShift", "T L"},
+        {"StartFrameEarlier", "T A"},
+        {"StartFrameLater", "T T"},
+        {"EndFrameEarlier", "T I"},
+        {"EndFrameLater", "T M"},
+        {"SnapFrames", "T P"},
+        {"LoadKeyframes", "T K"},
+        {"TimingPass", "T G"},
+        {"MakeKeyframes", "T V"},
+        {"SnapToScene", "T C"},
+        {"StartAtCutBefore", "T B"},
+        {"EndAtCutAfter", "T U"},
+    };
+    const std::vector<std::string> messages = messagesOf("CuewrightEng.lng");
+    ASSERT_EQ(messages.size(), static_cast<std::size_t>(MessageCount));
+    for (const NamedCommand &command : namedCommands()) {
+        const auto found = released.find(command.name);
+        ASSERT_NE(found, released.end()) << command.name << ": add its keys once released";
+        const std::string keys = keysOf(command, messages);
+        EXPECT_EQ(keys, "F11 C" + (found->second.empty() ? "" : " " + found->second))
+            << command.name;
+    }
+}
+
 // As FAR writes a key: Ctrl, Alt, Shift in that order, then the key's own name;
 // at least one modifier, so that no map takes a key that types.
 bool writtenAsFarWrites(const std::string &key)
