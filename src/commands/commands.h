@@ -31,9 +31,13 @@ void showReadingSpeed(EditorMemory &memory);
 void goToNextTooFast(EditorMemory &memory);
 
 // Keyframes and the timing pass (load_keyframes.cpp, timing_pass.cpp). A list
-// without a frame rate of its own goes by the player's or the one typed.
+// without a frame rate of its own goes by the player's or the one typed; so do
+// the pass's values in frames.
 void loadKeyframes(EditorMemory &memory, const PlayerLink &player);
-bool runTimingPass(EditorMemory &memory);
+bool runTimingPass(EditorMemory &memory, const PlayerLink &player);
+// Sort by start time (sort_by_start.cpp): the dialogue lines of a scope in
+// time order, each with the lines above it that are no dialogue.
+bool sortByStartTime();
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.

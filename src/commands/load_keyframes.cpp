@@ -83,6 +83,7 @@ void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
     if (cuts.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
 
     memory.keyframes.cuts = std::move(cuts);
+    memory.keyframes.rate = rate;
     const HostString count = ascii<HostChar>(std::to_string(memory.keyframes.cuts.size()));
     ui::showMessage(
         ui::MessageKind::Info, msg(MKeyframesTitle),

@@ -79,7 +79,9 @@ const Entry kTimingMenu[] = {
          return true;
      }},
     // A cancelled scope menu shows this menu again, as Shift's does.
-    {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
+    {MTimingPass, [](Timing &c) { return runTimingPass(c.memory, c.player); }},
+    // A cancelled scope menu shows this menu again.
+    {MSortByStart, [](Timing &) { return sortByStartTime(); }},
 };
 
 }  // namespace

@@ -26,10 +26,12 @@ inline constexpr const char *Play = "Play";
 inline constexpr const char *PlayLead = "PlayLead";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
+inline constexpr const char *SortByStart = "SortByStart";
 
 inline constexpr const char *all[] = {
     Reference,    Attach,       Seek,        Timing,      Shift,        Duration,
     SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
     NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
-    SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass};
+    SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass,
+    SortByStart};
 }  // namespace help

@@ -33,6 +33,7 @@ struct MenuItem {
 
 struct MenuSetup {
     const HostChar *title = nullptr;
+    const HostChar *bottom = nullptr;  // a line in the lower frame: which keys do what
     const char *helpTopic = nullptr;
     // A menu whose items show states (checked, disabled) rather than a list
     // with one current item; a host may draw the two kinds with other records.
@@ -73,9 +74,11 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup);
 
 // Dialogs. Coordinates are inside the dialog's frame, as the host counts them.
 struct DialogItem {
-    enum class Type { Text, Edit, FixedEdit, Button, CheckBox };
+    // DoubleBox: the frame FAR draws round its own dialogs, its text the title.
+    enum class Type { Text, Edit, FixedEdit, Button, CheckBox, DoubleBox };
     Type type = Type::Text;
     int x1 = 0, y1 = 0, x2 = 0;
+    int y2 = 0;  // a box's bottom row; other items take one row, y1's
     HostString text;             // shown when the dialog opens; after it, what the user left
     const char *mask = nullptr;  // a FixedEdit's input mask
     bool focus = false;

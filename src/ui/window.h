@@ -31,6 +31,8 @@ enum class Window {
     KeyframesBox,
     PassScopeMenu,
     PassDialog,
+    PassPreviewMenu,
+    SortScopeMenu,
 };
 
 }  // namespace ui
