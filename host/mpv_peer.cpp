@@ -18,7 +18,10 @@ using json = nlohmann::json;
 
 constexpr double kUnitsPerSecond = 1e7;
 constexpr double kFramesPerSecond = 25.0;
-constexpr std::size_t kEventPiece = 5;  // bytes per piece while sending events
+constexpr std::size_t kEventPiece = 5;
+// Without video=, a file in its working directory, named as mpv was given it.
+constexpr const char *kDefaultVideo = "video.mkv";
+constexpr const char *kDefaultDirectory = "C:\\Videos";  // bytes per piece while sending events
 
 std::string seconds(std::int64_t units)
 {
@@ -49,15 +52,21 @@ std::string getProperty(const std::string &name, std::int64_t id, const PlayerOp
         std::snprintf(text, sizeof text, "%.6f", s.rate);
         return ok(id, text);
     }
+    // Its working directory is known with no file open too.
+    const std::string directory =
+        options.workingDirectory.empty() ? kDefaultDirectory : options.workingDirectory;
+    if (name == "working-directory") return ok(id, json(directory).dump());
+    const std::string video = options.video.empty() ? kDefaultVideo : options.video;
     const bool known = name == "time-pos" || name == "playback-time" || name == "eof-reached" ||
-                       name == "media-title" || name == "filename" || name == "estimated-vf-fps" ||
-                       name == "container-fps";
+                       name == "media-title" || name == "filename" || name == "path" ||
+                       name == "estimated-vf-fps" || name == "container-fps";
     if (!known) return reply(id, "property not found");
     if (idle) return reply(id, "property unavailable");
     if (name == "time-pos" || name == "playback-time") return ok(id, seconds(s.position));
     if (name == "eof-reached") return ok(id, "false");
     if (name == "media-title") return ok(id, json(options.title).dump());
-    if (name == "filename") return ok(id, "\"video.mkv\"");
+    if (name == "path") return ok(id, json(video).dump());
+    if (name == "filename") return ok(id, json(video.substr(video.find_last_of("/\\") + 1)).dump());
     // frame=T gives the video's rate; without it, the stand-in's own 25.
     if (!options.frameDuration) return ok(id, "25.000000");
     char fps[32];

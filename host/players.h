@@ -52,6 +52,12 @@ struct PlayerOptions {
     // Seek preview on: for each file the process also registers a graph for
     // the preview, with no audio renderer, before its main one.
     bool preview = false;
+    // The video file it has open (UTF-8), as its graph's source filter or mpv's
+    // path property names it; empty: the graph has no source filter, and mpv
+    // names a file of its own in its working directory.
+    std::string video;
+    // kind=mpv: its working directory, where a relative path is taken from.
+    std::string workingDirectory;
 };
 
 // A player's playback as its clock moves it: both builds' players share it.

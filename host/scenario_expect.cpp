@@ -422,7 +422,7 @@ void ScenarioRunner::expectInput(const ScenarioCommand &c)
         else if (t.key == "history")
             sameText("history", stringValue(t), input.history);
         else if (t.key == "text")
-            sameText("text", stringValue(t), input.source);
+            sameText("text", withEditorFolder(stringValue(t)), input.source);
         else if (t.key == "help") {
             std::string wanted = stringValue(t);
             // FAR 3 finds a bare topic in the help of the plugin whose GUID the box

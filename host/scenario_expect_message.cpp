@@ -32,13 +32,7 @@ void ScenarioRunner::expectMessage(const ScenarioCommand &c)
     const std::vector<MessageRecord> &boxes = host_.messageBoxes;
     // expect message #M|"TEXT" [title=#M|"TEXT"]
     wantArgs(c, 1, 2);
-    std::string body = textOrMessage(c.args[0]);
-    // {dir}: the folder of the editor's file, as the plugin was told its name.
-    if (const std::size_t at = body.find("{dir}"); at != std::string::npos) {
-        const std::string &name = editor().fileName;
-        const std::size_t folder = name.find_last_of("/\\");
-        body.replace(at, 5, folder == std::string::npos ? "" : name.substr(0, folder + 1));
-    }
+    const std::string body = withEditorFolder(textOrMessage(c.args[0]));
     std::optional<std::string> title;
     if (c.args.size() == 2) {
         if (c.args[1].key != "title") throw ScenarioError("unknown option `" + c.args[1].key + "`");

@@ -205,6 +205,24 @@ void ScenarioRunner::sceneBehind(const ScenarioCommand &c)
     if (!macro && started_ && !exited_ && !far3()) host_.draw(ed);
 }
 
+std::string ScenarioRunner::scenarioPath(const std::string &relative) const
+{
+    const std::filesystem::path path = std::filesystem::path(relative);
+    if (path.is_absolute()) return relative;
+    // As `file` names the editor's file, so that {dir} stands for the same folder.
+    return std::filesystem::absolute(std::filesystem::path(scenarioDir()) / path).string();
+}
+
+std::string ScenarioRunner::withEditorFolder(std::string text)
+{
+    const std::string &name = editor().fileName;
+    const std::size_t folder = name.find_last_of("/\\");
+    const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
+    for (std::size_t at = 0; (at = text.find("{dir}", at)) != std::string::npos; at += dir.size())
+        text.replace(at, 5, dir);
+    return text;
+}
+
 void ScenarioRunner::sceneFile(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 1);
@@ -559,6 +577,10 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
                 throw ScenarioError("expected mpc, mpc-hc, mpc-be or mpv, not `" + t.text + "`");
         } else if (t.key == "pipe") {
             options.pipe = stringValue(t);
+        } else if (t.key == "video") {
+            options.video = stringValue(t);
+        } else if (t.key == "workdir") {
+            options.workingDirectory = scenarioPath(stringValue(t));
         } else if (t.key == "subs" && t.text == "embedded") {
             options.embeddedSubtitles = true;
         } else if (t.key == "access" && t.text == "denied") {
@@ -627,6 +649,12 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
                options.pipe != PlayerOptions{}.pipe) {
         throw ScenarioError("fault=, pipe=, subs= and access= are for kind=mpv");
     }
+    // A video is named from the scenario's folder, as `file` names a script;
+    // mpv with a working directory keeps the name as it was given it.
+    if (!options.video.empty() && (!options.mpv || options.workingDirectory.empty()))
+        options.video = scenarioPath(options.video);
+    if (!options.mpv && !options.workingDirectory.empty())
+        throw ScenarioError("workdir= is for kind=mpv");
     if (kind || addressDigits)
         applyPlayerKind(options, kind.value_or(PlayerKind::Classic), addressDigits.value_or(8));
     if (className) options.className = *className;

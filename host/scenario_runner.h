@@ -130,6 +130,11 @@ private:
     // A quoted token's own text, or the message #N an unquoted one names.
     const std::string &textOrMessage(const Token &token);
     std::string scenarioDir() const;
+    // A path the scenario gives, made absolute from the scenario's folder.
+    std::string scenarioPath(const std::string &relative) const;
+    // text with each {dir} made the folder of the current editor's file, as
+    // the plugin was told its name, with its last separator.
+    std::string withEditorFolder(std::string text);
     static std::string readFile(const std::filesystem::path &path);
 
     const Scenario &scenario_;

@@ -3,7 +3,7 @@
 #pragma once
 
 enum MessageId : int {
-    MTitle,             // main menu title
+    MTitle,  // main menu title
     MAttach,
     MPause,
     MSeek,
@@ -11,12 +11,12 @@ enum MessageId : int {
     MStyle,
     MTiming,
     MAttachTitle,
-    MNoPlayer,          // Attach menu: detach / no player
+    MNoPlayer,  // Attach menu: detach / no player
     MSeekTitle,
     MSeekStart,
     MSeekEnd,
-    MFrameBack,         // player command 892
-    MFrameForward,      // player command 891
+    MFrameBack,     // player command 892
+    MFrameForward,  // player command 891
     MSeekTyped,
     MSeekInputTitle,
     MSeekInputPrompt,
@@ -39,27 +39,27 @@ enum MessageId : int {
     MShiftBlock,
     MShiftFromCursor,
     MShiftFile,
-    MReserved36,        // kept so the numbers stay those of earlier language files
+    MReserved36,  // kept so the numbers stay those of earlier language files
     MReserved37,
-    MShiftBy,           // time dialog labels
+    MShiftBy,  // time dialog labels
     MChangeBy,
     MStartTime,
     MEndTime,
     MDurationTime,
     MReserved43,
     MReserved44,
-    MPlayerNoPosition,  // a command needs the player's position and gets none
-    MPlayerUnreachable, // a chosen player's graph cannot be reached: two lines
+    MPlayerNoPosition,   // a command needs the player's position and gets none
+    MPlayerUnreachable,  // a chosen player's graph cannot be reached: two lines
     MPlayerNotAttached,
-    MErrorTitle,        // the title of a box that says why a command did nothing
-    MEndBeforeStart,    // Duration on a line whose end is before its start
-    MSyncTwoLines,   // Timing menu, appended: the timing tools
+    MErrorTitle,      // the title of a box that says why a command did nothing
+    MEndBeforeStart,  // Duration on a line whose end is before its start
+    MSyncTwoLines,    // Timing menu, appended: the timing tools
     MSnapToNext,
     MNextOverlap,
     MReadingSpeed,
     MNextTooFast,
     MRepeatShift,
-    MSyncTitle,      // Sync by two lines
+    MSyncTitle,  // Sync by two lines
     MSyncFirstTitle,
     MSyncSecondTitle,
     MSyncPrompt,
@@ -70,13 +70,13 @@ enum MessageId : int {
     MSyncSameStart,
     MSyncReversed,
     MSyncStartAgain,
-    MSnapTitle,      // Snap end to next line
+    MSnapTitle,  // Snap end to next line
     MSnapPrompt,
     MNoNextLine,
     MSnapBeforeStart,
-    MOverlapTitle,   // Next overlap
+    MOverlapTitle,  // Next overlap
     MNoOverlap,
-    MSpeedTitle,     // Reading speed; %s stands for a figure
+    MSpeedTitle,  // Reading speed; %s stands for a figure
     MSpeedPrompt,
     MSpeedCharacters,
     MSpeedDuration,
@@ -84,27 +84,27 @@ enum MessageId : int {
     MSpeedNoTime,
     MSpeedShortest,
     MSpeedOverLimit,
-    MTooFastTitle,   // Next line too fast
+    MTooFastTitle,  // Next line too fast
     MNoFastLine,
-    MNotATime,       // Entries that do not read
+    MNotATime,  // Entries that do not read
     MNotANumber,
-    MOriginal,          // time dialog buttons: back to no change, take the player's position
+    MOriginal,  // time dialog buttons: back to no change, take the player's position
     MCurrent,
-    MMpvPipeItem,   // Attach menu, appended: mpv by the name of its pipe
+    MMpvPipeItem,  // Attach menu, appended: mpv by the name of its pipe
     MMpvPipeTitle,
     MMpvPipePrompt,
     MMpvBadName,
     MMpvNameRule,
     MMpvNoPipe,
     MMpvStartHint,
-    MMpvNoAnswer,   // the pipe broke under a command: one line, then the pipe's name
+    MMpvNoAnswer,  // the pipe broke under a command: one line, then the pipe's name
     MMpvClosed,
     MMpvUnreadable,
-    MMpvReloadRefused,   // F2 with mpv: two lines
+    MMpvReloadRefused,  // F2 with mpv: two lines
     MMpvReloadFileOnly,
-    MMpvPipeRefused,    // the pipe is there, but its server refuses FAR: two lines and the name
+    MMpvPipeRefused,  // the pipe is there, but its server refuses FAR: two lines and the name
     MMpvSameUser,
-    MStartFrameEarlier, // Timing menu, appended: the frame commands; then their boxes
+    MStartFrameEarlier,  // Timing menu, appended: the frame commands; then their boxes
     MStartFrameLater,
     MEndFrameEarlier,
     MEndFrameLater,
@@ -113,9 +113,9 @@ enum MessageId : int {
     MFrameRateTitle,
     MFrameRatePrompt,
     MNotAFrameRate,
-    MFrameRateFromPlayer, // %s: the rate
-    MPlay,              // main menu, after Seek
-    MPlayTitle,         // Play menu
+    MFrameRateFromPlayer,  // %s: the rate
+    MPlay,                 // main menu, after Seek
+    MPlayTitle,            // Play menu
     MPlayLine,
     MPlayBefore,
     MPlayAfter,
@@ -131,13 +131,13 @@ enum MessageId : int {
     MLeadTitle,
     MLeadPrompt,
     MNotALead,
-    MRateRefused,       // %s: the speed asked, then the one kept
+    MRateRefused,  // %s: the speed asked, then the one kept
     MNoPlayerAttached,
     MPlayerNotAnswering,
     MPlayerClosedFile,
-    MLoadKeyframes,     // Timing menu, appended: keyframes and the timing pass
+    MLoadKeyframes,  // Timing menu, appended: keyframes and the timing pass
     MTimingPass,
-    MKeyframesTitle,    // Load keyframes
+    MKeyframesTitle,  // Load keyframes
     MKeyframesPrompt,
     MKeyframesUnreadable,
     MKeyframesUnknown,
@@ -146,7 +146,7 @@ enum MessageId : int {
     MKeyframesKept,
     MKeyframesLoaded,
     MKeyframesBadRate,
-    MPassTitle,         // Timing pass: its scope menu, then its dialog
+    MPassTitle,  // Timing pass: its scope menu, then its dialog
     MPassScopeTitle,
     MPassSteps,
     MPassLeadIn,
@@ -160,7 +160,8 @@ enum MessageId : int {
     MPassCancel,
     MPassNotMs,
     MPassNoKeyframes,
-    MKeyframesNoRate,   // Load keyframes: a list without a rate, and none given
+    MKeyframesNoRate,    // Load keyframes: a list without a rate, and none given
+    MKeyframesTitleFor,  // Load keyframes, with the player's video named
     MPassCloseOverlap,  // Timing pass, appended: the closing steps, units, styles
     MPassBias,
     MPassMinGap,

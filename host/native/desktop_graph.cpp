@@ -2,6 +2,8 @@
 // Release fails the way a proxy of a dead server does, leaving outs untouched.
 #include "desktop_graph.h"
 
+#include "desktop_filters.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -37,6 +39,7 @@ const char *interfaceName(REFIID riid)
     if (riid == IID_IMediaSeeking) return "IMediaSeeking";
     if (riid == IID_IBasicVideo) return "IBasicVideo";
     if (riid == IID_IBasicAudio) return "IBasicAudio";
+    if (riid == IID_IFilterGraph) return "IFilterGraph";
     return "another interface";
 }
 
@@ -81,6 +84,8 @@ HRESULT Graph::answer(REFIID riid, void **object)
         *object = static_cast<IBasicVideo *>(this);
     } else if (riid == IID_IBasicAudio) {
         *object = static_cast<IBasicAudio *>(this);
+    } else if (riid == IID_IFilterGraph) {
+        *object = static_cast<IFilterGraph *>(this);
     } else {
         return E_NOINTERFACE;
     }
@@ -209,6 +214,16 @@ HRESULT Graph::get_Volume(LONG *volume)
     if (!volume) return E_POINTER;
     if (!audio_) return E_NOTIMPL;  // no audio renderer: a seek preview's graph
     *volume = 0;
+    return S_OK;
+}
+
+HRESULT Graph::EnumFilters(IEnumFilters **enumerator)
+{
+    const GraphCall scope;
+    note("EnumFilters");
+    if (!live()) return RPC_E_DISCONNECTED;
+    if (!enumerator) return E_POINTER;
+    *enumerator = enumerateFilters(player_);
     return S_OK;
 }
 

@@ -9,7 +9,8 @@ namespace sim {
 class Graph final : public IMediaControl,
                     public IMediaSeeking,
                     public IBasicVideo,
-                    public IBasicAudio {
+                    public IBasicAudio,
+                    public IFilterGraph {
 public:
     // Starts with one reference, the caller's.
     // audio: it has an audio renderer, as a main graph does and a preview's does not.
@@ -32,6 +33,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_AvgTimePerFrame(REFTIME *perFrame) override;
     HRESULT STDMETHODCALLTYPE get_Volume(LONG *volume) override;
+    HRESULT STDMETHODCALLTYPE EnumFilters(IEnumFilters **enumerator) override;
 
     // The player closed the file: every call fails from now on.
     void disconnect() { connected_ = false; }

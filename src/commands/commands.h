@@ -4,27 +4,28 @@
 // the menus above it, and false when cancelled, which shows its menu again.
 #pragma once
 
+#include "player_link.h"
+
 #include "../editor/editor_memory.h"
-#include "../player/player_link.h"
 #include "../script/timestamp.h"
 
 #include <optional>
 
 // Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
-bool showTimingMenu(EditorMemory &memory, const PlayerLink &player);
-bool showPhraseMenu(const PlayerLink &player);
+bool showTimingMenu(EditorMemory &memory, PlayerLink &player);
+bool showPhraseMenu(PlayerLink &player);
 bool showStyleMenu();
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
 // amount; with an amount given it shows the scope menu and walks without the dialog.
-bool shiftTimes(EditorMemory &memory, const PlayerLink &player,
+bool shiftTimes(EditorMemory &memory, PlayerLink &player,
                 std::optional<Timestamp> amount = std::nullopt);
-bool repeatLastShift(EditorMemory &memory, const PlayerLink &player);
-void changeDuration(const PlayerLink &player);
+bool repeatLastShift(EditorMemory &memory, PlayerLink &player);
+void changeDuration(PlayerLink &player);
 
 // The timing tools (sync_two_lines.cpp, snap_to_next.cpp, next_overlap.cpp,
 // reading_speed.cpp, next_too_fast.cpp).
-bool syncByTwoLines(EditorMemory &memory, const PlayerLink &player);
+bool syncByTwoLines(EditorMemory &memory, PlayerLink &player);
 void snapToNextLine(EditorMemory &memory);
 void goToNextOverlap();
 void showReadingSpeed(EditorMemory &memory);
@@ -33,17 +34,17 @@ void goToNextTooFast(EditorMemory &memory);
 // Keyframes and the timing pass (load_keyframes.cpp, timing_pass.cpp). A list
 // without a frame rate of its own goes by the player's or the one typed; so do
 // the pass's values in frames.
-void loadKeyframes(EditorMemory &memory, const PlayerLink &player);
-bool runTimingPass(EditorMemory &memory, const PlayerLink &player);
+void loadKeyframes(EditorMemory &memory, PlayerLink &player);
+bool runTimingPass(EditorMemory &memory, PlayerLink &player);
 // Sort by start time (sort_by_start.cpp): the dialogue lines of a scope in
 // time order, each with the lines above it that are no dialogue.
 bool sortByStartTime();
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
-void editPhrases(const PlayerLink &player);
+void editPhrases(PlayerLink &player);
 void splitLine();
-void splitLineTimed(const PlayerLink &player);
+void splitLineTimed(PlayerLink &player);
 void joinNextLine();
 void moveLineUp();
 void moveLineDown();

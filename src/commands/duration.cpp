@@ -8,7 +8,7 @@
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
-void changeDuration(const PlayerLink &player)
+void changeDuration(PlayerLink &player)
 {
     // Nothing here moves the cursor, so no position is saved or restored.
     const auto [start, end] = readTimes(currentEditor.getLine().view());

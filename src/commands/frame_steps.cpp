@@ -2,13 +2,13 @@
 // only once the command has a time to move.
 #include "frame_steps.h"
 
+#include "frame_rate.h"
 #include "retime_line.h"
 #include "scope_menu.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/dialogue_writer.h"
 #include "../editor/position_guard.h"
-#include "../player/frame_rate.h"
 #include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/frames.h"
@@ -31,7 +31,7 @@ Timestamp readField(TimeField field, HostText line)
 
 }  // namespace
 
-bool stepFrameTime(EditorMemory &memory, const PlayerLink &player, TimeField field, int steps)
+bool stepFrameTime(EditorMemory &memory, PlayerLink &player, TimeField field, int steps)
 {
     if (readField(field, currentEditor.getLine().view()) < 0) return true;
     const std::optional<FrameRate> rate = frameRateFor(player, memory);
@@ -47,7 +47,7 @@ bool stepFrameTime(EditorMemory &memory, const PlayerLink &player, TimeField fie
     return true;
 }
 
-bool snapToFrames(EditorMemory &memory, const PlayerLink &player)
+bool snapToFrames(EditorMemory &memory, PlayerLink &player)
 {
     PositionGuard guard;
     const auto [start, end] = readTimes(currentEditor.getLine().view());

@@ -1,12 +1,14 @@
 // Load keyframes: reads a keyframe list into this editor, its frames put on
-// the times the script writes for them. A file that is no list, or an empty
-// one, is refused by name and the list loaded before stays.
+// the times the script writes for them. The box offers the list found where
+// timers keep it, beside the player's video or the script. A file that is no
+// list, or an empty one, is refused by name and the list loaded before stays.
 #include "commands.h"
+#include "frame_rate.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
-#include "../player/frame_rate.h"
+#include "../platform/system_text.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
 #include "../script/keyframe_paths.h"
@@ -46,13 +48,40 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
     return cuts;
 }
 
+// The box's first offer: the list loaded last while the player has the same
+// video open, else the first of the names tried that exists, else the
+// script's own name for a list.
+HostString firstOffer(const KeyframeMemory &memory, const HostString &video,
+                      const HostString &script)
+{
+    if (!memory.list.empty() && memory.video == video && hostFileExists(memory.list))
+        return memory.list;
+    for (const HostString &name : keyframeListCandidates(HostText(video), HostText(script)))
+        if (hostFileExists(name)) return name;
+    return keyframeListFor(HostText(script));
+}
+
 }  // namespace
 
-void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
+HostString playerVideo(PlayerLink &player)
+{
+    const std::optional<std::wstring> file = player.videoFile();
+    return file ? hostFileNameOfUtf16(*file) : HostString();
+}
+
+HostString titleFor(MessageId plain, MessageId named, const HostString &video)
+{
+    if (video.empty()) return msg(plain);
+    return fillIn(msg(named), {fileNameOf(HostText(video))});
+}
+
+void loadKeyframes(EditorMemory &memory, PlayerLink &player)
 {
     const HostString script = currentEditor.fileName();
-    const HostString prefill = keyframeListFor(HostText(script));
-    const std::optional<HostString> typed = ui::inputBox({.title = msg(MKeyframesTitle),
+    const HostString video = playerVideo(player);
+    const HostString prefill = firstOffer(memory.keyframes, video, script);
+    const HostString title = titleFor(MKeyframesTitle, MKeyframesTitleFor, video);
+    const std::optional<HostString> typed = ui::inputBox({.title = title.c_str(),
                                                           .prompt = msg(MKeyframesPrompt),
                                                           .history = kKeyframesHistory,
                                                           .helpTopic = help::Keyframes,
@@ -84,6 +113,8 @@ void loadKeyframes(EditorMemory &memory, const PlayerLink &player)
 
     memory.keyframes.cuts = std::move(cuts);
     memory.keyframes.rate = rate;
+    memory.keyframes.list = path;
+    memory.keyframes.video = video;
     const HostString count = ascii<HostChar>(std::to_string(memory.keyframes.cuts.size()));
     ui::showMessage(
         ui::MessageKind::Info, msg(MKeyframesTitle),

@@ -16,7 +16,7 @@ namespace {
 // out, if it is still attached then.
 class ResumeGuard {
 public:
-    ResumeGuard(const PlayerLink &player, bool wasRunning)
+    ResumeGuard(PlayerLink &player, bool wasRunning)
         : player_(player), wasRunning_(wasRunning)
     {
     }
@@ -28,7 +28,7 @@ public:
     ResumeGuard &operator=(const ResumeGuard &) = delete;
 
 private:
-    const PlayerLink &player_;
+    PlayerLink &player_;
     bool wasRunning_;
 };
 
@@ -53,7 +53,7 @@ std::vector<ui::DialogItem> makeRowItems(const std::vector<PhraseRow<HostChar>> 
 
 }  // namespace
 
-void editPhrases(const PlayerLink &player)
+void editPhrases(PlayerLink &player)
 {
     const bool wasRunning = player.isRunning();
     player.pause();

@@ -6,18 +6,18 @@
 
 namespace {
 
-using Entry = ui::MenuEntry<const PlayerLink>;
+using Entry = ui::MenuEntry<PlayerLink>;
 
 // Each operation is done once chosen, whatever it found to do.
 template <void (*command)()>
-bool done(const PlayerLink &)
+bool done(PlayerLink &)
 {
     command();
     return true;
 }
 
-template <void (*command)(const PlayerLink &)>
-bool doneWithPlayer(const PlayerLink &player)
+template <void (*command)(PlayerLink &)>
+bool doneWithPlayer(PlayerLink &player)
 {
     command(player);
     return true;
@@ -35,8 +35,8 @@ const Entry kPhraseMenu[] = {
 
 }  // namespace
 
-bool showPhraseMenu(const PlayerLink &player)
+bool showPhraseMenu(PlayerLink &player)
 {
-    return ui::runMenu<const PlayerLink>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
+    return ui::runMenu<PlayerLink>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
                                          kPhraseMenu, player);
 }

@@ -2,10 +2,11 @@
 // and paused at its end by the play clock; the player's speed; the frame
 // rate of the frame commands. The editor stays usable while a stretch plays.
 #include "play_menu.h"
+
+#include "frame_rate.h"
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
-#include "../player/frame_rate.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
@@ -19,7 +20,7 @@ namespace {
 // What the menu's commands need.
 struct Play {
     EditorMemory &memory;
-    const PlayerLink &player;
+    PlayerLink &player;
 };
 
 using Entry = ui::MenuEntry<Play>;
@@ -65,12 +66,14 @@ bool play(Play &c)
         warn(MEndBeforeStart);
         return true;
     }
+    // A link that was just dropped is said by its own notice, once.
     if (!c.player.attached()) {
-        warn(MNoPlayerAttached);
+        if (!c.player.justDropped()) warn(MNoPlayerAttached);
         return true;
     }
     const Span span = spanOf(stretch, start, end, c.memory.playLead() * kMillisecond);
-    if (!c.player.playStretch(span.from, span.to)) warn(MPlayerNotAnswering);
+    if (!c.player.playStretch(span.from, span.to) && !c.player.justDropped())
+        warn(MPlayerNotAnswering);
     return true;
 }
 
@@ -109,14 +112,15 @@ constexpr double kRate = hundredths / 100.0;
 template <int hundredths>
 bool setRate(Play &c)
 {
+    // A link that was just dropped is said by its own notice, once.
     if (!c.player.attached()) {
-        warn(MNoPlayerAttached);
+        if (!c.player.justDropped()) warn(MNoPlayerAttached);
         return true;
     }
     if (c.player.setRate(kRate<hundredths>)) return true;
     const std::optional<double> kept = c.player.rate();
     if (!kept) {
-        warn(MPlayerNotAnswering);
+        if (!c.player.justDropped()) warn(MPlayerNotAnswering);
         return true;
     }
     ui::showMessage(ui::MessageKind::Warning, msg(MPlayTitle),
@@ -166,7 +170,7 @@ const Entry kPlayMenu[] = {
 
 }  // namespace
 
-bool showPlayMenu(EditorMemory &memory, const PlayerLink &player)
+bool showPlayMenu(EditorMemory &memory, PlayerLink &player)
 {
     Play play{memory, player};
     return ui::runMenu<Play>(MPlayTitle, help::Play, ui::Window::PlayMenu, kPlayMenu, play);

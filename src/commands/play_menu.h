@@ -1,7 +1,8 @@
 // The Play menu: the player's speed, and the frame rate of the frame commands.
 #pragma once
 
-#include "../editor/editor_memory.h"
-#include "../player/player_link.h"
+#include "player_link.h"
 
-bool showPlayMenu(EditorMemory &memory, const PlayerLink &player);
+#include "../editor/editor_memory.h"
+
+bool showPlayMenu(EditorMemory &memory, PlayerLink &player);

@@ -2,7 +2,7 @@
 // amount, without the dialog.
 #include "commands.h"
 
-bool repeatLastShift(EditorMemory &memory, const PlayerLink &player)
+bool repeatLastShift(EditorMemory &memory, PlayerLink &player)
 {
     return memory.lastShift && shiftTimes(memory, player, memory.lastShift);
 }

@@ -32,7 +32,7 @@ struct TimedLine {
 
 }  // namespace
 
-bool shiftTimes(EditorMemory &memory, const PlayerLink &player, std::optional<Timestamp> amount)
+bool shiftTimes(EditorMemory &memory, PlayerLink &player, std::optional<Timestamp> amount)
 {
     PositionGuard guard;
     // The cursor line's times; the reference line's, once the walk finds it.

@@ -75,7 +75,7 @@ void splitLine()
             mark, guard);
 }
 
-void splitLineTimed(const PlayerLink &player)
+void splitLineTimed(PlayerLink &player)
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;

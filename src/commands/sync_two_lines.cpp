@@ -37,7 +37,7 @@ Timestamp askStart(Timestamp prefill, MessageId title)
 
 }  // namespace
 
-bool syncByTwoLines(EditorMemory &memory, const PlayerLink &player)
+bool syncByTwoLines(EditorMemory &memory, PlayerLink &player)
 {
     PositionGuard guard;
     const int lineNumber = guard.saved().curLine;

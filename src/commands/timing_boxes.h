@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../editor/editor_memory.h"
+#include "player_link.h"
 #include "../ui/ui.h"
 
 #include <initializer_list>
@@ -17,6 +18,12 @@ long long askHundredths(long long prefill, const HostChar *title, const HostChar
 // The reading limit (Reading speed, Next line too fast), asked with the limit
 // so far; kept in memory when typed. -1 on Esc or a bad entry.
 long long askSpeedLimit(EditorMemory &memory, const HostChar *title, const char *topic);
+
+// The name of the video file the player has open, as the host's file calls
+// take it; empty when it has none or none is attached (load_keyframes.cpp).
+HostString playerVideo(PlayerLink &player);
+// A box's title: plain, or named with the video's file name filled in when there is one.
+HostString titleFor(MessageId plain, MessageId named, const HostString &video);
 
 // A message of the language file with each %s replaced by the next value.
 HostString fillIn(const HostChar *format, std::initializer_list<HostText> values);

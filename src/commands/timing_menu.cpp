@@ -12,7 +12,7 @@ namespace {
 // What the menu's commands need.
 struct Timing {
     EditorMemory &memory;
-    const PlayerLink &player;
+    PlayerLink &player;
 };
 
 using Entry = ui::MenuEntry<Timing>;
@@ -86,7 +86,7 @@ const Entry kTimingMenu[] = {
 
 }  // namespace
 
-bool showTimingMenu(EditorMemory &memory, const PlayerLink &player)
+bool showTimingMenu(EditorMemory &memory, PlayerLink &player)
 {
     Timing timing{memory, player};
     return ui::runMenu<Timing>(MTimingTitle, help::Timing, ui::Window::TimingMenu, kTimingMenu,

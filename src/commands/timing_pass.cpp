@@ -9,7 +9,7 @@
 #include "timing_pass_dialog.h"
 
 #include "../editor/current_editor.h"
-#include "../player/frame_rate.h"
+#include "frame_rate.h"
 #include "../script/dialogue_line.h"
 #include "../script/frames.h"
 #include "../script/line_times.h"
@@ -153,7 +153,7 @@ std::vector<Keyframe> cutsFor(const KeyframeMemory &keyframes, const PassMemory 
 
 // The rate the frames of the dialog go by: the video's, the one typed for
 // this editor, the keyframe list's, or one asked now.
-std::optional<FrameRate> passRate(const PlayerLink &player, EditorMemory &memory)
+std::optional<FrameRate> passRate(PlayerLink &player, EditorMemory &memory)
 {
     if (const std::optional<FrameRate> rate = playerFrameRate(player)) return rate;
     if (memory.typedFrameRate) return memory.typedFrameRate;
@@ -283,7 +283,7 @@ void showSummary(const std::vector<PassLine> &lines, std::size_t changed)
 
 }  // namespace
 
-bool runTimingPass(EditorMemory &memory, const PlayerLink &player)
+bool runTimingPass(EditorMemory &memory, PlayerLink &player)
 {
     PositionGuard guard;
     const auto [start, end] = readTimes(currentEditor.getLine().view());

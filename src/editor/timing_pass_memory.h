@@ -3,6 +3,7 @@
 // that a store can keep it as it is.
 #pragma once
 
+#include "../platform/host_text.h"
 #include "../script/frames.h"
 #include "../script/timing_pass.h"
 
@@ -14,6 +15,9 @@
 struct KeyframeMemory {
     std::vector<Keyframe> cuts;     // ascending; empty until a list is loaded
     std::optional<FrameRate> rate;  // the rate the list's frames were put on times by
+    // The list loaded last, and the video the player had open then (empty
+    // for none): offered first while the player has that video open.
+    HostString list, video;
 };
 
 // The pass's values in the dialog's and the pass's order. Bias and the

@@ -58,6 +58,7 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 #define GENERIC_WRITE 0x40000000u
 #define OPEN_EXISTING 3
 #define CP_ACP 0
+#define CP_OEMCP 1
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
 
@@ -205,11 +206,52 @@ protected:
     ~IBasicVideo() = default;
 };
 
+// The graph's filters, for the file its source filter reads.
+struct AM_MEDIA_TYPE {
+    GUID majortype;
+    GUID subtype;
+    BOOL bFixedSizeSamples;
+    BOOL bTemporalCompression;
+    ULONG lSampleSize;
+    GUID formattype;
+    IUnknown *pUnk;
+    ULONG cbFormat;
+    BYTE *pbFormat;
+};
+
+struct IBaseFilter : IUnknown {
+protected:
+    ~IBaseFilter() = default;
+};
+
+struct IEnumFilters : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Next(ULONG count, IBaseFilter **filters, ULONG *fetched) = 0;
+
+protected:
+    ~IEnumFilters() = default;
+};
+
+struct IFilterGraph : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE EnumFilters(IEnumFilters **enumerator) = 0;
+
+protected:
+    ~IFilterGraph() = default;
+};
+
+struct IFileSourceFilter : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR *fileName, AM_MEDIA_TYPE *type) = 0;
+
+protected:
+    ~IFileSourceFilter() = default;
+};
+
 extern const IID IID_IUnknown;
 extern const IID IID_IMediaControl;
 extern const IID IID_IMediaSeeking;
 extern const IID IID_IBasicVideo;
 extern const IID IID_IBasicAudio;
+extern const IID IID_IFilterGraph;
+extern const IID IID_IFileSourceFilter;
 
 typedef BOOL(CALLBACK *WNDENUMPROC)(HWND window, LPARAM param);
 

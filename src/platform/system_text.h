@@ -26,3 +26,7 @@ HostString windowTitle(HWND window);
 // characters: FAR 3's as it is, FAR 1.7x's in the ANSI code page, with '?' for
 // what that lacks.
 HostString hostTextOfUtf16(std::wstring_view text);
+
+// A file's UTF-16 name (a player's video) as the host's file calls take it:
+// FAR 3's as it is, FAR 1.7x's in the OEM code page its file calls are set to.
+HostString hostFileNameOfUtf16(std::wstring_view name);

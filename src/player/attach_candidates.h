@@ -48,8 +48,7 @@ void addMpvPipes(std::vector<PlayerCandidate> &candidates, const std::wstring &a
 // Pipe names, and so identities, compare without case, as Windows compares them.
 bool sameIdentity(std::wstring_view a, std::wstring_view b);
 
-// The chosen graph player; null, after telling the user, when its graph
-// cannot be reached.
+// The chosen graph player; null when its graph cannot be reached.
 std::unique_ptr<Player> linkGraph(const PlayerCandidate &chosen);
 
 }  // namespace player

@@ -9,7 +9,6 @@
 
 #include "../platform/system_text.h"
 #include "../script/script_text.h"
-#include "../ui/ui.h"
 
 #include <cwchar>
 #include <optional>
@@ -143,12 +142,7 @@ std::unique_ptr<Player> linkGraph(const PlayerCandidate &chosen)
         chosen.object->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
         chosen.object->QueryInterface(IID_IMediaControl, control.putVoid());
     }
-    if (!seeking || !control) {
-        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
-                        {msg(MPlayerUnreachable), msg(MPlayerNotAttached)}, nullptr,
-                        ui::Window::ErrorMessage);
-        return nullptr;
-    }
+    if (!seeking || !control) return nullptr;
     return std::make_unique<GraphPlayer>(chosen.processId, chosen.window, chosen.kind,
                                          std::move(control), std::move(seeking));
 }

@@ -8,8 +8,6 @@
 #include "play_clock.h"
 #include "player_services.h"
 
-#include "../ui/ui.h"
-
 namespace player {
 
 GraphPlayer::GraphPlayer(DWORD processId, HWND window, Kind kind, ComRef<IMediaControl> control,
@@ -28,7 +26,11 @@ void GraphPlayer::pause() { player::pause(*control_); }
 Timestamp GraphPlayer::position() { return currentPosition(*seeking_); }
 void GraphPlayer::seekTo(Timestamp t) { player::seekTo(*seeking_, t); }
 void GraphPlayer::stepFrame(Action step) { postCommand(window_, kind_, step); }
-void GraphPlayer::reloadSubtitles() { sendCommand(window_, kind_, Action::ReloadSubtitles); }
+bool GraphPlayer::reloadSubtitles()
+{
+    sendCommand(window_, kind_, Action::ReloadSubtitles);
+    return true;
+}
 
 std::optional<double> GraphPlayer::rate() { return playbackRate(*seeking_); }
 bool GraphPlayer::setRate(double rate) { return setPlaybackRate(*seeking_, rate); }
@@ -42,10 +44,12 @@ bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
     return true;
 }
 
-std::vector<HostString> GraphPlayer::breakNotice() const
+std::optional<std::wstring> GraphPlayer::videoFile() { return sourceFile(*control_); }
+
+std::optional<LinkBreak> GraphPlayer::linkBreak() const
 {
-    if (!fileClosed_) return {};
-    return {HostString(msg(MPlayerClosedFile))};
+    if (!fileClosed_) return std::nullopt;
+    return LinkBreak{LinkBreak::Why::FileClosed, {}};
 }
 
 void GraphPlayer::followFile()

@@ -22,7 +22,7 @@ public:
     Timestamp position() override;
     void seekTo(Timestamp t) override;
     void stepFrame(Action step) override;
-    void reloadSubtitles() override;
+    bool reloadSubtitles() override;
     std::optional<double> rate() override;
     bool setRate(double rate) override;
     std::optional<Timestamp> frameDuration() override;
@@ -33,8 +33,9 @@ public:
     // graph no longer registered gives way to the process's current main
     // graph; with none while the player's window is there, it closed its file.
     void followFile() override;
+    std::optional<std::wstring> videoFile() override;
     std::wstring identity() const override { return identityOf(processId_); }
-    std::vector<HostString> breakNotice() const override;
+    std::optional<LinkBreak> linkBreak() const override;
     bool breakable() const override { return false; }
 
     static std::wstring identityOf(DWORD processId);

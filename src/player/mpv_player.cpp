@@ -6,10 +6,6 @@
 #include "peer_text.h"
 #include "play_clock.h"
 
-#include "../platform/system_text.h"
-
-#include "../ui/ui.h"
-
 #include <cmath>
 
 namespace player {
@@ -97,13 +93,11 @@ void MpvPlayer::stepFrame(Action step)
     command({std::string(step == Action::FrameBack ? "frame-back-step" : "frame-step")});
 }
 
-void MpvPlayer::reloadSubtitles()
+bool MpvPlayer::reloadSubtitles()
 {
     const std::optional<jsonlines::Reply> reply = client_.request({std::string("sub-reload")});
     // Refused: the track shown is not from a file (it is embedded, or there is none).
-    if (reply && !reply->success)
-        ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
-                        {msg(MMpvReloadRefused), msg(MMpvReloadFileOnly)});
+    return !reply || reply->success;
 }
 
 std::optional<double> MpvPlayer::rate()
@@ -135,18 +129,33 @@ std::optional<Timestamp> MpvPlayer::frameDuration()
     return std::nullopt;
 }
 
-std::vector<HostString> MpvPlayer::breakNotice() const
+std::optional<std::string> MpvPlayer::text(const char *name)
 {
-    if (client_.lost() == jsonlines::Lost::No) return {};
-    return pipeNotice(client_.lost(), path_);
+    const std::optional<jsonlines::Reply> reply = property(name);
+    const std::string *s =
+        reply && reply->success ? std::get_if<std::string>(&reply->data) : nullptr;
+    return s ? std::optional<std::string>(*s) : std::nullopt;
 }
 
-std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &path)
+std::optional<std::wstring> MpvPlayer::videoFile()
 {
-    MessageId why = MMpvNoAnswer;
-    if (lost == jsonlines::Lost::Closed) why = MMpvClosed;
-    if (lost == jsonlines::Lost::Unreadable) why = MMpvUnreadable;
-    return {HostString(msg(why)), hostTextOfUtf16(path)};
+    const std::optional<std::string> path = text("path");
+    if (!path) return std::nullopt;  // no file open
+    const std::wstring file = wideFromUtf8(*path);
+    if (isAbsolutePath(file)) return mpvFileOf(file, L"");
+    return mpvFileOf(file, wideFromUtf8(text("working-directory").value_or(std::string())));
+}
+
+std::optional<LinkBreak> MpvPlayer::linkBreak() const
+{
+    using Why = LinkBreak::Why;
+    switch (client_.lost()) {
+    case jsonlines::Lost::No: return std::nullopt;
+    case jsonlines::Lost::NoAnswer: return LinkBreak{Why::NoAnswer, path_};
+    case jsonlines::Lost::Closed: return LinkBreak{Why::PipeClosed, path_};
+    case jsonlines::Lost::Unreadable: return LinkBreak{Why::Unreadable, path_};
+    }
+    return LinkBreak{Why::NoAnswer, path_};
 }
 
 bool MpvPlayer::playStretch(Timestamp from, Timestamp to)
@@ -154,7 +163,7 @@ bool MpvPlayer::playStretch(Timestamp from, Timestamp to)
     dropStretch();  // a new command ends the last one's watch
     seekTo(from);
     run();
-    if (!breakNotice().empty()) return false;
+    if (linkBreak()) return false;
     // The clock's own connection: this one is FAR's thread's alone.
     std::unique_ptr<PipeLink> watch = PipeLink::open(path_);
     if (!watch) {

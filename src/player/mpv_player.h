@@ -29,9 +29,9 @@ public:
     Timestamp position() override;
     void seekTo(Timestamp t) override;
     void stepFrame(Action step) override;
-    void reloadSubtitles() override;
+    bool reloadSubtitles() override;
     std::wstring identity() const override { return path_; }
-    std::vector<HostString> breakNotice() const override;
+    std::optional<LinkBreak> linkBreak() const override;
     bool breakable() const override { return true; }
 
     // The playback speed (1: normal); nothing when mpv gives none.
@@ -43,21 +43,22 @@ public:
     std::optional<Timestamp> frameDuration() override;
     // Seeks and plays; the play clock pauses it at to, over a connection of its own.
     bool playStretch(Timestamp from, Timestamp to) override;
+    // path, taken against working-directory when it is relative, as mpvs before
+    // 0.40 give it.
+    std::optional<std::wstring> videoFile() override;
 
     const std::wstring &path() const { return path_; }
 
 private:
     std::optional<jsonlines::Reply> property(const char *name);
     bool flag(const char *name, bool otherwise);
+    // A string property; nothing when it is unavailable or the player is gone.
+    std::optional<std::string> text(const char *name);
     void command(std::vector<jsonlines::Argument> words);
 
     std::wstring path_;
     std::unique_ptr<jsonlines::ByteLink> link_;
     jsonlines::Client client_;
 };
-
-// The lines that tell the user why the pipe at path cannot be used, for a lost
-// link of that kind; the pipe's name is one of them.
-std::vector<HostString> pipeNotice(jsonlines::Lost lost, const std::wstring &path);
 
 }  // namespace player

@@ -64,6 +64,26 @@ std::wstring wideFromUtf8(std::string_view utf8)
     return out;
 }
 
+bool isAbsolutePath(std::wstring_view path)
+{
+    return (!path.empty() && (path[0] == L'\\' || path[0] == L'/')) ||
+           (path.size() >= 2 && path[1] == L':');
+}
+
+std::optional<std::wstring> mpvFileOf(std::wstring_view path, std::wstring_view workingDirectory)
+{
+    if (path.empty()) return std::nullopt;
+    // "scheme://": a protocol mpv reads, not a file a list can lie beside.
+    const std::size_t colon = path.find(L"://");
+    if (colon != std::wstring_view::npos && colon > 1) return std::nullopt;
+    if (isAbsolutePath(path) || workingDirectory.empty()) return std::wstring(path);
+    const wchar_t separator =
+        workingDirectory.find(L'\\') != std::wstring_view::npos ? L'\\' : L'/';
+    std::wstring file(workingDirectory);
+    if (file.back() != L'\\' && file.back() != L'/') file += separator;
+    return file.append(path);
+}
+
 std::optional<std::wstring> pipePathOf(HostText typed)
 {
     std::wstring name;

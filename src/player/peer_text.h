@@ -13,6 +13,15 @@ namespace player {
 // UTF-16 (in wchar_t) from UTF-8; each byte that does not read becomes U+FFFD.
 std::wstring wideFromUtf8(std::string_view utf8);
 
+// "D:\\x", "D:/x", "\\\\server\\x", "\\x", "/x": a path that needs no folder before it.
+bool isAbsolutePath(std::wstring_view path);
+
+// The file mpv's path property names: as it is when absolute ("D:\\v.mkv",
+// "\\\\server\\v.mkv", "/v.mkv"), else joined to mpv's working directory, with
+// the separator that directory uses. Nothing for a stream that is no file (a
+// URL such as "https://...") or an empty path.
+std::optional<std::wstring> mpvFileOf(std::wstring_view path, std::wstring_view workingDirectory);
+
 // The full path of the pipe a typed name stands for: "NAME" or "\\.\pipe\NAME",
 // blanks around it dropped. Nothing when it is not a name under \\.\pipe\: empty,
 // too long, or holding a slash, a backslash or anything outside printable ASCII.

@@ -4,14 +4,20 @@
 
 #include "player_kind.h"
 
-#include "../platform/host_text.h"
 #include "../script/timestamp.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace player {
+
+// Why a link broke, for the command that finds it to say: the player stopped
+// answering on its pipe, closed it, sent what cannot be read, or closed its file.
+struct LinkBreak {
+    enum class Why { NoAnswer, PipeClosed, Unreadable, FileClosed };
+    Why why = Why::NoAnswer;
+    std::wstring pipe;  // the pipe's path; empty for a graph player
+};
 
 class Player {
 public:
@@ -27,7 +33,8 @@ public:
     // FrameForward or FrameBack; returns at once.
     virtual void stepFrame(Action step) = 0;
     // After the script was saved: the player takes up the saved subtitles.
-    virtual void reloadSubtitles() = 0;
+    // False when it refuses (mpv: the track shown is not from a file).
+    virtual bool reloadSubtitles() = 0;
 
     // The playback rate (1: normal speed); nothing when it gives none.
     virtual std::optional<double> rate() = 0;
@@ -42,12 +49,16 @@ public:
     // whose link does not change with its files has nothing to do.
     virtual void followFile() {}
 
+    // The full name of the video file it has open; nothing when it has none
+    // or does not say.
+    virtual std::optional<std::wstring> videoFile() = 0;
+
     // What tells this player from another in the Attach menu.
     virtual std::wstring identity() const = 0;
     // True for a link that a call can find broken.
     virtual bool breakable() const = 0;
-    // Empty while the link holds; else the lines that say why it broke.
-    virtual std::vector<HostString> breakNotice() const = 0;
+    // Nothing while the link holds; else why it broke.
+    virtual std::optional<LinkBreak> linkBreak() const = 0;
 };
 
 }  // namespace player

@@ -1,6 +1,8 @@
 // The player's graph and window calls, with one rule for calls that fail.
 #include "player_services.h"
 
+#include "ole_string.h"
+
 #include "../platform/com_ref.h"
 
 namespace player {
@@ -62,6 +64,47 @@ std::optional<Timestamp> frameDuration(IUnknown &graph)
     const double units = seconds * static_cast<double>(kSecond) + 0.5;
     if (units >= static_cast<double>(kHour)) return std::nullopt;
     return static_cast<Timestamp>(units);
+}
+
+namespace {
+
+// A graph of a player holds a handful of filters; more is a graph gone wrong.
+constexpr int kMostFilters = 64;
+
+// What GetCurFile hands out with the name: the format block and its object.
+void freeMediaType(AM_MEDIA_TYPE &type)
+{
+    CoTaskMemFree(type.pbFormat);
+    type.pbFormat = nullptr;
+    type.cbFormat = 0;
+    if (type.pUnk) type.pUnk->Release();
+    type.pUnk = nullptr;
+}
+
+}  // namespace
+
+std::optional<std::wstring> sourceFile(IUnknown &graph)
+{
+    ComRef<IFilterGraph> filters;
+    if (FAILED(graph.QueryInterface(IID_IFilterGraph, filters.putVoid())) || !filters)
+        return std::nullopt;
+    ComRef<IEnumFilters> each;
+    if (FAILED(filters->EnumFilters(each.put())) || !each) return std::nullopt;
+    for (int i = 0; i < kMostFilters; ++i) {
+        ComRef<IBaseFilter> filter;
+        ULONG fetched = 0;
+        if (each->Next(1, filter.put(), &fetched) != S_OK || fetched != 1 || !filter) break;
+        ComRef<IFileSourceFilter> source;
+        if (FAILED(filter->QueryInterface(IID_IFileSourceFilter, source.putVoid())) || !source)
+            continue;
+        // The media type is asked for too: a proxy refuses a null one across processes.
+        OleString name;
+        AM_MEDIA_TYPE type{};
+        const HRESULT hr = source->GetCurFile(name.put(), &type);
+        freeMediaType(type);
+        if (SUCCEEDED(hr) && !name.view().empty()) return std::wstring(name.view());
+    }
+    return std::nullopt;
 }
 
 void sendCommand(HWND window, Kind kind, Action action)

@@ -9,6 +9,7 @@
 #include "../script/timestamp.h"
 
 #include <optional>
+#include <string>
 
 namespace player {
 
@@ -38,6 +39,10 @@ bool hasAudioRenderer(IUnknown &graph);
 // How long one video frame lasts (100 ns units), as the graph's video reports
 // it; nothing where it cannot be read, as with some video renderers.
 std::optional<Timestamp> frameDuration(IUnknown &graph);
+
+// The file the graph's source filter reads, as the player opened it; nothing
+// when no filter of the graph reads a file, or the graph does not answer.
+std::optional<std::wstring> sourceFile(IUnknown &graph);
 
 // The action by the window command number of the player's kind, as WM_COMMAND.
 // Sent: waits until the player has handled it. A null window receives nothing.

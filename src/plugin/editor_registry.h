@@ -2,9 +2,9 @@
 // the link to a player and the editor's memory.
 #pragma once
 
+#include "../commands/player_link.h"
 #include "../editor/editor_memory.h"
 #include "../player/follow_index.h"
-#include "../player/player_link.h"
 
 #include <map>
 

@@ -6,10 +6,10 @@
 #include "guarded.h"
 #include "main_menu.h"
 
+#include "../commands/player_commands.h"
 #include "../editor/current_editor.h"
 #include "../platform/far1/host_info.h"
 #include "../player/play_clock.h"
-#include "../player/player_commands.h"
 
 #include <cstdint>
 

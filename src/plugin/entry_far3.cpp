@@ -8,12 +8,12 @@
 #include "guarded.h"
 #include "main_menu.h"
 
+#include "../commands/player_commands.h"
 #include "../editor/current_editor.h"
 #include "../platform/far3/far3_host.h"
 #include "../platform/far3/synchro_clock.h"
 #include "../platform/far3/synchro_tick.h"
 #include "../player/play_clock.h"
-#include "../player/player_commands.h"
 
 #include <cstring>
 

@@ -3,41 +3,55 @@
 
 #include "../commands/commands.h"
 #include "../commands/play_menu.h"
-#include "../player/player_commands.h"
+#include "../commands/player_commands.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
 
 namespace {
 
-using Entry = ui::MenuEntry<EditorData>;
+// The menu's context: the editor's data, by reference, so that the items'
+// tests may ask the player (a call that can find the link broken).
+struct Main {
+    EditorData &editor;
+};
 
-bool attached(const EditorData &e) { return e.player.attached(); }
+using Entry = ui::MenuEntry<Main>;
 
-bool notPlaying(const EditorData &e) { return !e.player.isRunning(); }
+bool attached(const Main &m) { return m.editor.player.attached(); }
+
+bool notPlaying(const Main &m) { return !m.editor.player.isRunning(); }
 
 const Entry kMainMenu[] = {
-    {MAttach, [](EditorData &e) { return attachPlayer(e.player); }, nullptr, attached},
-    ui::menuSeparator<EditorData>(),
+    {MAttach, [](Main &m) { return attachPlayer(m.editor.player); }, nullptr, attached},
+    ui::menuSeparator<Main>(),
     {MPause,
-     [](EditorData &e) {
-         togglePause(e.player);
+     [](Main &m) {
+         togglePause(m.editor.player);
          return true;
      },
      attached, notPlaying},
-    {MSeek, [](EditorData &e) { return showSeekMenu(e.player); }, attached},
+    {MSeek, [](Main &m) { return showSeekMenu(m.editor.player); }, attached},
     // In the separator's place, so that the items below keep their numbers.
-    {MPlay, [](EditorData &e) { return showPlayMenu(e.memory, e.player); }},
-    {MPhrase, [](EditorData &e) { return showPhraseMenu(e.player); }},
-    {MStyle, [](EditorData &) { return showStyleMenu(); }},
-    {MTiming, [](EditorData &e) { return showTimingMenu(e.memory, e.player); }},
+    {MPlay, [](Main &m) { return showPlayMenu(m.editor.memory, m.editor.player); }},
+    {MPhrase, [](Main &m) { return showPhraseMenu(m.editor.player); }},
+    {MStyle, [](Main &) { return showStyleMenu(); }},
+    {MTiming, [](Main &m) { return showTimingMenu(m.editor.memory, m.editor.player); }},
 };
 
 }  // namespace
 
 bool showMainMenu(EditorData &editor)
 {
-    editor.player.confirm();
-    editor.player.followFile();  // the player may have opened another file since
-    return ui::runMenu<EditorData>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
-                                   editor);
+    PlayerLink &player = editor.player;
+    player.startCommand();
+    player.confirm();
+    player.followFile();  // the player may have opened another file since
+    // A link lost since the last command (by the idle event, the tick or a
+    // stretch's end) is said now, before the menu shows it detached.
+    sayLinkBreak(player);
+    Main context{editor};
+    const bool done = ui::runMenu<Main>(MTitle, help::Reference, ui::Window::MainMenu, kMainMenu,
+                                        context);
+    sayLinkBreak(player);  // one that broke under the command itself
+    return done;
 }

@@ -23,14 +23,37 @@ std::size_t nameStart(TextView<Char> path)
 }  // namespace
 
 template <typename Char>
+TextView<Char> fileNameOf(TextView<Char> path)
+{
+    return path.substr(nameStart(path));
+}
+
+template <typename Char>
+Text<Char> withSuffix(TextView<Char> name, std::string_view suffix)
+{
+    if (name.empty()) return {};
+    const std::size_t start = nameStart(name);
+    std::size_t dot = name.rfind(static_cast<Char>('.'));
+    // A dot that begins the name (".ass") or stands in a folder is no extension.
+    if (dot == TextView<Char>::npos || dot <= start) dot = name.size();
+    return Text<Char>(name.substr(0, dot)).append(ascii<Char>(suffix));
+}
+
+template <typename Char>
 Text<Char> keyframeListFor(TextView<Char> script)
 {
-    if (script.empty()) return {};
-    const std::size_t name = nameStart(script);
-    std::size_t dot = script.rfind(static_cast<Char>('.'));
-    // A dot that begins the name (".ass") or stands in a folder is no extension.
-    if (dot == TextView<Char>::npos || dot <= name) dot = script.size();
-    return Text<Char>(script.substr(0, dot)).append(ascii<Char>(".keyframes.txt"));
+    return withSuffix(script, kScriptListSuffix);
+}
+
+template <typename Char>
+std::vector<Text<Char>> keyframeListCandidates(TextView<Char> video, TextView<Char> script)
+{
+    std::vector<Text<Char>> names;
+    if (!video.empty())
+        for (const std::string_view suffix : kVideoListSuffixes)
+            names.push_back(withSuffix(video, suffix));
+    if (!script.empty()) names.push_back(withSuffix(script, kScriptListSuffix));
+    return names;
 }
 
 template <typename Char>
@@ -43,7 +66,10 @@ Text<Char> besideScript(TextView<Char> typed, TextView<Char> script)
     return Text<Char>(script.substr(0, folder)).append(typed);
 }
 
-#define INSTANTIATE(Char)                                    \
-  template Text<Char> keyframeListFor<Char>(TextView<Char>); \
+#define INSTANTIATE(Char)                                                                        \
+  template Text<Char> withSuffix<Char>(TextView<Char>, std::string_view);                        \
+  template TextView<Char> fileNameOf<Char>(TextView<Char>);                                      \
+  template std::vector<Text<Char>> keyframeListCandidates<Char>(TextView<Char>, TextView<Char>); \
+  template Text<Char> keyframeListFor<Char>(TextView<Char>);                                     \
   template Text<Char> besideScript<Char>(TextView<Char>, TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -5,6 +5,31 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The names a video's keyframe list is looked for under, in the order tried,
+// each put after the video's name without its extension: the list this plugin
+// makes, the one scene-change scripts write, then the encoders' first-pass logs.
+inline constexpr std::string_view kVideoListSuffixes[] = {".keyframes.txt", "_keyframes.txt",
+                                                          ".log", ".stats", ".pass1.log"};
+// Beside the script, under the script's name.
+inline constexpr std::string_view kScriptListSuffix = ".keyframes.txt";
+
+// name with its extension replaced by suffix ("D:\ep01.mkv", ".log" gives
+// "D:\ep01.log"); empty for an empty name.
+template <typename Char>
+std::basic_string<Char> withSuffix(std::basic_string_view<Char> name, std::string_view suffix);
+
+// The file's own name, after its folder ("D:\\v\\ep01.mkv" gives "ep01.mkv").
+template <typename Char>
+std::basic_string_view<Char> fileNameOf(std::basic_string_view<Char> path);
+
+// Every name a list for this video and script is looked for under, in order:
+// beside the video (when there is one), then beside the script. Empty names
+// are left out.
+template <typename Char>
+std::vector<std::basic_string<Char>> keyframeListCandidates(std::basic_string_view<Char> video,
+                                                            std::basic_string_view<Char> script);
 
 // The script's name with its extension replaced by ".keyframes.txt"
 // ("D:\ep01.ass" gives "D:\ep01.keyframes.txt"); empty for an empty name.

@@ -9,7 +9,7 @@
 
 #include "players.h"
 #include "plugin_binding.h"
-#include "player/player_commands.h"
+#include "commands/player_commands.h"
 #include "script/timestamp.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@ namespace {
 // the line's phrase break), and puts back the two lines from the middle on,
 // whatever the command made of them.
 void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bool dialog,
-                 const std::function<void(const PlayerLink &)> &command)
+                 const std::function<void(PlayerLink &)> &command)
 {
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
@@ -22,7 +22,7 @@ void atTheMiddle(benchmark::State &state, bench::Minimum minimum, int cursor, bo
     const std::size_t middle = static_cast<std::size_t>(n / 2);
     const EditorModelLine first = editor.lines[middle], second = editor.lines[middle + 1];
     if (cursor < 0) cursor = static_cast<int>(first.text.find("\\N"));
-    const PlayerLink player;
+    PlayerLink player;
     auto putBack = [&] {
         while (editor.lines.size() > static_cast<std::size_t>(n)) editor.lines.erase(middle + 1);
         while (editor.lines.size() < static_cast<std::size_t>(n))
@@ -54,7 +54,7 @@ constexpr int kAtTheBreak = -1;
 void duration(benchmark::State &state)
 {
     atTheMiddle(state, bench::Minimum{1, 1, 0, 0, 0}, 0, true,
-                [](const PlayerLink &p) { changeDuration(p); });
+                [](PlayerLink &p) { changeDuration(p); });
 }
 
 void split(benchmark::State &state)
@@ -62,20 +62,20 @@ void split(benchmark::State &state)
     // The break itself cuts the upper line and makes the lower one: one insert,
     // then one write of the lower line.
     atTheMiddle(state, bench::Minimum{1, 1, 1, 0, 1}, kAtTheBreak, false,
-                [](const PlayerLink &) { splitLine(); });
+                [](PlayerLink &) { splitLine(); });
 }
 
 void splitTimed(benchmark::State &state)
 {
     // As the split, with the upper line's new end written too.
     atTheMiddle(state, bench::Minimum{1, 2, 1, 0, 1}, kAtTheBreak, false,
-                [](const PlayerLink &p) { splitLineTimed(p); });
+                [](PlayerLink &p) { splitLineTimed(p); });
 }
 
 void join(benchmark::State &state)
 {
     atTheMiddle(state, bench::Minimum{2, 2, 0, 0, 1}, 0, false,
-                [](const PlayerLink &) { joinNextLine(); });
+                [](PlayerLink &) { joinNextLine(); });
 }
 
 }  // namespace

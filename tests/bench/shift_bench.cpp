@@ -12,7 +12,7 @@ void shiftWholeFile(benchmark::State &state)
     bench::CountingHost counting;
     counting.editor->setLines(bench::script(n));
     EditorMemory memory;
-    const PlayerLink player;
+    PlayerLink player;
     bench::Report report(
         state, counting,
         bench::Minimum{n + 1, n, 0, 0, 1});  // the line the dialog shows, then every line

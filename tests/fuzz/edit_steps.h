@@ -7,7 +7,7 @@
 
 #include "far_host.h"
 #include "players.h"
-#include "player/player_commands.h"
+#include "commands/player_commands.h"
 
 #include <string>
 #include <vector>

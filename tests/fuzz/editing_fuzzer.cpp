@@ -15,7 +15,7 @@
 #include "plugin/editor_registry.h"
 #include "plugin/main_menu.h"
 #include "commands/commands.h"
-#include "player/player_commands.h"
+#include "commands/player_commands.h"
 #include "plugin_binding.h"
 
 #if defined(CUEWRIGHT_HOST_FAR3)

@@ -23,6 +23,8 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
         *object = static_cast<IBasicVideo *>(&video_);
     } else if (IsEqualIID(riid, IID_IBasicAudio)) {
         *object = static_cast<IBasicAudio *>(&audio_);
+    } else if (IsEqualIID(riid, IID_IFilterGraph)) {
+        *object = static_cast<IFilterGraph *>(&filters_);
     } else {
         return E_NOINTERFACE;
     }

@@ -4,6 +4,7 @@
 
 #include "basic_audio.h"
 #include "basic_video.h"
+#include "filter_graph.h"
 #include "player.h"
 
 #include <objbase.h>
@@ -17,7 +18,10 @@ class Graph final : public IMediaControl, public IMediaSeeking {
 public:
     // audio: it has an audio renderer, as a main graph does and a preview's does not.
     Graph(Player &player, bool audio)
-        : player_(player), video_(*unknown(), player), audio_(*unknown(), audio)
+        : player_(player),
+          video_(*unknown(), player),
+          audio_(*unknown(), audio),
+          filters_(*unknown(), player)
     {
     }
 
@@ -74,6 +78,7 @@ private:
     Player &player_;
     BasicVideo video_;
     BasicAudio audio_;
+    FilterGraph filters_;
 };
 
 }  // namespace fakeplayer

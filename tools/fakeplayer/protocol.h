@@ -187,7 +187,8 @@ inline std::string optionWords(const PlayerOptions &o)
            " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
            " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
            " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd) +
-           " preview=" + (o.preview ? "1" : "0");
+           " preview=" + (o.preview ? "1" : "0") + " video=" + hex(o.video) +
+           " workdir=" + hex(o.workingDirectory);
 }
 
 // Reads them back; nullopt when a word is missing or malformed.
@@ -198,14 +199,16 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
     for (const auto &[key, value] : words(line)) {
         ++seen;
         if (key == "name" || key == "title" || key == "class" || key == "display" ||
-            key == "pipe") {
+            key == "pipe" || key == "video" || key == "workdir") {
             auto text = unhex(value);
             if (!text) return std::nullopt;
-            (key == "name"    ? o.name
-             : key == "title" ? o.title
-             : key == "class" ? o.className
-             : key == "pipe"  ? o.pipe
-                              : o.display) = *text;
+            (key == "name"      ? o.name
+             : key == "title"   ? o.title
+             : key == "class"   ? o.className
+             : key == "pipe"    ? o.pipe
+             : key == "video"   ? o.video
+             : key == "workdir" ? o.workingDirectory
+                                : o.display) = *text;
         } else if (key == "registrations" || key == "position") {
             auto n = parseNumber(value);
             if (!n) return std::nullopt;
@@ -258,7 +261,7 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 19) return std::nullopt;
+    if (seen != 21) return std::nullopt;
     return o;
 }
 

@@ -8,19 +8,27 @@ HostString hostSystemErrorText(DWORD code)
     return n > 0 && n < sizeof text ? HostString(text, n) : HostString();
 }
 
-HostString hostTextOfUtf16(std::wstring_view text)
+namespace {
+
+HostString narrowOf(std::wstring_view text, UINT codePage)
 {
     if (text.empty()) return {};
     const int length = static_cast<int>(text.size());
     const int size =
-        WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+        WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return {};
     HostString out(static_cast<std::size_t>(size), '\0');
     const int written =
-        WideCharToMultiByte(CP_ACP, 0, text.data(), length, out.data(), size, nullptr, nullptr);
+        WideCharToMultiByte(codePage, 0, text.data(), length, out.data(), size, nullptr, nullptr);
     out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
     return out;
 }
+
+}  // namespace
+
+HostString hostTextOfUtf16(std::wstring_view text) { return narrowOf(text, CP_ACP); }
+
+HostString hostFileNameOfUtf16(std::wstring_view name) { return narrowOf(name, CP_OEMCP); }
 
 HostString windowTitle(HWND window)
 {

@@ -19,6 +19,8 @@ HostString hostTextOfUtf16(std::wstring_view text)
     return out;
 }
 
+HostString hostFileNameOfUtf16(std::wstring_view name) { return hostTextOfUtf16(name); }
+
 HostString windowTitle(HWND window)
 {
     HostChar title[kWindowTitleLength + 1] = {};

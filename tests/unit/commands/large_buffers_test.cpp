@@ -3,7 +3,7 @@
 // host's text, keep every byte they do not own, and finish.
 #include "players.h"
 #include "commands/commands.h"
-#include "player/player_commands.h"
+#include "commands/player_commands.h"
 #include "script/dialogue_line.h"
 
 #include "../editor/emulated_editor.h"

@@ -48,4 +48,32 @@ TEST(WideFromUtf8, ReplacesEachByteThatDoesNotRead)
               L"b\xFFFD\xFFFD\xFFFD");
 }
 
+TEST(MpvFile, TakesARelativePathFromTheWorkingDirectory)
+{
+    struct Case {
+        const wchar_t *path, *directory;
+        const wchar_t *file;  // null: no file
+    } const cases[] = {
+        {L"ep01.mkv", L"D:\\Videos", L"D:\\Videos\\ep01.mkv"},
+        {L"sub/ep01.mkv", L"D:\\Videos\\", L"D:\\Videos\\sub/ep01.mkv"},
+        {L"ep01.mkv", L"/home/t/v", L"/home/t/v/ep01.mkv"},
+        {L"D:\\ep01.mkv", L"C:\\x", L"D:\\ep01.mkv"},
+        {L"C:/ep01.mkv", L"D:\\x", L"C:/ep01.mkv"},
+        {L"\\\\server\\ep01.mkv", L"D:\\x", L"\\\\server\\ep01.mkv"},
+        {L"/v/ep01.mkv", L"/x", L"/v/ep01.mkv"},
+        {L"ep01.mkv", L"", L"ep01.mkv"},
+        {L"https://example.org/ep01.mkv", L"D:\\x", nullptr},
+        {L"", L"D:\\x", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::optional<std::wstring> file = player::mpvFileOf(c.path, c.directory);
+        if (!c.file) {
+            EXPECT_FALSE(file) << c.path;
+        } else {
+            ASSERT_TRUE(file) << c.path;
+            EXPECT_EQ(*file, c.file);
+        }
+    }
+}
+
 }  // namespace

@@ -34,4 +34,17 @@ TEST(KeyframePaths, TakeARelativeNameFromTheScriptsFolder)
     EXPECT_EQ(besideScript(u"kf.txt"sv, u"D:\\ep.ass"sv), u"D:\\kf.txt");
 }
 
+TEST(KeyframePaths, LookBesideTheVideoInOrderThenBesideTheScript)
+{
+    using List = std::vector<std::string>;
+    EXPECT_EQ(keyframeListCandidates("D:\\v\\ep01.mkv"sv, "D:\\s\\ep01.ass"sv),
+              (List{"D:\\v\\ep01.keyframes.txt", "D:\\v\\ep01_keyframes.txt", "D:\\v\\ep01.log",
+                    "D:\\v\\ep01.stats", "D:\\v\\ep01.pass1.log", "D:\\s\\ep01.keyframes.txt"}));
+    // No video: only the script's; neither: none.
+    EXPECT_EQ(keyframeListCandidates(""sv, "/s/ep.ass"sv), (List{"/s/ep.keyframes.txt"}));
+    EXPECT_EQ(keyframeListCandidates(""sv, ""sv), List{});
+    EXPECT_EQ(fileNameOf("Z:\\work/v/ep01.mkv"sv), "ep01.mkv");
+    EXPECT_EQ(fileNameOf("ep01.mkv"sv), "ep01.mkv");
+}
+
 }  // namespace

@@ -12,10 +12,10 @@
 // The graph's rate when the player reports one; else the rate typed for this
 // editor; else asks for it now and keeps it. Nothing on Esc, or after a
 // warning for an entry that is no rate.
-std::optional<FrameRate> frameRateFor(const PlayerLink &player, EditorMemory &memory);
+std::optional<FrameRate> frameRateFor(PlayerLink &player, EditorMemory &memory);
 
 // The graph's rate, or nothing where the player gives none.
-std::optional<FrameRate> playerFrameRate(const PlayerLink &player);
+std::optional<FrameRate> playerFrameRate(PlayerLink &player);
 
 // The box that asks for a rate, opened on shown; nothing on Esc, or after the warning.
 std::optional<FrameRate> askFrameRate(std::optional<FrameRate> shown);

@@ -15,19 +15,19 @@ namespace {
 constexpr const char *kSeekHistory = "Cuewright.Seek";
 
 // A line without the time gives -1, and the player is sent there as it is.
-bool seekToLine(const PlayerLink &player, Timestamp (*readTime)(HostText))
+bool seekToLine(PlayerLink &player, Timestamp (*readTime)(HostText))
 {
     player.seekTo(readTime(currentEditor.getLine().view()));
     return true;
 }
 
-bool stepFrame(const PlayerLink &player, player::Action step)
+bool stepFrame(PlayerLink &player, player::Action step)
 {
     player.post(step);
     return true;
 }
 
-bool seekToTypedTime(const PlayerLink &player)
+bool seekToTypedTime(PlayerLink &player)
 {
     // The box opens on the player's position; without one there is nothing to offer.
     const std::optional<Timestamp> now = player.requirePosition();
@@ -40,22 +40,22 @@ bool seekToTypedTime(const PlayerLink &player)
     return true;
 }
 
-using Entry = ui::MenuEntry<const PlayerLink>;
+using Entry = ui::MenuEntry<PlayerLink>;
 
 const Entry kSeekMenu[] = {
-    {MSeekStart, [](const PlayerLink &p) { return seekToLine(p, readStartTime); }},
-    {MSeekEnd, [](const PlayerLink &p) { return seekToLine(p, readEndTime); }},
-    ui::menuSeparator<const PlayerLink>(),
-    {MFrameBack, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
-    {MFrameForward, [](const PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
-    ui::menuSeparator<const PlayerLink>(),
+    {MSeekStart, [](PlayerLink &p) { return seekToLine(p, readStartTime); }},
+    {MSeekEnd, [](PlayerLink &p) { return seekToLine(p, readEndTime); }},
+    ui::menuSeparator<PlayerLink>(),
+    {MFrameBack, [](PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
+    {MFrameForward, [](PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
+    ui::menuSeparator<PlayerLink>(),
     {MSeekTyped, seekToTypedTime},
 };
 
 }  // namespace
 
-bool showSeekMenu(const PlayerLink &player)
+bool showSeekMenu(PlayerLink &player)
 {
-    return ui::runMenu<const PlayerLink>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu,
+    return ui::runMenu<PlayerLink>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu,
                                          player);
 }

@@ -1,7 +1,7 @@
 // Pause: the attached player paused when it plays, set playing otherwise.
 #include "player_commands.h"
 
-void togglePause(const PlayerLink &player)
+void togglePause(PlayerLink &player)
 {
     if (!player.attached()) return;
     if (player.isRunning())

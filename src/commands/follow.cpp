@@ -1,8 +1,8 @@
 // The editor's input hook: Scroll Lock tracking, following playback with the
 // cursor, and plain F2 to save the script and have the player reload it.
-#include "play_clock.h"
 #include "player_commands.h"
 
+#include "../player/play_clock.h"
 #include "../editor/current_editor.h"
 #include "../editor/editor_input.h"
 #include "../script/dialogue_line.h"
@@ -50,7 +50,7 @@ bool isIdleRecord(const INPUT_RECORD &rec)
 // With the index true: reads the line the index names, and moves the cursor
 // and redraws only when the cursor is not there already. False, having
 // dropped the index, when the host's text proves it stale.
-bool followFromIndex(const PlayerLink &player, FollowIndex &index, Timestamp t,
+bool followFromIndex(PlayerLink &player, FollowIndex &index, Timestamp t,
                      const EditorState &origin)
 {
     // Lines reported changed are read again, unless that costs a walk's reads.
@@ -88,7 +88,7 @@ bool followFromIndex(const PlayerLink &player, FollowIndex &index, Timestamp t,
 
 // One walk over the file, making the index on the way; the step then lands
 // where the walk from the top would, and redraws.
-void followByWalk(const PlayerLink &player, FollowIndex &index, Timestamp t,
+void followByWalk(PlayerLink &player, FollowIndex &index, Timestamp t,
                   const EditorState &origin)
 {
     if (!index.byLine()) index.reports = currentEditor.watchChanges(origin.editorId);
@@ -112,7 +112,7 @@ void followByWalk(const PlayerLink &player, FollowIndex &index, Timestamp t,
 
 bool scrollLockOn() { return scrollLock; }
 
-int processInput(const PlayerLink &player, FollowIndex &index, const INPUT_RECORD &rec,
+int processInput(PlayerLink &player, FollowIndex &index, const INPUT_RECORD &rec,
                  const EditorState &editor)
 {
     const bool keyEvent = isKeyEvent(rec);
@@ -127,14 +127,17 @@ int processInput(const PlayerLink &player, FollowIndex &index, const INPUT_RECOR
 
     if (keyEvent && key.bKeyDown && key.wVirtualKeyCode == VK_F2 &&
         (key.dwControlKeyState & kModifierKeys) == 0) {
+        // A key the plugin takes is a command: it says a link lost before it.
+        player.startCommand();
         currentEditor.save();
         player.send(player::Action::ReloadSubtitles);
+        sayLinkBreak(player);
         return 1;
     }
     return 0;
 }
 
-void followPlayback(const PlayerLink &player, FollowIndex &index, const EditorState &editor,
+void followPlayback(PlayerLink &player, FollowIndex &index, const EditorState &editor,
                     bool trusted)
 {
     const Timestamp t = player.position();

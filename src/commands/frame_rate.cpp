@@ -30,13 +30,13 @@ std::optional<FrameRate> askFrameRate(std::optional<FrameRate> shown)
     return rate;
 }
 
-std::optional<FrameRate> playerFrameRate(const PlayerLink &player)
+std::optional<FrameRate> playerFrameRate(PlayerLink &player)
 {
     const std::optional<Timestamp> perFrame = player.frameDuration();
     return perFrame ? frameRateFromDuration(*perFrame) : std::nullopt;
 }
 
-std::optional<FrameRate> frameRateFor(const PlayerLink &player, EditorMemory &memory)
+std::optional<FrameRate> frameRateFor(PlayerLink &player, EditorMemory &memory)
 {
     if (const std::optional<FrameRate> rate = playerFrameRate(player)) return rate;
     if (!memory.typedFrameRate) memory.typedFrameRate = askFrameRate(std::nullopt);

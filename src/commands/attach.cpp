@@ -1,10 +1,10 @@
 // The Attach command: lists the running players (graph players by their window
 // titles, mpv by its pipes) and links the editor to the one chosen, to an mpv
 // pipe named by the user, or to none.
-#include "attach_candidates.h"
-#include "peer_text.h"
 #include "player_commands.h"
 
+#include "../player/attach_candidates.h"
+#include "../player/peer_text.h"
 #include "../platform/system_text.h"
 #include "../script/script_text.h"
 #include "../ui/help_topics.h"
@@ -69,7 +69,9 @@ std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
     }
     auto mpv = std::make_unique<player::MpvPlayer>(*path, std::move(link));
     if (!mpv->title()) {
-        const std::vector<HostString> notice = mpv->breakNotice();
+        const std::optional<player::LinkBreak> broken = mpv->linkBreak();
+        const std::vector<HostString> notice =
+            broken ? breakNotice(*broken) : std::vector<HostString>{};
         std::vector<HostText> lines(notice.begin(), notice.end());
         lines.emplace_back(msg(MPlayerNotAttached));
         warn(lines);
@@ -115,10 +117,14 @@ bool attachPlayer(PlayerLink &player)
     case Type::Graph: {
         // A player whose graph cannot be reached leaves the editor detached.
         std::unique_ptr<player::Player> graph = player::linkGraph(chosen);
-        if (graph)
+        if (graph) {
             player.attach(std::move(graph));
-        else
+        } else {
+            ui::showMessage(ui::MessageKind::Warning, msg(MTitle),
+                            {msg(MPlayerUnreachable), msg(MPlayerNotAttached)}, nullptr,
+                            ui::Window::ErrorMessage);
             player.detach();
+        }
         break;
     }
     case Type::Mpv: player.attach(std::move(chosen.mpv)); break;
