@@ -1,5 +1,8 @@
 // The stand-in's mpv: requests read with the JSON library, answers written as
-// mpv writes them (numbers with six decimals, the id echoed, the error always).
+// mpv 0.35 writes them (numbers with six decimals, the id echoed, the error
+// always, a command's data null). It shows whole frames of its video: time-pos
+// is the shown frame's time, a seek shows the first frame at or after its
+// target less 5 ms, and a step moves one frame.
 #include "mpv_peer.h"
 
 #include <nlohmann/json.hpp>
@@ -17,11 +20,10 @@ namespace {
 using json = nlohmann::json;
 
 constexpr double kUnitsPerSecond = 1e7;
-constexpr double kFramesPerSecond = 25.0;
-constexpr std::size_t kEventPiece = 5;
+constexpr std::size_t kEventPiece = 5;  // bytes per piece while sending events
 // Without video=, a file in its working directory, named as mpv was given it.
 constexpr const char *kDefaultVideo = "video.mkv";
-constexpr const char *kDefaultDirectory = "C:\\Videos";  // bytes per piece while sending events
+constexpr const char *kDefaultDirectory = "C:\\Videos";
 
 std::string seconds(std::int64_t units)
 {
@@ -39,14 +41,45 @@ std::string reply(std::int64_t id, const char *error, const std::optional<std::s
 }
 
 std::string ok(std::int64_t id, std::string data) { return reply(id, "success", data); }
+// A command that succeeds carries data, null.
+std::string done(std::int64_t id) { return ok(id, "null"); }
 std::string flag(bool b) { return b ? "true" : "false"; }
+
+// The video's frames: how long each lasts, and the last one, which starts
+// before the file's length.
+struct Frames {
+    std::int64_t length, last;
+
+    explicit Frames(const PlayerOptions &o)
+        : length(o.frameDuration && *o.frameDuration > 0 ? *o.frameDuration : kFrame),
+          last(o.duration > 0 ? (o.duration - 1) / length : 0)
+    {
+    }
+    // The frame shown at position: the one playing there.
+    std::int64_t shownAt(std::int64_t position) const
+    {
+        return std::clamp<std::int64_t>(position / length, 0, last);
+    }
+    std::int64_t start(std::int64_t frame) const { return frame * length; }
+};
+
+// time-pos: the shown frame's time; on the last frame, the file's length.
+std::int64_t timePos(const PlayerOptions &options, const State &s)
+{
+    const Frames frames(options);
+    const std::int64_t frame = frames.shownAt(s.position);
+    return frame == frames.last ? options.duration : frames.start(frame);
+}
+
+// mpv refuses a speed it cannot hold, and one that is no number, alike.
+constexpr const char *kBadSpeed = "unsupported format for accessing property";
 
 std::string getProperty(const std::string &name, std::int64_t id, const PlayerOptions &options,
                         const State &s)
 {
     const bool idle = s.state == PlayerState::Stopped;
     if (name == "idle-active") return ok(id, flag(idle));
-    if (name == "pause") return ok(id, flag(s.state == PlayerState::Paused));
+    if (name == "pause") return ok(id, flag(idle ? s.idlePaused : s.state == PlayerState::Paused));
     if (name == "speed") {
         char text[32];
         std::snprintf(text, sizeof text, "%.6f", s.rate);
@@ -62,8 +95,8 @@ std::string getProperty(const std::string &name, std::int64_t id, const PlayerOp
                        name == "estimated-vf-fps" || name == "container-fps";
     if (!known) return reply(id, "property not found");
     if (idle) return reply(id, "property unavailable");
-    if (name == "time-pos" || name == "playback-time") return ok(id, seconds(s.position));
-    if (name == "eof-reached") return ok(id, "false");
+    if (name == "time-pos" || name == "playback-time") return ok(id, seconds(timePos(options, s)));
+    if (name == "eof-reached") return ok(id, flag(s.ended));
     if (name == "media-title") return ok(id, json(options.title).dump());
     if (name == "path") return ok(id, json(video).dump());
     if (name == "filename") return ok(id, json(video.substr(video.find_last_of("/\\") + 1)).dump());
@@ -89,16 +122,20 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
     if (name == "set_property") {
         if (command.size() != 3 || !command[1].is_string()) return reply(id, "invalid parameter");
         if (command[1] == "pause" && command[2].is_boolean()) {
-            if (!idle)
-                s.state = command[2].get<bool>() ? PlayerState::Paused : PlayerState::Running;
+            const bool pause = command[2].get<bool>();
+            if (idle)
+                s.idlePaused = pause;
+            else
+                s.state = pause ? PlayerState::Paused : PlayerState::Running;
             return reply(id, "success");
         }
-        if (command[1] == "speed" && command[2].is_number()) {
-            // rates=: the only speeds it takes, as a player limited by its audio output.
+        if (command[1] == "speed") {
+            if (!command[2].is_number()) return reply(id, kBadSpeed);
             const double rate = command[2].get<double>();
+            if (!(rate >= 0.01 && rate <= 100)) return reply(id, kBadSpeed);
+            // rates=: the only speeds it takes, as a player limited by its audio output.
             const std::vector<double> &takes = options.rates;
-            if (rate < 0.01 || rate > 100 ||
-                (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
+            if (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end())
                 return reply(id, "error accessing property");
             s.rate = rate;
             return reply(id, "success");
@@ -110,20 +147,31 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
         if (idle) return reply(id, "error running command");
         const std::int64_t t = std::llround(command[1].get<double>() * kUnitsPerSecond);
         s.seeks.push_back(t);
-        s.position = t;
-        return reply(id, "success");
+        // A negative time counts from the end; the frame shown is the first at
+        // or after the target less the slack, and past the end the last one.
+        const std::int64_t target = std::max<std::int64_t>(t < 0 ? options.duration + t : t, 0);
+        const Frames frames(options);
+        const std::int64_t first = (std::max<std::int64_t>(target - kSeekSlack, 0) +
+                                    frames.length - 1) / frames.length;
+        s.ended = first > frames.last;
+        if (s.ended) s.state = PlayerState::Paused;
+        s.position = frames.start(std::min(first, frames.last));
+        return done(id);
     }
     if (name == "frame-step" || name == "frame-back-step") {
         if (idle) return reply(id, "error running command");
-        const std::int64_t step = std::llround(kUnitsPerSecond / kFramesPerSecond);
-        s.position += name == "frame-step" ? step : -step;
-        if (s.position < 0) s.position = 0;
+        const Frames frames(options);
+        const std::int64_t shown = frames.shownAt(s.position);
+        const std::int64_t frame = name == "frame-step" ? std::min(shown + 1, frames.last)
+                                                        : std::max<std::int64_t>(shown - 1, 0);
+        s.position = frames.start(frame);
+        s.ended = false;
         s.state = PlayerState::Paused;
-        return reply(id, "success");
+        return done(id);
     }
     if (name == "sub-reload") {
         if (idle || options.embeddedSubtitles) return reply(id, "error running command");
-        return reply(id, "success");
+        return done(id);
     }
     return reply(id, "invalid parameter");
 }
@@ -155,11 +203,10 @@ Answer answer(std::string_view line, const PlayerOptions &options, State &state)
         a.pieces.push_back(text);
         break;
     case PipeFault::Events:
+        // What mpv sends unasked around a seek, and what it sends while playing.
+        addInPieces(a, "{\"event\":\"seek\"}\n");
         addInPieces(a, "{\"event\":\"playback-restart\"}\n");
-        addInPieces(a, "{\"event\":\"property-change\",\"id\":1,\"name\":\"time-pos\",\"data\":" +
-                           seconds(state.position + kFrame) + "}\n");
-        addInPieces(a, "{\"request_id\":0,\"error\":\"success\"}\n");  // an answer to no one
-        addInPieces(a, "\n");
+        addInPieces(a, "{\"event\":\"video-reconfig\"}\n");
         addInPieces(a, text);
         break;
     case PipeFault::Malformed:

@@ -17,13 +17,18 @@ struct State {
     std::int64_t position = 0;  // 100 ns
     PlayerState state = PlayerState::Paused;
     double rate = 1.0;  // mpv's speed
+    bool ended = false;       // eof-reached: shown the last frame after playing or seeking past it
+    bool idlePaused = false;  // the pause flag while no file is open, which mpv keeps
     std::vector<std::int64_t> seeks;
     std::vector<std::string> commands;  // by name, get_property left out
     PipeFault fault = PipeFault::None;
 };
 
-// One frame at the stand-in's 25 frames a second, in 100 ns.
+// One frame at the stand-in's 25 frames a second, in 100 ns: its video's rate
+// without frame=.
 inline constexpr std::int64_t kFrame = 400000;
+// How far before its target mpv's exact seek may show a frame.
+inline constexpr std::int64_t kSeekSlack = 50000;
 // How late a slow stand-in answers: well past the plugin's bound.
 inline constexpr unsigned kSlowAnswerMs = 2000;
 

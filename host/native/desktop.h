@@ -57,6 +57,7 @@ struct PlayerRecord : Playback {
     std::vector<std::int64_t> seeks;
     std::vector<Graph *> graphs;           // live graph objects; each takes itself out when freed
     std::vector<std::string> mpvCommands;  // kind=mpv: what came over the pipe
+    bool mpvIdlePaused = false;            // kind=mpv: its pause flag while idle
     PipeFault fault = PipeFault::None;
 };
 

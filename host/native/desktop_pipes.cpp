@@ -65,6 +65,8 @@ void serve(sim::PipeConnection &c, const std::string &line)
     state.position = p.position;
     state.state = p.state;
     state.rate = p.rate;
+    state.ended = p.ended;
+    state.idlePaused = p.mpvIdlePaused;
     state.seeks = std::move(p.seeks);
     state.commands = std::move(p.mpvCommands);
     state.fault = p.fault;
@@ -72,6 +74,8 @@ void serve(sim::PipeConnection &c, const std::string &line)
     p.position = state.position;
     p.state = state.state;
     p.rate = state.rate;
+    p.ended = state.ended;
+    p.mpvIdlePaused = state.idlePaused;
     p.seeks = std::move(state.seeks);
     p.mpvCommands = std::move(state.commands);
     for (const std::string &piece : answer.pieces)

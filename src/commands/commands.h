@@ -13,7 +13,7 @@
 
 // Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
 bool showTimingMenu(EditorMemory &memory, PlayerLink &player);
-bool showPhraseMenu(PlayerLink &player);
+bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player);
 bool showStyleMenu();
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
@@ -44,7 +44,8 @@ bool sortByStartTime();
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.
 void editPhrases(PlayerLink &player);
 void splitLine();
-void splitLineTimed(PlayerLink &player);
+// A paused player divides the line at the frame it shows, where the rate is known.
+void splitLineTimed(PlayerLink &player, const EditorMemory &memory);
 void joinNextLine();
 void moveLineUp();
 void moveLineDown();

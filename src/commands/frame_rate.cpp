@@ -36,6 +36,22 @@ std::optional<FrameRate> playerFrameRate(PlayerLink &player)
     return perFrame ? frameRateFromDuration(*perFrame) : std::nullopt;
 }
 
+std::optional<FrameRate> knownFrameRate(PlayerLink &player, const EditorMemory &memory)
+{
+    if (const std::optional<FrameRate> rate = playerFrameRate(player)) return rate;
+    return memory.typedFrameRate;
+}
+
+Timestamp shownFrameTime(std::optional<FrameRate> rate, Timestamp position)
+{
+    return rate ? frameTimeText(*rate, frameShownAt(*rate, position)) : position;
+}
+
+Timestamp seekTimeFor(std::optional<FrameRate> rate, Timestamp t)
+{
+    return rate ? frameSeekTime(*rate, frameAt(*rate, t)) : t;
+}
+
 std::optional<FrameRate> frameRateFor(PlayerLink &player, EditorMemory &memory)
 {
     if (const std::optional<FrameRate> rate = playerFrameRate(player)) return rate;

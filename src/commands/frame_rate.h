@@ -14,6 +14,18 @@
 // warning for an entry that is no rate.
 std::optional<FrameRate> frameRateFor(PlayerLink &player, EditorMemory &memory);
 
+// The rate known without asking: the player's, else the one typed for this editor.
+std::optional<FrameRate> knownFrameRate(PlayerLink &player, const EditorMemory &memory);
+
+// The time a command takes from the player at position (>= 0): where the rate
+// is known, the written time of the frame the player shows there, so that a
+// line started or ended there changes on that frame; else position itself.
+Timestamp shownFrameTime(std::optional<FrameRate> rate, Timestamp position);
+
+// Where a seek goes to show the first frame at or after t (>= 0): inside that
+// frame where the rate is known, else t itself.
+Timestamp seekTimeFor(std::optional<FrameRate> rate, Timestamp t);
+
 // The graph's rate, or nothing where the player gives none.
 std::optional<FrameRate> playerFrameRate(PlayerLink &player);
 

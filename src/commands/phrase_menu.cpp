@@ -6,26 +6,36 @@
 
 namespace {
 
-using Entry = ui::MenuEntry<PlayerLink>;
+// What the menu's commands need.
+struct Phrase {
+    const EditorMemory &memory;
+    PlayerLink &player;
+};
+
+using Entry = ui::MenuEntry<Phrase>;
 
 // Each operation is done once chosen, whatever it found to do.
 template <void (*command)()>
-bool done(PlayerLink &)
+bool done(Phrase &)
 {
     command();
     return true;
 }
 
 template <void (*command)(PlayerLink &)>
-bool doneWithPlayer(PlayerLink &player)
+bool doneWithPlayer(Phrase &c)
 {
-    command(player);
+    command(c.player);
     return true;
 }
 
 const Entry kPhraseMenu[] = {
     {MEditPhrases, doneWithPlayer<editPhrases>},
-    {MSplitTimed, doneWithPlayer<splitLineTimed>},
+    {MSplitTimed,
+     [](Phrase &c) {
+         splitLineTimed(c.player, c.memory);
+         return true;
+     }},
     {MSplit, done<splitLine>},
     {MJoin, done<joinNextLine>},
     {MExtractShared, done<extractSharedPhrases>},
@@ -35,8 +45,9 @@ const Entry kPhraseMenu[] = {
 
 }  // namespace
 
-bool showPhraseMenu(PlayerLink &player)
+bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player)
 {
-    return ui::runMenu<PlayerLink>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu,
-                                         kPhraseMenu, player);
+    Phrase phrase{memory, player};
+    return ui::runMenu<Phrase>(MPhraseTitle, help::Phrase, ui::Window::PhraseMenu, kPhraseMenu,
+                               phrase);
 }

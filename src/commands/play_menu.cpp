@@ -72,7 +72,9 @@ bool play(Play &c)
         return true;
     }
     const Span span = spanOf(stretch, start, end, c.memory.playLead() * kMillisecond);
-    if (!c.player.playStretch(span.from, span.to) && !c.player.justDropped())
+    // Started inside its first frame, as Seek does; it still stops at its end.
+    const Timestamp from = seekTimeFor(knownFrameRate(c.player, c.memory), span.from);
+    if (!c.player.playStretch(from, span.to) && !c.player.justDropped())
         warn(MPlayerNotAnswering);
     return true;
 }

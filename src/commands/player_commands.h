@@ -6,6 +6,7 @@
 
 #include "../player/follow_index.h"
 #include "../editor/current_editor.h"
+#include "../editor/editor_memory.h"
 #include "../platform/platform.h"
 #include "../script/timestamp.h"
 
@@ -17,7 +18,7 @@ bool attachPlayer(PlayerLink &player);
 // Pauses a playing player, else sets it playing; nothing when detached.
 void togglePause(PlayerLink &player);
 // Seek (seek_menu.cpp).
-bool showSeekMenu(PlayerLink &player);
+bool showSeekMenu(const EditorMemory &memory, PlayerLink &player);
 
 // The editor's input hook (follow.cpp): Scroll Lock tracking, following
 // playback on the keyless idle event, plain F2 to save and have the player

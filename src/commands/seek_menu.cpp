@@ -2,6 +2,8 @@
 // a frame back or forward, or to a typed time.
 #include "player_commands.h"
 
+#include "frame_rate.h"
+
 #include "../editor/current_editor.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
@@ -14,21 +16,31 @@ namespace {
 
 constexpr const char *kSeekHistory = "Cuewright.Seek";
 
+// What the menu's commands need.
+struct Seek {
+    const EditorMemory &memory;
+    PlayerLink &player;
+};
+
 // A line without the time gives -1, and the player is sent there as it is.
-bool seekToLine(PlayerLink &player, Timestamp (*readTime)(HostText))
+// A time in a frame goes to the frame's inside: a seek to the time itself can
+// show the frame before, which the line's start does not reach.
+bool seekToLine(Seek &c, Timestamp (*readTime)(HostText))
 {
-    player.seekTo(readTime(currentEditor.getLine().view()));
+    const Timestamp t = readTime(currentEditor.getLine().view());
+    c.player.seekTo(t < 0 ? t : seekTimeFor(knownFrameRate(c.player, c.memory), t));
     return true;
 }
 
-bool stepFrame(PlayerLink &player, player::Action step)
+bool stepFrame(Seek &c, player::Action step)
 {
-    player.post(step);
+    c.player.post(step);
     return true;
 }
 
-bool seekToTypedTime(PlayerLink &player)
+bool seekToTypedTime(Seek &c)
 {
+    PlayerLink &player = c.player;
     // The box opens on the player's position; without one there is nothing to offer.
     const std::optional<Timestamp> now = player.requirePosition();
     if (!now) return true;
@@ -40,22 +52,22 @@ bool seekToTypedTime(PlayerLink &player)
     return true;
 }
 
-using Entry = ui::MenuEntry<PlayerLink>;
+using Entry = ui::MenuEntry<Seek>;
 
 const Entry kSeekMenu[] = {
-    {MSeekStart, [](PlayerLink &p) { return seekToLine(p, readStartTime); }},
-    {MSeekEnd, [](PlayerLink &p) { return seekToLine(p, readEndTime); }},
-    ui::menuSeparator<PlayerLink>(),
-    {MFrameBack, [](PlayerLink &p) { return stepFrame(p, player::Action::FrameBack); }},
-    {MFrameForward, [](PlayerLink &p) { return stepFrame(p, player::Action::FrameForward); }},
-    ui::menuSeparator<PlayerLink>(),
+    {MSeekStart, [](Seek &c) { return seekToLine(c, readStartTime); }},
+    {MSeekEnd, [](Seek &c) { return seekToLine(c, readEndTime); }},
+    ui::menuSeparator<Seek>(),
+    {MFrameBack, [](Seek &c) { return stepFrame(c, player::Action::FrameBack); }},
+    {MFrameForward, [](Seek &c) { return stepFrame(c, player::Action::FrameForward); }},
+    ui::menuSeparator<Seek>(),
     {MSeekTyped, seekToTypedTime},
 };
 
 }  // namespace
 
-bool showSeekMenu(PlayerLink &player)
+bool showSeekMenu(const EditorMemory &memory, PlayerLink &player)
 {
-    return ui::runMenu<PlayerLink>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu,
-                                         player);
+    Seek seek{memory, player};
+    return ui::runMenu<Seek>(MSeekTitle, help::Seek, ui::Window::SeekMenu, kSeekMenu, seek);
 }

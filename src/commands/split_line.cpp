@@ -2,6 +2,7 @@
 // times copied to both or divided between them. Each line is written once: the
 // lower one is composed whole and set in one host call.
 #include "commands.h"
+#include "frame_rate.h"
 
 #include "../editor/current_editor.h"
 #include "../script/phrases.h"
@@ -75,7 +76,7 @@ void splitLine()
             mark, guard);
 }
 
-void splitLineTimed(PlayerLink &player)
+void splitLineTimed(PlayerLink &player, const EditorMemory &memory)
 {
     const EditorLine line = currentEditor.getLine();
     if (!isDialogueLine(line.view())) return;
@@ -83,7 +84,10 @@ void splitLineTimed(PlayerLink &player)
     const HostString mark(line.eolView());
     const Timestamp start = readStartTime(text);
     const Timestamp end = readEndTime(text);
-    const Timestamp position = player.position();
+    Timestamp position = player.position();
+    // The time of the frame shown, as Set start and Set end take it.
+    if (position >= 0 && start >= 0 && end >= 0)
+        position = shownFrameTime(knownFrameRate(player, memory), position);
 
     PositionGuard guard;
     const ScriptKind kind = scriptKindAbove(text, guard.saved().curLine);

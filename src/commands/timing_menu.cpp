@@ -1,6 +1,7 @@
 // The Timing menu: the player's position as the line's start or end, the way
 // to Shift and Duration, and after them the timing tools.
 #include "commands.h"
+#include "frame_rate.h"
 #include "frame_steps.h"
 
 #include "../editor/dialogue_writer.h"
@@ -20,9 +21,13 @@ using Entry = ui::MenuEntry<Timing>;
 bool attached(const Timing &c) { return c.player.attached(); }
 
 // A player that gives no time (it quit) leaves the line alone, and says so.
+// A paused player reports the shown frame's exact time, which rounded to the
+// nearest hundredth could fall after the frame: the frame's own written time
+// is taken where the rate is known.
 bool setTime(const Timing &c, void (*write)(Timestamp))
 {
-    if (const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt) write(*t);
+    const auto t = c.player.attached() ? c.player.requirePosition() : std::nullopt;
+    if (t) write(shownFrameTime(knownFrameRate(c.player, c.memory), *t));
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "peer_text.h"
 #include "play_clock.h"
 
+#include "../script/frames.h"
+
 #include <cmath>
 
 namespace player {
@@ -123,8 +125,13 @@ std::optional<Timestamp> MpvPlayer::frameDuration()
         const std::optional<jsonlines::Reply> reply = property(name);
         if (!reply) return std::nullopt;
         const std::optional<double> fps = reply->success ? number(reply->data) : std::nullopt;
-        if (fps && std::isfinite(*fps) && *fps >= kLowestFps && *fps <= kHighestFps)
-            return std::llround(kUnitsPerSecond / *fps);
+        if (!fps || !std::isfinite(*fps) || *fps < kLowestFps || *fps > kHighestFps) continue;
+        // Both are averages of the file's times, off the stream's own rate by
+        // the container's rounding: 23.977940 for 24000/1001 in a remuxed mp4.
+        if (const std::optional<FrameRate> exact = standardFrameRate(*fps))
+            return std::llround(kUnitsPerSecond * static_cast<double>(exact->denominator) /
+                                static_cast<double>(exact->numerator));
+        return std::llround(kUnitsPerSecond / *fps);
     }
     return std::nullopt;
 }

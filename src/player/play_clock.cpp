@@ -37,7 +37,9 @@ void endStretchOnKey(const INPUT_RECORD &rec)
 
 StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timestamp stop)
 {
-    if (position == kNoTime || !running || position < from) return StretchStep::Over;
+    constexpr Timestamp kSeekShowsBefore = 50000;
+    if (position == kNoTime || !running || position < from - kSeekShowsBefore)
+        return StretchStep::Over;
     return position >= stop ? StretchStep::Pause : StretchStep::Wait;
 }
 

@@ -22,7 +22,8 @@ enum class StretchStep { Wait, Pause, Over };
 
 // position: kNoTime when the graph does not answer. Over when the player no
 // longer plays, or went back before the stretch (it looped, rewound, or its
-// user sought): the stretch is no longer this command's to end.
+// user sought): the stretch is no longer this command's to end. A seek to from
+// may show a frame up to 5 ms before it (mpv's exact seek), which is not before.
 StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timestamp stop);
 
 // Watches the graph from now on, which plays from from, to pause it at stop;

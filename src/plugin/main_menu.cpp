@@ -30,10 +30,10 @@ const Entry kMainMenu[] = {
          return true;
      },
      attached, notPlaying},
-    {MSeek, [](Main &m) { return showSeekMenu(m.editor.player); }, attached},
+    {MSeek, [](Main &m) { return showSeekMenu(m.editor.memory, m.editor.player); }, attached},
     // In the separator's place, so that the items below keep their numbers.
     {MPlay, [](Main &m) { return showPlayMenu(m.editor.memory, m.editor.player); }},
-    {MPhrase, [](Main &m) { return showPhraseMenu(m.editor.player); }},
+    {MPhrase, [](Main &m) { return showPhraseMenu(m.editor.memory, m.editor.player); }},
     {MStyle, [](Main &) { return showStyleMenu(); }},
     {MTiming, [](Main &m) { return showTimingMenu(m.editor.memory, m.editor.player); }},
 };

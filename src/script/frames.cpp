@@ -5,6 +5,7 @@
 
 #include "script_text.h"
 
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -132,6 +133,19 @@ std::optional<FrameRate> frameRateFromDuration(Timestamp perFrame)
     return reduced(kSecond, perFrame);
 }
 
+std::optional<FrameRate> standardFrameRate(double fps)
+{
+    constexpr double kTolerance = 0.0005;
+    constexpr FrameRate kStandard[] = {{24000, 1001}, {30000, 1001}, {60000, 1001}, {24, 1}, {25, 1},
+                                       {30, 1},       {48, 1},       {50, 1},       {60, 1}};
+    if (!(fps > 0)) return std::nullopt;  // NaN too
+    for (const FrameRate &rate : kStandard) {
+        const double exact = static_cast<double>(rate.numerator) / static_cast<double>(rate.denominator);
+        if (std::fabs(fps - exact) <= exact * kTolerance) return rate;
+    }
+    return std::nullopt;
+}
+
 std::string formatFrameRate(FrameRate rate)
 {
     constexpr std::int64_t kThousandths = 1000;
@@ -155,6 +169,19 @@ Timestamp frameStart(FrameRate rate, std::int64_t frame)
 std::int64_t frameAt(FrameRate rate, Timestamp time)
 {
     return mulDiv(time, rate.numerator, kSecond * rate.denominator, true);
+}
+
+std::int64_t frameShownAt(FrameRate rate, Timestamp position)
+{
+    constexpr Timestamp kHalfMillisecond = 5000;
+    const std::int64_t before = mulDiv(position, rate.numerator, kSecond * rate.denominator, false);
+    return frameStart(rate, before + 1) - position <= kHalfMillisecond ? before + 1 : before;
+}
+
+Timestamp frameSeekTime(FrameRate rate, std::int64_t frame)
+{
+    constexpr Timestamp kMillisecond = 10000;
+    return frameStart(rate, frame) + kMillisecond;
 }
 
 Timestamp frameTimeText(FrameRate rate, std::int64_t frame)

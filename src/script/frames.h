@@ -44,11 +44,27 @@ std::string formatFrameRate(FrameRate rate);
 
 constexpr std::int64_t kMaxFrameRate = 1000;
 
+// A rate a player measured as an average of the file's timestamps (mpv's
+// 23.977940 for a 24000/1001 video remuxed with millisecond times): the usual
+// rate within 0.05 % of it, exactly; nothing when it is near none of them.
+std::optional<FrameRate> standardFrameRate(double fps);
+
 // Frame n's exact time (n >= 0), rounded down to the 100 ns unit.
 Timestamp frameStart(FrameRate rate, std::int64_t frame);
 
 // The first frame shown at or after time (>= 0).
 std::int64_t frameAt(FrameRate rate, Timestamp time);
+
+// The frame a paused player shows at position (>= 0), as it reports the frame's
+// time: the frame whose exact time is within half a millisecond of it (an mkv
+// keeps whole milliseconds: frame 5 at 23.976 reads 0.209), else the last one
+// that starts before it.
+std::int64_t frameShownAt(FrameRate rate, Timestamp position);
+
+// Where to seek for every player to show frame n: a millisecond into it.
+// mpv shows the first frame at or after the target less 5 ms, a graph the
+// frame whose interval holds the target, however the file rounded the frame's time.
+Timestamp frameSeekTime(FrameRate rate, std::int64_t frame);
 
 // The time to write for frame n (n >= 0): frame n's time rounded down to a hundredth.
 Timestamp frameTimeText(FrameRate rate, std::int64_t frame);

@@ -69,7 +69,7 @@ void splitTimed(benchmark::State &state)
 {
     // As the split, with the upper line's new end written too.
     atTheMiddle(state, bench::Minimum{1, 2, 1, 0, 1}, kAtTheBreak, false,
-                [](PlayerLink &p) { splitLineTimed(p); });
+                [](PlayerLink &p) { splitLineTimed(p, EditorMemory{}); });
 }
 
 void join(benchmark::State &state)

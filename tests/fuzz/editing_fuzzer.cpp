@@ -228,7 +228,7 @@ void step(Run &run)
     bool completed = true;
     switch (op) {
     case Split: completed = runCommand([&] { splitLine(); }); break;
-    case SplitTimed: completed = runCommand([&] { splitLineTimed(link); }); break;
+    case SplitTimed: completed = runCommand([&] { splitLineTimed(link, memory); }); break;
     case Join: completed = runCommand([&] { joinNextLine(); }); break;
     case MoveUp: completed = runCommand([&] { moveLineUp(); }); break;
     case MoveDown: completed = runCommand([&] { moveLineDown(); }); break;

@@ -240,7 +240,7 @@ struct Case {
         try {
             switch (which) {
             case 0: splitLine(); break;
-            case 1: splitLineTimed(data.player); break;
+            case 1: splitLineTimed(data.player, data.memory); break;
             case 2: joinNextLine(); break;
             case 3: moveLineUp(); break;
             case 4: moveLineDown(); break;

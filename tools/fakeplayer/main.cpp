@@ -183,9 +183,11 @@ bool obey(Player &player, Registrations &registrations, const std::string &line)
             clock.position = player.mpv.position;
             clock.state = player.mpv.state;
             clock.rate = player.mpv.rate;
+            clock.ended = player.mpv.ended;
             clock.play(*n, player.options);
             player.mpv.position = clock.position;
             player.mpv.state = clock.state;
+            player.mpv.ended = clock.ended;
         } else if (n) {
             player.play(*n, player.options);
         }

@@ -16,7 +16,8 @@ TEST(StepStretch, PausesAtTheStopAndLetsGoOfAPlayerThatLeftTheStretch)
         {stop - 1, true, StretchStep::Wait},
         {stop, true, StretchStep::Pause},
         {stop + kSecond, true, StretchStep::Pause},  // a late look still pauses
-        {from - 1, true, StretchStep::Over},         // looped, rewound or sought back
+        {from - 50000, true, StretchStep::Wait},     // the frame mpv's seek to from shows
+        {from - 50001, true, StretchStep::Over},     // looped, rewound or sought back
         {0, true, StretchStep::Over},
         {from + kSecond, false, StretchStep::Over},  // paused or stopped by someone else
         {stop, false, StretchStep::Over},

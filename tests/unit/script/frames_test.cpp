@@ -190,3 +190,78 @@ TEST(SnapToFrame, LeavesAWrittenFrameTimeAsItIs)
             ASSERT_EQ(snapToFrame(rate, snapped), snapped) << time;
         }
 }
+
+TEST(FrameShownAt, TakesTheFrameAPausedPlayerReports)
+{
+    const struct {
+        FrameRate rate;
+        Timestamp position;
+        std::int64_t expected;
+    } cases[] = {
+        {kFilm, 2085416, 5},    // frame 5's exact time
+        {kFilm, 2085420, 5},    // as mpv writes it: 0.208542
+        {kFilm, 2090000, 5},    // as an mkv keeps it: 0.209, after the frame's time
+        {kFilm, 16680000, 40},  // 1.668 for 1.668333: before the frame's time
+        {kFilm, 16678400, 40},  // within half a millisecond before it still is
+        {kFilm, 16678300, 39},  // further is inside the frame before
+        {kFilm, 62562500, 150},
+        {kNtsc, 50050000, 150},  // 5.005 exactly
+        {kPal, 0, 0},
+        {kPal, 14999999, 37},  // playing: the last frame started
+        {kFilm, 10 * kHour, 863136},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frameShownAt(c.rate, c.position), c.expected)
+            << c.rate.numerator << "/" << c.rate.denominator << " " << c.position;
+    // Every frame's time, however a file rounded it, gives the frame back.
+    for (const FrameRate rate : {kFilm, kPal, kNtsc, FrameRate{60000, 1001}})
+        for (std::int64_t frame = 0; frame < 200000; frame += 101) {
+            const Timestamp exact = frameStart(rate, frame);
+            const Timestamp ms = (exact + 5000) / 10000 * 10000;
+            ASSERT_EQ(frameShownAt(rate, exact), frame) << frame;
+            ASSERT_EQ(frameShownAt(rate, ms), frame) << frame;
+            ASSERT_EQ(frameAt(rate, frameTimeText(rate, frameShownAt(rate, ms))), frame) << frame;
+        }
+}
+
+TEST(FrameSeekTime, LiesInsideTheFrameHoweverItsTimeWasRounded)
+{
+    EXPECT_EQ(frameSeekTime(kFilm, 5), 2095416);
+    for (const FrameRate rate : {kFilm, kPal, kNtsc, FrameRate{60000, 1001}})
+        for (std::int64_t frame = 0; frame < 200000; frame += 101) {
+            const Timestamp seek = frameSeekTime(rate, frame);
+            const Timestamp ms = (frameStart(rate, frame) + 5000) / 10000 * 10000;
+            // A graph shows the frame whose interval holds the target, mpv the
+            // first frame at or after the target less 5 ms.
+            ASSERT_GE(seek, ms) << frame;
+            ASSERT_LT(seek, frameStart(rate, frame + 1) - 5000) << frame;
+            if (frame > 0) {
+                ASSERT_GT(seek - 50000, frameStart(rate, frame - 1)) << frame;
+            }
+        }
+}
+
+TEST(StandardFrameRate, TakesTheUsualRateWithinAFewHundredthsOfAPercent)
+{
+    const struct {
+        double fps;
+        std::optional<FrameRate> expected;
+    } cases[] = {
+        {23.977940, kFilm},  // a remuxed mp4, as mpv measures it
+        {29.971527, kNtsc},
+        {23.976024, kFilm},
+        {59.94, FrameRate{60000, 1001}},
+        {24.0, FrameRate{24, 1}},
+        {25.01, kPal},
+        {49.99, FrameRate{50, 1}},
+        {48.0, FrameRate{48, 1}},
+        {60.02, FrameRate{60, 1}},
+        {30.0, FrameRate{30, 1}},
+        {25.02, std::nullopt},  // 0.08 % off
+        {12.5, std::nullopt},
+        {0.0, std::nullopt},
+        {-25.0, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rateText(standardFrameRate(c.fps)), rateText(c.expected)) << c.fps;
+}
