@@ -66,7 +66,8 @@ function(add_cuewright_plugin target generation)
       RUNTIME_OUTPUT_DIRECTORY ${PLUGIN_OUTPUT_DIR} ARCHIVE_OUTPUT_DIRECTORY ${PLUGIN_OUTPUT_DIR})
   endif()
   target_link_options(${target} PRIVATE ${DLL_LINK_OPTIONS})
-  target_link_libraries(${target} PRIVATE ole32 uuid strmiids)
+  # advapi32: the registry, where FAR 1.7x keeps plugins' settings.
+  target_link_libraries(${target} PRIVATE ole32 uuid strmiids advapi32)
 
   enable_testing()
   # What FAR sees of the DLL: its machine type, the .def's exports, system imports.

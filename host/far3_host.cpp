@@ -91,7 +91,7 @@ far3::PluginStartupInfo FarHost::startupInfo3(const std::string &moduleName, con
           &info.GetPluginDirList, &info.FreeDirList, &info.FreePluginDirList, &info.Viewer,
           &info.Editor, &info.Text, &info.ShowHelp, &info.ColorDialog, &info.ViewerControl,
           &info.PluginsControl, &info.FileFilterControl, &info.RegExpControl, &info.MacroControl,
-          &info.SettingsControl, &info.FreeScreen})
+          &info.FreeScreen})
         *slot = unused3Service;
     info.Menu = menu3Service;
     info.Message = message3Service;
@@ -105,6 +105,7 @@ far3::PluginStartupInfo FarHost::startupInfo3(const std::string &moduleName, con
     info.DialogFree = dialogFree3Service;
     info.SendDlgMessage = sendDlgMessage3Service;
     info.DefDlgProc = defDlgProc3Service;
+    info.SettingsControl = settingsControl3Service;
     return info;
 }
 
@@ -333,4 +334,146 @@ std::intptr_t WINAPI FarHost::advControl3Service(const GUID *pluginId,
         return 0;
     ++host.synchroRequests_;
     return 1;
+}
+
+std::intptr_t WINAPI FarHost::settingsControl3Service(HANDLE handle,
+                                                      far3::FAR_SETTINGS_CONTROL_COMMANDS command,
+                                                      std::intptr_t param1, void *param2)
+{
+    return current().settingsControl(handle, command, param1, param2);
+}
+
+namespace {
+
+const char *settingsCommandName(far3::FAR_SETTINGS_CONTROL_COMMANDS command)
+{
+    switch (command) {
+    case far3::SCTL_CREATE: return "SCTL_CREATE";
+    case far3::SCTL_FREE: return "SCTL_FREE";
+    case far3::SCTL_SET: return "SCTL_SET";
+    case far3::SCTL_GET: return "SCTL_GET";
+    case far3::SCTL_ENUM: return "SCTL_ENUM";
+    case far3::SCTL_DELETE: return "SCTL_DELETE";
+    case far3::SCTL_CREATESUBKEY: return "SCTL_CREATESUBKEY";
+    case far3::SCTL_OPENSUBKEY: return "SCTL_OPENSUBKEY";
+    }
+    return "SCTL_?";
+}
+
+// What SQLite makes of a stored text read as a number: its leading digits, else 0.
+std::uint64_t numberOfText(const std::string &text)
+{
+    std::uint64_t n = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        n = n * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    return n;
+}
+
+}  // namespace
+
+// FAR 3's SettingsControl on the plugin's own database: root 0 only (the plugin
+// makes no subkeys), numbers and texts; each handle a transaction.
+std::intptr_t FarHost::settingsControl(HANDLE handle, far3::FAR_SETTINGS_CONTROL_COMMANDS command,
+                                       std::intptr_t param1, void *param2)
+{
+    std::string call = std::string("SettingsControl ") + settingsCommandName(command);
+    auto answer = [&](std::intptr_t result) {
+        traceLine(call + " -> " + std::to_string(result));
+        return result;
+    };
+    if (command == far3::SCTL_CREATE) {
+        auto *create = static_cast<far3::FarSettingsCreate *>(param2);
+        if (!create || create->StructSize < sizeof *create) {
+            fail("SettingsControl SCTL_CREATE without its FarSettingsCreate record");
+            return answer(FALSE);
+        }
+        if (param1 != far3::PSL_ROAMING && param1 != far3::PSL_LOCAL)
+            fail("SettingsControl SCTL_CREATE for no location (" + std::to_string(param1) + ")");
+        // The zero GUID would be FAR's own settings; another plugin's is not ours to test.
+        if (!sameGuid(create->Guid, pluginGuid_)) {
+            fail("SettingsControl SCTL_CREATE for " + guidText(create->Guid) +
+                 ", not the plugin's " + guidText(pluginGuid_));
+            return answer(FALSE);
+        }
+        const std::uintptr_t made = nextSettingsHandle_++;
+        far3SettingsHandles_[made];
+        create->Handle = reinterpret_cast<HANDLE>(made);
+        return answer(TRUE);
+    }
+    const auto open = far3SettingsHandles_.find(reinterpret_cast<std::uintptr_t>(handle));
+    if (open == far3SettingsHandles_.end()) {
+        fail(call + " with a handle SCTL_CREATE did not give, or one already freed");
+        return answer(FALSE);
+    }
+    SettingsHandle &h = open->second;
+    if (command == far3::SCTL_FREE) {
+        for (auto &[name, value] : h.changes) {
+            if (value)
+                far3Settings[name] = *value;
+            else
+                far3Settings.erase(name);
+        }
+        far3SettingsHandles_.erase(open);
+        return answer(TRUE);
+    }
+    if (command == far3::SCTL_DELETE) {
+        const auto *value = static_cast<const far3::FarSettingsValue *>(param2);
+        if (!value || value->StructSize < sizeof *value || value->Root != 0 || !value->Value) {
+            fail(call + ": the emulator keeps only values of the plugin's own key (root 0)");
+            return answer(FALSE);
+        }
+        const std::string name = utf8Of(*this, "SettingsControl name", value->Value);
+        call += " " + name;
+        if (refuseSettings) return answer(FALSE);
+        h.changes[name] = std::nullopt;
+        return answer(TRUE);
+    }
+    if (command != far3::SCTL_SET && command != far3::SCTL_GET) {
+        fail(call + ": the emulator answers only SCTL_CREATE, FREE, SET, GET and DELETE");
+        return answer(FALSE);
+    }
+    auto *item = static_cast<far3::FarSettingsItem *>(param2);
+    if (!item || item->StructSize < sizeof *item || !item->Name) {
+        fail(call + " without a FarSettingsItem and its name");
+        return answer(FALSE);
+    }
+    if (item->Root != 0) {
+        fail(call + ": the emulator keeps only values of the plugin's own key (root 0)");
+        return answer(FALSE);
+    }
+    const std::string name = utf8Of(*this, "SettingsControl name", item->Name);
+    call += " " + name;
+    if (item->Type != far3::FST_QWORD && item->Type != far3::FST_STRING) {
+        fail(call + ": the emulator keeps numbers and texts only");
+        return answer(FALSE);
+    }
+    if (command == far3::SCTL_SET) {
+        if (refuseSettings) return answer(FALSE);
+        StoredValue value;
+        value.isNumber = item->Type == far3::FST_QWORD;
+        if (value.isNumber)
+            value.number = item->Value.Number;
+        else
+            value.text = utf8Of(*this, "SettingsControl text", item->Value.String);
+        call += " " + value.describe();
+        h.changes[name] = value;
+        return answer(TRUE);
+    }
+    // SCTL_GET: this handle's own changes first, then the database.
+    std::optional<StoredValue> found;
+    if (const auto changed = h.changes.find(name); changed != h.changes.end())
+        found = changed->second;
+    else if (const auto kept = far3Settings.find(name); kept != far3Settings.end())
+        found = kept->second;
+    if (!found) return answer(FALSE);
+    // SQLite converts a value to the type asked for.
+    if (item->Type == far3::FST_QWORD) {
+        item->Value.Number = found->isNumber ? found->number : numberOfText(found->text);
+    } else {
+        const std::string text = found->isNumber ? std::to_string(found->number) : found->text;
+        h.handedOut.push_back(utf8ToUtf16(text).value_or(u"?"));
+        item->Value.String = reinterpret_cast<const FarChar *>(h.handedOut.back().c_str());
+    }
+    call += " " + found->describe();
+    return answer(TRUE);
 }

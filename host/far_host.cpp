@@ -184,7 +184,7 @@ PluginStartupInfo FarHost::startupInfo(const std::string &moduleName)
     std::memcpy(info.ModuleName, moduleName.data(), n);
     modulePath_.assign(moduleName, 0, n);
     info.ModuleNumber = moduleNumber;
-    info.RootKey = "Software\\Far\\Plugins";
+    info.RootKey = rootKey.c_str();
     info.Menu = menuService;
     info.Dialog = dialogService;
     info.Message = messageService;

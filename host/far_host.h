@@ -4,6 +4,7 @@
 
 #include "editor_model.h"
 #include "far3_editor.h"
+#include "settings_stores.h"
 
 #include "../src/platform/far3.h"
 
@@ -203,6 +204,15 @@ public:
     // Input box history, newest first.
     std::map<std::string, std::vector<std::string>> history;
 
+    // FAR 1.7x's RootKey, the registry path of plugins' settings (the runner's registry sets it).
+    std::string rootKey = "Software\\Far\\Plugins";
+    // FAR 3's settings database of the plugin: its own key's values by name,
+    // as SCTL_FREE leaves them. With refuseSettings, SCTL_SET and SCTL_DELETE fail.
+    std::map<std::string, StoredValue> far3Settings;
+    bool refuseSettings = false;
+    // Settings handles made by SCTL_CREATE and not yet freed (checked after each action).
+    std::size_t far3SettingsOpen() const { return far3SettingsHandles_.size(); }
+
 private:
     struct DialogRun;
 
@@ -237,6 +247,17 @@ private:
                                                        void *);
     static std::intptr_t WINAPI defDlgProc3Service(HANDLE, std::intptr_t, std::intptr_t, void *);
     static void WINAPI unused3Service();
+    static std::intptr_t WINAPI settingsControl3Service(HANDLE,
+                                                        far3::FAR_SETTINGS_CONTROL_COMMANDS,
+                                                        std::intptr_t, void *);
+    // One SCTL_CREATE's handle: a transaction, its changes kept until SCTL_FREE
+    // (nullopt: deleted), and the strings SCTL_GET handed out, valid until then.
+    struct SettingsHandle {
+        std::map<std::string, std::optional<StoredValue>> changes;
+        std::deque<std::u16string> handedOut;
+    };
+    std::intptr_t settingsControl(HANDLE handle, far3::FAR_SETTINGS_CONTROL_COMMANDS command,
+                                  std::intptr_t param1, void *param2);
     Far3Dialog *far3Dialog(const char *service, HANDLE handle);
     std::intptr_t notify3(Far3Dialog &dialog, std::intptr_t msg, std::intptr_t item, void *param2);
     void runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &steps);
@@ -280,6 +301,8 @@ private:
     std::map<int, EditorModel> editors_;
     std::map<int, std::unique_ptr<Far3Editor>> far3Editors_;
     std::vector<std::unique_ptr<Far3Dialog>> far3Dialogs_;  // made by DialogInit, not yet freed
+    std::map<std::uintptr_t, SettingsHandle> far3SettingsHandles_;
+    std::uintptr_t nextSettingsHandle_ = 0x5e770000;
     GUID pluginGuid_{};
     std::u16string modulePath16_;
     far3::FarStandardFunctions far3Functions_{};

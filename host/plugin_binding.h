@@ -24,6 +24,7 @@ struct Far3EntryPoints {
     // natively the plugin's period step itself (it has no clock thread), under
     // Windows the runner letting the plugin's clock thread through one period.
     void (*synchroPeriod)() = nullptr;
+    std::intptr_t(WINAPI *ConfigureW)(const far3::ConfigureInfo *) = nullptr;  // may be absent
 };
 
 struct PluginEntryPoints {
@@ -40,6 +41,11 @@ struct PluginEntryPoints {
     // (either generation): natively the clock's step itself, under Windows the
     // runner letting the clock's thread through one period.
     void (*playPeriod)() = nullptr;
+    // FAR starting again: the plugin unloaded and loaded afresh, these entry
+    // points replaced; what went wrong, or empty. Null natively, where the
+    // plugin is linked in and its globals stay as ExitFAR left them.
+    std::function<std::string(PluginEntryPoints &)> reload = nullptr;
+    int(WINAPI *Configure)(int) = nullptr;  // may be absent: FAR lists the line all the same
 };
 
 // What one scenario file came to.

@@ -44,6 +44,9 @@ const CommandEntry *findCommand(std::string_view name)
         {"close", K::Action, B::None, &R::actionClose, &R::actionClose3},
         {"exit", K::Action, B::None, &R::actionExit, &R::actionExit3},
         {"tick", K::Action, B::None, &R::actionTick, &R::actionTick3},
+        {"configure", K::Action, B::None, &R::actionConfigure, &R::actionConfigure3},
+        {"restart", K::Scene, B::None, &R::sceneRestart},
+        {"store", K::Scene, B::None, &R::sceneStore},
         // answers
         {"menu", K::Scene, B::None, &R::answerMenu},
         {"input", K::Scene, B::None, &R::answerInput},
@@ -78,6 +81,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"expect player", K::Expectation, B::None, &R::expectPlayer},
         {"expect message", K::Expectation, B::None, &R::expectMessage},
         {"expect messages", K::Expectation, B::None, &R::expectMessages},
+        {"expect store", K::Expectation, B::None, &R::expectStore},
     };
     for (const CommandEntry &command : commands)
         if (command.name == name) return &command;

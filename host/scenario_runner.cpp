@@ -46,6 +46,8 @@ ScenarioRunner::ScenarioRunner(const Scenario &scenario, const PluginEntryPoints
 {
     if (options_.trace)
         host_.trace = [](const std::string &line) { std::cout << "  " << line << '\n'; };
+    registry_ = makeRegistry();
+    host_.rootKey = registry_->rootKey();
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -215,6 +217,8 @@ std::string ScenarioRunner::scenarioPath(const std::string &relative) const
 
 std::string ScenarioRunner::withEditorFolder(std::string text)
 {
+    // A text without it needs no editor (a message shown over the panels).
+    if (text.find("{dir}") == std::string::npos) return text;
     const std::string &name = editor().fileName;
     const std::size_t folder = name.find_last_of("/\\");
     const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
@@ -390,6 +394,7 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     result_.reset();
     (this->*run)(c);
     if (far3()) checkFar3Leftovers();
+    checkOpenKeys();
     if (!host_.failures.empty())
         throw ScenarioError(host_.failures.front(), host_.failureLine ? host_.failureLine : c.line);
     checkAnswers(c.line);

@@ -7,6 +7,7 @@
 #include "players.h"
 #include "scenario_commands.h"
 #include "scenario_parser.h"
+#include "settings_stores.h"
 #include "strict_reader.h"
 
 #include <deque>
@@ -68,6 +69,14 @@ private:
     void actionClose(const ScenarioCommand &command);
     void actionExit(const ScenarioCommand &command);
     void actionTick(const ScenarioCommand &command);  // FAR 3 only
+    // The stores of settings that outlast FAR, and FAR's restart (scenario_settings.cpp).
+    void actionConfigure(const ScenarioCommand &command);
+    void actionConfigure3(const ScenarioCommand &command);
+    void sceneRestart(const ScenarioCommand &command);
+    void sceneStore(const ScenarioCommand &command);
+    void expectStore(const ScenarioCommand &command);
+    std::string far1SettingsKey() const;  // the plugin's key under FAR 1.7x's RootKey
+    void checkOpenKeys();
     void expectText(const ScenarioCommand &command);
     void expectLine(const ScenarioCommand &command);
     void expectEol(const ScenarioCommand &command);
@@ -142,6 +151,7 @@ private:
     RunnerOptions options_;
     FarHost host_;
     std::unique_ptr<Players> players_;
+    std::unique_ptr<Registry> registry_;  // FAR 1.7x's store, kept across a restart
     bool started_ = false, exited_ = false;
     std::string eol_ = "\r\n";
     GUID pluginGuid_{};

@@ -227,6 +227,9 @@ void ScenarioRunner::checkFar3Leftovers()
     if (host_.far3DialogsOpen())
         host_.fail(std::to_string(host_.far3DialogsOpen()) +
                    " dialog(s) made by DialogInit were never freed");
+    if (host_.far3SettingsOpen())
+        host_.fail(std::to_string(host_.far3SettingsOpen()) +
+                   " settings handle(s) made by SCTL_CREATE were never freed");
     for (auto &[id, model] : host_.editors()) {
         const int depth = host_.far3Editor(model).groupDepth();
         if (depth != 0)

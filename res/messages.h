@@ -162,6 +162,17 @@ enum MessageId : int {
     MPassNoKeyframes,
     MKeyframesNoRate,    // Load keyframes: a list without a rate, and none given
     MKeyframesTitleFor,  // Load keyframes, with the player's video named
+    MConfigTitle,      // the settings dialog (Plugins configuration)
+    MConfigLead,
+    MConfigLimit,
+    MConfigGap,
+    MConfigRate,
+    MConfigPass,
+    MConfigPipe,
+    MConfigKeyframes,
+    MConfigOk,
+    MConfigBadValue,
+    MConfigNotStored,
     MPassCloseOverlap,  // Timing pass, appended: the closing steps, units, styles
     MPassBias,
     MPassMinGap,

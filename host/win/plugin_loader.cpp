@@ -7,6 +7,7 @@
 
 #include "clock_hook.h"
 #include "pipe_listing.h"
+#include "registry_hook.h"
 
 #include <windows.h>
 
@@ -54,18 +55,25 @@ std::string defaultPluginPath()
 
 void reportProgress(int) {}
 
-Verdict runWithFreshPlugin(const std::string &pluginPath,
-                           const std::function<Verdict(const PluginEntryPoints &)> &run)
-{
-    const HMODULE module = LoadLibraryA(pluginPath.c_str());
-    if (!module)
-        return {Verdict::Failed, 0,
-                "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")"};
+namespace {
 
-    PluginEntryPoints plugin;
+// Loads the DLL and looks up its entry points as FAR does, the runner's hooks
+// in place; what went wrong (the DLL then unloaded), or empty.
+std::string loadPlugin(const std::string &pluginPath, PluginEntryPoints &plugin, HMODULE &module)
+{
+    module = LoadLibraryA(pluginPath.c_str());
+    if (!module)
+        return "cannot load " + pluginPath + " (error " + std::to_string(GetLastError()) + ")";
+
+    plugin = PluginEntryPoints{};
     std::vector<std::string> missing;
     auto need = [&](const char *name, auto &slot) {
         if (!lookUp(module, name, slot)) missing.push_back(name);
+    };
+    auto fail = [&](std::string why) {
+        FreeLibrary(module);
+        module = nullptr;
+        return why;
     };
     // GetGlobalInfoW marks a Unicode plugin, as it does for FAR 3 itself.
     if (GetProcAddress(module, "GetGlobalInfoW")) {
@@ -79,14 +87,12 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
         need("ProcessEditorEventW", w.ProcessEditorEventW);
         need("ProcessSynchroEventW", w.ProcessSynchroEventW);
         need("ExitFARW", w.ExitFARW);
+        lookUp(module, "ConfigureW", w.ConfigureW);
         if (missing.empty()) {
             // The play clock's first: the synchro clock is the next thread made.
             std::string refused = takeOverPlayClock(module);
             if (refused.empty()) refused = takeOverSynchroClock(module);
-            if (!refused.empty()) {
-                FreeLibrary(module);
-                return {Verdict::Failed, 0, refused};
-            }
+            if (!refused.empty()) return fail(refused);
             w.synchroPeriod = runSynchroPeriod;
         }
     } else {
@@ -96,27 +102,46 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
         need("ProcessEditorEvent", plugin.ProcessEditorEvent);
         need("ProcessEditorInput", plugin.ProcessEditorInput);
         need("ExitFAR", plugin.ExitFAR);
+        lookUp(module, "Configure", plugin.Configure);
     }
     if (!missing.empty()) {
         std::string names;
         for (const std::string &name : missing) names += (names.empty() ? "" : ", ") + name;
-        FreeLibrary(module);
-        return {Verdict::Failed, 0, pluginPath + " does not export " + names};
+        return fail(pluginPath + " does not export " + names);
     }
     if (plugin.generation == FarGeneration::Far1) {
         const std::string refused = takeOverPlayClock(module);
-        if (!refused.empty()) {
-            FreeLibrary(module);
-            return {Verdict::Failed, 0, refused};
-        }
+        if (!refused.empty()) return fail(refused);
     }
     plugin.playPeriod = runPlayPeriod;
 
     takeOverPipeListing(module);
+    takeOverRegistryWrites(module);
     char path[MAX_PATH];
     const DWORD n = GetModuleFileNameA(module, path, MAX_PATH);
     plugin.modulePath.assign(path, n < MAX_PATH ? n : 0);
     if (plugin.modulePath.empty()) plugin.modulePath = pluginPath;
+    return {};
+}
+
+}  // namespace
+
+Verdict runWithFreshPlugin(const std::string &pluginPath,
+                           const std::function<Verdict(const PluginEntryPoints &)> &run)
+{
+    PluginEntryPoints plugin;
+    HMODULE module = nullptr;
+    if (std::string refused = loadPlugin(pluginPath, plugin, module); !refused.empty())
+        return {Verdict::Failed, 0, refused};
+    // FAR's restart: the same DLL unloaded, then loaded as at first.
+    std::function<std::string(PluginEntryPoints &)> reload;
+    reload = [&](PluginEntryPoints &again) {
+        if (module) FreeLibrary(module);
+        std::string refused = loadPlugin(pluginPath, again, module);
+        again.reload = reload;
+        return refused;
+    };
+    plugin.reload = reload;
 
     Verdict verdict;
     try {
@@ -124,6 +149,6 @@ Verdict runWithFreshPlugin(const std::string &pluginPath,
     } catch (const std::exception &e) {
         verdict = {Verdict::Failed, 0, std::string("the runner failed: ") + e.what()};
     }
-    FreeLibrary(module);
+    if (module) FreeLibrary(module);
     return verdict;
 }

@@ -3,6 +3,7 @@
 // pipe named by the user, or to none.
 #include "player_commands.h"
 
+#include "../editor/lasting_settings.h"
 #include "../player/attach_candidates.h"
 #include "../player/peer_text.h"
 #include "../platform/system_text.h"
@@ -16,7 +17,6 @@ using player::PlayerCandidate;
 using Type = PlayerCandidate::Type;
 
 constexpr const char *kPipeHistory = "Cuewright.MpvPipe";
-constexpr std::string_view kDefaultPipe = "mpvsocket";
 constexpr int kPipeNameLength = 256;
 
 PlayerCandidate item(Type type, HostString text = {})
@@ -41,7 +41,7 @@ std::unique_ptr<player::Player> askForMpvPipe(bool &cancelled)
     box.prompt = msg(MMpvPipePrompt);
     box.history = kPipeHistory;
     box.helpTopic = help::MpvPipe;
-    const HostString prefill = ascii<HostChar>(kDefaultPipe);
+    const HostString prefill = readSettings().mpvPipe;
     box.prefill = prefill;
     box.maxLength = kPipeNameLength;
     box.window = ui::Window::MpvPipeBox;

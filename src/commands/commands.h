@@ -7,6 +7,7 @@
 #include "player_link.h"
 
 #include "../editor/editor_memory.h"
+#include "../editor/lasting_settings.h"
 #include "../script/timestamp.h"
 
 #include <optional>
@@ -50,3 +51,7 @@ void joinNextLine();
 void moveLineUp();
 void moveLineDown();
 void extractSharedPhrases();
+
+// The settings dialog of Plugins configuration (configure.cpp): what was stored,
+// for the open editors to take; nothing when it was cancelled.
+std::optional<LastingSettings> configureSettings();

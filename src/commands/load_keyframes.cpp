@@ -8,6 +8,7 @@
 
 #include "../editor/current_editor.h"
 #include "../editor/host_file.h"
+#include "../editor/lasting_settings.h"
 #include "../platform/system_text.h"
 #include "../script/frames.h"
 #include "../script/keyframe_list.h"
@@ -49,14 +50,17 @@ std::vector<Keyframe> cutsOf(const std::vector<long long> &frames, FrameRate rat
 }
 
 // The box's first offer: the list loaded last while the player has the same
-// video open, else the first of the names tried that exists, else the
-// script's own name for a list.
+// video open, else the first of the names tried (the settings' names beside
+// the video, then beside the script) that exists, else the script's own name
+// for a list.
 HostString firstOffer(const KeyframeMemory &memory, const HostString &video,
                       const HostString &script)
 {
     if (!memory.list.empty() && memory.video == video && hostFileExists(memory.list))
         return memory.list;
-    for (const HostString &name : keyframeListCandidates(HostText(video), HostText(script)))
+    const HostString names = readSettings().keyframeNames;
+    for (const HostString &name :
+         keyframeListCandidates(HostText(names), HostText(video), HostText(script)))
         if (hostFileExists(name)) return name;
     return keyframeListFor(HostText(script));
 }

@@ -7,6 +7,7 @@
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/lasting_settings.h"
 #include "../script/dialogue_line.h"
 #include "../ui/help_topics.h"
 #include "../ui/menu_table.h"
@@ -36,7 +37,6 @@ HostString rateText(double rate)
 
 constexpr const char *kLeadHistory = "Cuewright.Lead";
 constexpr Timestamp kMillisecond = 10000;
-constexpr long long kMaxLeadMs = 60000;  // a minute: beyond it, no longer a lead
 constexpr int kLeadBoxLength = 6;
 
 enum class Stretch { Line, BeforeStart, AfterEnd, FromStart, ToEnd };
@@ -105,6 +105,7 @@ bool askLead(Play &c)
         return true;
     }
     c.memory.playLeadMs = ms;
+    storePlayLead(ms);  // the next editor, and the next run of FAR, start from it
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/lasting_settings.h"
 #include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/reading_speed.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char *kLimitHistory = "Cuewright.ReadingSpeed";
-constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
 
 }  // namespace
 
@@ -27,6 +27,7 @@ long long askSpeedLimit(EditorMemory &memory, const HostChar *title, const char 
         ui::showMessage(ui::MessageKind::Warning, title, {msg(MNotANumber)}, topic);
     if (limit <= 0) return -1;
     memory.speedLimit = limit;
+    storeSpeedLimit(limit);
     return limit;
 }
 

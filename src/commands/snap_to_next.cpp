@@ -4,6 +4,7 @@
 #include "timing_boxes.h"
 
 #include "../editor/current_editor.h"
+#include "../editor/lasting_settings.h"
 #include "../ui/help_topics.h"
 #include "../script/dialogue_line.h"
 #include "../script/line_times.h"
@@ -43,6 +44,7 @@ void snapToNextLine(EditorMemory &memory)
     const long long gap = askHundredths(memory.snapGap, msg(MSnapTitle), msg(MSnapPrompt),
                                         kGapHistory, help::SnapToNext, ui::Window::SnapGapBox);
     if (gap < 0) return;
+    if (gap != memory.snapGap) storeSnapGap(gap);
     memory.snapGap = gap;
     const Timestamp newEnd = nextStart - gap * kHundredth;
     if (newEnd <= start) {  // a line with no time on screen is no fix

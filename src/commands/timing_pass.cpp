@@ -10,6 +10,7 @@
 
 #include "../editor/current_editor.h"
 #include "frame_rate.h"
+#include "../editor/lasting_settings.h"
 #include "../script/dialogue_line.h"
 #include "../script/frames.h"
 #include "../script/line_times.h"
@@ -304,6 +305,7 @@ bool runTimingPass(EditorMemory &memory, PlayerLink &player)
             askPassSettings(memory.timingPass, haveKeyframes, script.styles);
         if (!chosen) return true;
         memory.timingPass = *chosen;
+        storeTimingPass(*chosen);
 
         std::optional<FrameRate> rate;
         if (needsFrameRate(memory.timingPass, haveKeyframes)) {

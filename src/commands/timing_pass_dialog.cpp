@@ -49,14 +49,9 @@ Slot styleSlot(int i)
             kUnderWidth - 1};
 }
 
-struct StepShape {
-    MessageId label;
-    bool ticked;  // has a tick of its own
-    bool unit;    // can count in frames
-    long long max;
-};
+}  // namespace
 
-constexpr StepShape kSteps[StepCount] = {
+const PassStepShape kPassSteps[StepCount] = {
     {MPassLeadIn, true, true, 99999},      {MPassLeadOut, true, true, 99999},
     {MPassCloseGap, true, true, 99999},    {MPassCloseOverlap, true, true, 99999},
     {MPassBias, false, false, 100},        {MPassMinGap, false, true, 99999},
@@ -65,6 +60,10 @@ constexpr StepShape kSteps[StepCount] = {
     {MPassEndGap, true, false, 99999},
 };
 
+namespace {
+
+const PassStepShape (&kSteps)[StepCount] = kPassSteps;
+
 bool isKeyframeStep(int step) { return step >= StartBefore; }
 
 ui::DialogItem item(ui::DialogItem::Type type, int x1, int y, int x2, HostText text)
@@ -72,8 +71,9 @@ ui::DialogItem item(ui::DialogItem::Type type, int x1, int y, int x2, HostText t
     return {.type = type, .x1 = x1, .y1 = y, .x2 = x2, .text = HostString(text)};
 }
 
-// The whole number the box holds, blanks around it aside; -1 if none.
-long long numberIn(HostText text)
+}  // namespace
+
+long long passNumberIn(HostText text)
 {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -85,6 +85,8 @@ long long numberIn(HostText text)
     }
     return n;
 }
+
+namespace {
 
 // A label without its hot-key mark, for the note.
 HostString shownLabel(MessageId id)
@@ -137,7 +139,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
     PassMemory result = memory;
     for (;;) {
         std::vector<ui::DialogItem> items(kFirstStyle);
-        items[kFrame] = item(Type::DoubleBox, 3, 1, kWidth - 4, msg(MPassTitle));
+        items[kFrame] = item(Type::Frame, 3, 1, kWidth - 4, msg(MPassTitle));
         items[kFrame].y2 = kHeight - 2;
         items[kStepsHeading] = item(Type::Text, kLeft, 2, kUnitLeft + 9, msg(MPassSteps));
         items[kStylesHeading] = item(Type::Text, kStyleColumn, 2, kRight, msg(MPassStyles));
@@ -204,7 +206,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
             PassMemory::Field &field = result.fields[s];
             if (kSteps[s].ticked) field.on = items[labelOf(s)].checked;
             if (kSteps[s].unit) field.inFrames = items[unitOf(s)].checked;
-            const long long n = numberIn(typed[s]);
+            const long long n = passNumberIn(typed[s]);
             if (n >= 0 && n <= kSteps[s].max)
                 field.value = n;
             else if ((field.on || !kSteps[s].ticked) && wrong < 0)

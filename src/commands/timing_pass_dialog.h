@@ -2,6 +2,8 @@
 // order the pass runs them, and a tick for each of the script's styles.
 #pragma once
 
+#include "messages.h"
+
 #include "../editor/timing_pass_memory.h"
 #include "../platform/host_text.h"
 
@@ -21,6 +23,19 @@ inline std::string styleKey(HostText name) { return std::string(styleKeyView(nam
 // no number in its range is asked again, with what was typed.
 std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKeyframes,
                                           std::span<const HostString> styles);
+
+// How the dialogs show a step: its label, whether it has a tick of its own and
+// a unit to choose, and the largest value its box takes.
+struct PassStepShape {
+    MessageId label;
+    bool ticked;
+    bool unit;
+    long long max;
+};
+extern const PassStepShape kPassSteps[StepCount];
+
+// The whole number a box holds, blanks around it aside; -1 if none.
+long long passNumberIn(HostText text);
 
 // True when a step that is on counts in frames, so that the pass needs a frame rate.
 bool needsFrameRate(const PassMemory &memory, bool haveKeyframes);

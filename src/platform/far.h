@@ -226,7 +226,14 @@ enum MESSAGE_FLAGS : DWORD { FMSG_WARNING = 1, FMSG_MB_OK = 0x10000 };
 enum INPUTBOXFLAGS : DWORD { FIB_ENABLEEMPTY = 1 };
 
 // FAR 3 kept these numbers of FAR 1.7x's item types, CHECKBOX 8 among them.
-enum DIALOG_ITEM_TYPES { DI_TEXT = 0, DI_DOUBLEBOX = 3, DI_EDIT = 4, DI_FIXEDIT = 6, DI_BUTTON = 7, DI_CHECKBOX = 8 };
+enum DIALOG_ITEM_TYPES {
+    DI_TEXT = 0,
+    DI_DOUBLEBOX = 3,
+    DI_EDIT = 4,
+    DI_FIXEDIT = 6,
+    DI_BUTTON = 7,
+    DI_CHECKBOX = 8,
+};
 
 enum DIALOG_ITEM_FLAGS : DWORD {
     DIF_VAREDIT = 0x10000,  // an edit item whose text lives in Ptr, a buffer the plugin owns

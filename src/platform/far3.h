@@ -109,6 +109,55 @@ struct ExitInfo {
     void *Instance;
 };
 
+// ConfigureW's: the chosen PluginConfig item's GUID (or a menu item's, or none).
+struct ConfigureInfo {
+    std::size_t StructSize;
+    const GUID *Guid;
+    void *Instance;
+};
+
+// ---- Settings that last (SettingsControl): one database per plugin
+
+enum FAR_SETTINGS_CONTROL_COMMANDS {
+    SCTL_CREATE = 0,
+    SCTL_FREE = 1,
+    SCTL_SET = 2,
+    SCTL_GET = 3,
+    SCTL_ENUM = 4,
+    SCTL_DELETE = 5,
+    SCTL_CREATESUBKEY = 6,
+    SCTL_OPENSUBKEY = 7,
+};
+enum FARSETTINGS_LOCATION { PSL_ROAMING = 0, PSL_LOCAL = 1 };
+enum FARSETTINGSTYPES { FST_UNKNOWN = 0, FST_SUBKEY = 1, FST_QWORD = 2, FST_STRING = 3, FST_DATA = 4 };
+
+struct FarSettingsCreate {
+    std::size_t StructSize;
+    GUID Guid;
+    HANDLE Handle;
+};
+
+struct FarSettingsItem {
+    std::size_t StructSize;
+    std::size_t Root;  // 0: the plugin's own key
+    const FarChar *Name;
+    FARSETTINGSTYPES Type;
+    union {
+        std::uint64_t Number;
+        const FarChar *String;
+        struct {
+            std::size_t Size;
+            const void *Data;
+        } Data;
+    } Value;
+};
+
+struct FarSettingsValue {
+    std::size_t StructSize;
+    std::size_t Root;
+    const FarChar *Value;
+};
+
 // ---- The editor
 
 struct EditorInfo {
@@ -312,6 +361,9 @@ using FARAPIEDITORCONTROL = std::intptr_t(WINAPI *)(std::intptr_t EditorID,
 using FARAPIADVCONTROL = std::intptr_t(WINAPI *)(const GUID *PluginId,
                                                  ADVANCED_CONTROL_COMMANDS Command,
                                                  std::intptr_t Param1, void *Param2);
+using FARAPISETTINGSCONTROL = std::intptr_t(WINAPI *)(HANDLE hHandle,
+                                                      FAR_SETTINGS_CONTROL_COMMANDS Command,
+                                                      std::intptr_t Param1, void *Param2);
 // Services the plugin never calls keep their slot with an opaque pointer type.
 using FARAPIUNUSED = void(WINAPI *)();
 
@@ -354,7 +406,7 @@ struct PluginStartupInfo {
     FARAPIUNUSED FileFilterControl;
     FARAPIUNUSED RegExpControl;
     FARAPIUNUSED MacroControl;
-    FARAPIUNUSED SettingsControl;
+    FARAPISETTINGSCONTROL SettingsControl;
     void *Private;
     void *Instance;
     FARAPIUNUSED FreeScreen;
@@ -567,6 +619,24 @@ FAR3_OFFSET(ProcessSynchroEventInfo, Instance, 12, 24);
 
 FAR3_SIZE(ExitInfo, 8, 16);
 FAR3_OFFSET(ExitInfo, Instance, 4, 8);
+
+FAR3_SIZE(ConfigureInfo, 12, 24);
+FAR3_OFFSET(ConfigureInfo, Guid, 4, 8);
+FAR3_OFFSET(ConfigureInfo, Instance, 8, 16);
+
+FAR3_OFFSET(PluginStartupInfo, SettingsControl, 124, 248);
+FAR3_SIZE(FarSettingsCreate, 24, 32);
+FAR3_OFFSET(FarSettingsCreate, Guid, 4, 8);
+FAR3_OFFSET(FarSettingsCreate, Handle, 20, 24);
+FAR3_SIZE(FarSettingsItem, 24, 48);
+FAR3_OFFSET(FarSettingsItem, Root, 4, 8);
+FAR3_OFFSET(FarSettingsItem, Name, 8, 16);
+FAR3_OFFSET(FarSettingsItem, Type, 12, 24);
+FAR3_OFFSET(FarSettingsItem, Value, 16, 32);
+FAR3_OFFSET(FarSettingsItem, Value.Data.Data, 20, 40);
+FAR3_SIZE(FarSettingsValue, 12, 24);
+FAR3_OFFSET(FarSettingsValue, Root, 4, 8);
+FAR3_OFFSET(FarSettingsValue, Value, 8, 16);
 
 FAR3_SIZE(EditorInfo, 108, 184);
 FAR3_OFFSET(EditorInfo, EditorID, 4, 8);

@@ -301,6 +301,32 @@ HANDLE WINAPI FindFirstFileW(const WCHAR *pattern, WIN32_FIND_DATAW *found);
 BOOL WINAPI FindNextFileW(HANDLE search, WIN32_FIND_DATAW *found);
 BOOL WINAPI FindClose(HANDLE search);
 
+// The registry, where FAR 1.7x plugins keep their settings: HKEY_CURRENT_USER's
+// keys by path, with DWORD and string values (advapi32's ANSI forms).
+typedef struct HKEY__ *HKEY;
+typedef LONG LSTATUS;
+typedef DWORD REGSAM;
+#define HKEY_CURRENT_USER ((HKEY)(std::uintptr_t)0x80000001u)
+#define REG_SZ 1
+#define REG_BINARY 3
+#define REG_DWORD 4
+#define KEY_QUERY_VALUE 0x0001
+#define KEY_SET_VALUE 0x0002
+#define KEY_WRITE 0x20006
+#define REG_OPTION_NON_VOLATILE 0
+#define ERROR_MORE_DATA 234
+LSTATUS WINAPI RegOpenKeyExA(HKEY key, const char *subKey, DWORD options, REGSAM access,
+                             HKEY *result);
+LSTATUS WINAPI RegCreateKeyExA(HKEY key, const char *subKey, DWORD reserved, char *className,
+                               DWORD options, REGSAM access, void *security, HKEY *result,
+                               DWORD *disposition);
+LSTATUS WINAPI RegQueryValueExA(HKEY key, const char *name, DWORD *reserved, DWORD *type,
+                                BYTE *data, DWORD *size);
+LSTATUS WINAPI RegSetValueExA(HKEY key, const char *name, DWORD reserved, DWORD type,
+                              const BYTE *data, DWORD size);
+LSTATUS WINAPI RegDeleteValueA(HKEY key, const char *name);
+LSTATUS WINAPI RegCloseKey(HKEY key);
+
 // The desktop's clock: milliseconds, and a pause that lets it run on.
 ULONGLONG WINAPI GetTickCount64();
 void WINAPI Sleep(DWORD milliseconds);

@@ -4,6 +4,7 @@
 
 #include "../commands/player_link.h"
 #include "../editor/editor_memory.h"
+#include "../editor/lasting_settings.h"
 #include "../player/follow_index.h"
 
 #include <map>
@@ -16,9 +17,20 @@ struct EditorData {
 
 class EditorRegistry {
 public:
-    // The data stored under id, made detached on first use. The reference
-    // stays valid until the entry is erased.
-    EditorData &lookup(int id) { return editors_.try_emplace(id).first->second; }
+    // The data stored under id, made detached on first use, its memory then
+    // starting from the stored settings. The reference stays valid until the
+    // entry is erased.
+    EditorData &lookup(int id)
+    {
+        const auto [it, made] = editors_.try_emplace(id);
+        if (made) startMemory(it->second.memory, readSettings());
+        return it->second;
+    }
+    // Every open editor takes settings just chosen.
+    void startAll(const LastingSettings &settings)
+    {
+        for (auto &entry : editors_) startMemory(entry.second.memory, settings);
+    }
     // The data stored under id, or null: nothing is made.
     EditorData *find(int id)
     {

@@ -6,6 +6,7 @@
 #include "guarded.h"
 #include "main_menu.h"
 
+#include "../commands/commands.h"
 #include "../commands/player_commands.h"
 #include "../editor/current_editor.h"
 #include "../platform/far1/host_info.h"
@@ -18,6 +19,7 @@ namespace {
 EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
+const char *const pluginConfigStrings[] = {"Cuewright"};
 
 }  // namespace
 
@@ -26,6 +28,7 @@ extern "C" {
 void WINAPI SetStartupInfo(const PluginStartupInfo *info)
 {
     hostInfo = *info;  // the host passes a copy on its own stack
+    hostRootKey = info->RootKey ? info->RootKey : "";
     CoInitialize(nullptr);
 }
 
@@ -36,6 +39,19 @@ void WINAPI GetPluginInfo(PluginInfo *info)
     info->Flags = PF_EDITOR | PF_DISABLEPANELS;
     info->PluginMenuStrings = pluginMenuStrings;
     info->PluginMenuStringsNumber = 1;
+    info->PluginConfigStrings = pluginConfigStrings;
+    info->PluginConfigStringsNumber = 1;
+}
+
+// Options, Plugins configuration: the one settings dialog; no panel shows anything of it.
+int WINAPI Configure(int /*item*/)
+{
+    guarded(false, [] {
+        if (const std::optional<LastingSettings> chosen = configureSettings())
+            editorRegistry.startAll(*chosen);
+        return true;
+    });
+    return FALSE;
 }
 
 HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
@@ -70,6 +86,7 @@ void WINAPI ExitFAR()
 {
     player::stopPlayClock();  // its thread ends before anything it could reach goes
     editorRegistry.clear();   // every player reference goes before COM does
+    forgetUnstored();
     CoUninitialize();
 }
 

@@ -8,6 +8,7 @@
 #include "guarded.h"
 #include "main_menu.h"
 
+#include "../commands/commands.h"
 #include "../commands/player_commands.h"
 #include "../editor/current_editor.h"
 #include "../platform/far3/far3_host.h"
@@ -32,6 +33,7 @@ std::intptr_t focusedEditor = -1;
 
 const GUID pluginMenuGuids[] = {far3host::kPluginMenuItemGuid};
 const far3::FarChar *const pluginMenuStrings[] = {FAR3_TEXT("Cuewright")};
+const GUID pluginConfigGuids[] = {far3host::kPluginConfigItemGuid};
 
 EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().editorId); }
 
@@ -104,6 +106,21 @@ void WINAPI GetPluginInfoW(far3::PluginInfo *info)
     info->PluginMenu.Guids = pluginMenuGuids;
     info->PluginMenu.Strings = pluginMenuStrings;
     info->PluginMenu.Count = 1;
+    info->PluginConfig.Guids = pluginConfigGuids;
+    info->PluginConfig.Strings = pluginMenuStrings;
+    info->PluginConfig.Count = 1;
+}
+
+// Plugins configuration, or Shift+F9 on the plugin's line of the F11 menu: the
+// one settings dialog, whichever line was chosen. No panel shows anything of it.
+std::intptr_t WINAPI ConfigureW(const far3::ConfigureInfo *)
+{
+    guarded(false, [] {
+        if (const std::optional<LastingSettings> chosen = configureSettings())
+            editorRegistry.startAll(*chosen);
+        return true;
+    });
+    return FALSE;
 }
 
 HANDLE WINAPI OpenW(const far3::OpenInfo *info)
@@ -181,6 +198,7 @@ void WINAPI ExitFARW(const far3::ExitInfo *)
     synchroClock.stop();      // the thread ends before anything it could reach goes
     player::stopPlayClock();  // its thread ends before anything it could reach goes
     editorRegistry.clear();   // every player reference goes before COM does
+    forgetUnstored();
     CoUninitialize();
 }
 

@@ -8,6 +8,7 @@ void WINAPI GetGlobalInfoW(far3::GlobalInfo *info);
 void WINAPI SetStartupInfoW(const far3::PluginStartupInfo *info);
 void WINAPI GetPluginInfoW(far3::PluginInfo *info);
 HANDLE WINAPI OpenW(const far3::OpenInfo *info);
+std::intptr_t WINAPI ConfigureW(const far3::ConfigureInfo *info);
 std::intptr_t WINAPI ProcessEditorInputW(const far3::ProcessEditorInputInfo *info);
 std::intptr_t WINAPI ProcessEditorEventW(const far3::ProcessEditorEventInfo *info);
 std::intptr_t WINAPI ProcessSynchroEventW(const far3::ProcessSynchroEventInfo *info);

@@ -3,6 +3,8 @@
 
 #include "script_text.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename Char>
@@ -45,15 +47,43 @@ Text<Char> keyframeListFor(TextView<Char> script)
     return withSuffix(script, kScriptListSuffix);
 }
 
+// Each of names beside path, '*' standing for path's name without its extension.
 template <typename Char>
-std::vector<Text<Char>> keyframeListCandidates(TextView<Char> video, TextView<Char> script)
+void addBeside(std::vector<Text<Char>> &paths, TextView<Char> names, TextView<Char> path)
 {
-    std::vector<Text<Char>> names;
-    if (!video.empty())
-        for (const std::string_view suffix : kVideoListSuffixes)
-            names.push_back(withSuffix(video, suffix));
-    if (!script.empty()) names.push_back(withSuffix(script, kScriptListSuffix));
-    return names;
+    if (path.empty()) return;
+    const std::size_t start = nameStart(path);
+    std::size_t dot = path.rfind(static_cast<Char>('.'));
+    if (dot == TextView<Char>::npos || dot <= start) dot = path.size();
+    const TextView<Char> stem = path.substr(start, dot - start);
+    const TextView<Char> folder = path.substr(0, start);
+    while (!names.empty()) {
+        std::size_t end = names.find(static_cast<Char>(';'));
+        if (end == TextView<Char>::npos) end = names.size();
+        TextView<Char> one = names.substr(0, end);
+        names.remove_prefix(end == names.size() ? end : end + 1);
+        while (!one.empty() && one.front() == static_cast<Char>(' ')) one.remove_prefix(1);
+        while (!one.empty() && one.back() == static_cast<Char>(' ')) one.remove_suffix(1);
+        if (one.empty()) continue;
+        Text<Char> name(folder);
+        for (const Char c : one) c == static_cast<Char>('*') ? name.append(stem) : name.append(1, c);
+        paths.push_back(std::move(name));
+    }
+}
+
+template <typename Char>
+std::vector<Text<Char>> keyframeListCandidates(TextView<Char> names, TextView<Char> video,
+                                               TextView<Char> script)
+{
+    std::vector<Text<Char>> paths;
+    addBeside(paths, names, video);
+    addBeside(paths, names, script);
+    if (!script.empty()) paths.push_back(withSuffix(script, kScriptListSuffix));
+    // A name met again (the video beside the script, under the same name) is tried once.
+    std::vector<Text<Char>> once;
+    for (Text<Char> &path : paths)
+        if (std::find(once.begin(), once.end(), path) == once.end()) once.push_back(std::move(path));
+    return once;
 }
 
 template <typename Char>
@@ -69,7 +99,8 @@ Text<Char> besideScript(TextView<Char> typed, TextView<Char> script)
 #define INSTANTIATE(Char)                                                                        \
   template Text<Char> withSuffix<Char>(TextView<Char>, std::string_view);                        \
   template TextView<Char> fileNameOf<Char>(TextView<Char>);                                      \
-  template std::vector<Text<Char>> keyframeListCandidates<Char>(TextView<Char>, TextView<Char>); \
+  template std::vector<Text<Char>> keyframeListCandidates<Char>(TextView<Char>, TextView<Char>,   \
+                                                                TextView<Char>);                  \
   template Text<Char> keyframeListFor<Char>(TextView<Char>);                                     \
   template Text<Char> besideScript<Char>(TextView<Char>, TextView<Char>);
 SCRIPT_FOR_EACH_CHAR(INSTANTIATE)

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-// The names a video's keyframe list is looked for under, in the order tried,
-// each put after the video's name without its extension: the list this plugin
-// makes, the one scene-change scripts write, then the encoders' first-pass logs.
-inline constexpr std::string_view kVideoListSuffixes[] = {".keyframes.txt", "_keyframes.txt",
-                                                          ".log", ".stats", ".pass1.log"};
+// The names a keyframe list is looked for under at first, in the order tried,
+// ';' between them, '*' standing for the video's (or the script's) name without
+// its extension: the list this plugin makes, the one scene-change scripts
+// write, then the encoders' first-pass logs. The settings may name others.
+inline constexpr std::string_view kDefaultListNames =
+    "*.keyframes.txt;*_keyframes.txt;*.log;*.stats;*.pass1.log";
 // Beside the script, under the script's name.
 inline constexpr std::string_view kScriptListSuffix = ".keyframes.txt";
 
@@ -25,10 +26,12 @@ template <typename Char>
 std::basic_string_view<Char> fileNameOf(std::basic_string_view<Char> path);
 
 // Every name a list for this video and script is looked for under, in order:
-// beside the video (when there is one), then beside the script. Empty names
-// are left out.
+// each of names (as kDefaultListNames writes them; blanks around a name
+// dropped) beside the video, when there is one, then beside the script, then
+// the script's own list name; each once. Empty names are left out.
 template <typename Char>
-std::vector<std::basic_string<Char>> keyframeListCandidates(std::basic_string_view<Char> video,
+std::vector<std::basic_string<Char>> keyframeListCandidates(std::basic_string_view<Char> names,
+                                                            std::basic_string_view<Char> video,
                                                             std::basic_string_view<Char> script);
 
 // The script's name with its extension replaced by ".keyframes.txt"

@@ -26,6 +26,8 @@ inline constexpr const char *Play = "Play";
 inline constexpr const char *PlayLead = "PlayLead";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
+// FAR's own name for a plugin's settings topic (Shift+F1 in Plugins configuration).
+inline constexpr const char *Config = "Config";
 inline constexpr const char *SortByStart = "SortByStart";
 
 inline constexpr const char *all[] = {
@@ -33,5 +35,5 @@ inline constexpr const char *all[] = {
     SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
     NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
     SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass,
-    SortByStart};
+    SortByStart, Config};
 }  // namespace help

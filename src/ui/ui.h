@@ -74,11 +74,11 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup);
 
 // Dialogs. Coordinates are inside the dialog's frame, as the host counts them.
 struct DialogItem {
-    // DoubleBox: the frame FAR draws round its own dialogs, its text the title.
-    enum class Type { Text, Edit, FixedEdit, Button, CheckBox, DoubleBox };
+    // Frame: the double box around a dialog, its text the title, from (x1, y1) to (x2, y2).
+    enum class Type { Text, Edit, FixedEdit, Button, CheckBox, Frame };
     Type type = Type::Text;
     int x1 = 0, y1 = 0, x2 = 0;
-    int y2 = 0;  // a box's bottom row; other items take one row, y1's
+    int y2 = 0;  // a Frame's bottom row; other items take one row
     HostString text;             // shown when the dialog opens; after it, what the user left
     const char *mask = nullptr;  // a FixedEdit's input mask
     bool focus = false;

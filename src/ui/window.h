@@ -31,6 +31,7 @@ enum class Window {
     KeyframesBox,
     PassScopeMenu,
     PassDialog,
+    ConfigDialog,
     PassPreviewMenu,
     SortScopeMenu,
 };

@@ -11,6 +11,7 @@ PluginEntryPoints linkedPlugin()
     plugin.SetStartupInfo = SetStartupInfo;
     plugin.GetPluginInfo = GetPluginInfo;
     plugin.OpenPlugin = OpenPlugin;
+    plugin.Configure = Configure;
     plugin.ProcessEditorEvent = ProcessEditorEvent;
     plugin.ProcessEditorInput = ProcessEditorInput;
     plugin.ExitFAR = ExitFAR;

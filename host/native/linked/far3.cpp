@@ -14,6 +14,7 @@ PluginEntryPoints linkedPlugin()
     w.SetStartupInfoW = SetStartupInfoW;
     w.GetPluginInfoW = GetPluginInfoW;
     w.OpenW = OpenW;
+    w.ConfigureW = ConfigureW;
     w.ProcessEditorInputW = ProcessEditorInputW;
     w.ProcessEditorEventW = ProcessEditorEventW;
     w.ProcessSynchroEventW = ProcessSynchroEventW;

@@ -23,7 +23,7 @@ int typeOf(ui::DialogItem::Type type)
     case ui::DialogItem::Type::FixedEdit: return DI_FIXEDIT;
     case ui::DialogItem::Type::Button: return DI_BUTTON;
     case ui::DialogItem::Type::CheckBox: return DI_CHECKBOX;
-    case ui::DialogItem::Type::DoubleBox: return DI_DOUBLEBOX;
+    case ui::DialogItem::Type::Frame: return DI_DOUBLEBOX;
     }
     return DI_TEXT;
 }
@@ -42,7 +42,7 @@ FarDialogItem record(const ui::DialogItem &item, std::vector<std::vector<char>> 
     out.X1 = item.x1;
     out.Y1 = item.y1;
     out.X2 = item.x2;
-    if (item.type == ui::DialogItem::Type::DoubleBox) out.Y2 = item.y2;
+    if (item.type == ui::DialogItem::Type::Frame) out.Y2 = item.y2;
     out.Focus = item.focus;
     out.DefaultButton = item.defaultButton;
     if (item.type == ui::DialogItem::Type::CheckBox) out.Selected = item.checked;

@@ -2,3 +2,4 @@
 #include "host_info.h"
 
 PluginStartupInfo hostInfo;
+std::string hostRootKey;

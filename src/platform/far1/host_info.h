@@ -4,7 +4,12 @@
 
 #include "../far.h"
 
+#include <string>
+
 extern PluginStartupInfo hostInfo;
+// The registry path FAR keeps plugins' settings under (RootKey), copied at
+// startup; empty when FAR gave none.
+extern std::string hostRootKey;
 
 inline int editorControl(int command, void *param)
 {

@@ -18,7 +18,7 @@ int typeOf(ui::DialogItem::Type type)
     case ui::DialogItem::Type::FixedEdit: return far3::DI_FIXEDIT;
     case ui::DialogItem::Type::Button: return far3::DI_BUTTON;
     case ui::DialogItem::Type::CheckBox: return far3::DI_CHECKBOX;
-    case ui::DialogItem::Type::DoubleBox: return far3::DI_DOUBLEBOX;
+    case ui::DialogItem::Type::Frame: return far3::DI_DOUBLEBOX;
     }
     return far3::DI_TEXT;
 }
@@ -30,7 +30,7 @@ far3::FarDialogItem record(const ui::DialogItem &item, const far3host::Topic &ma
     out.X1 = item.x1;
     out.Y1 = item.y1;
     out.X2 = item.x2;
-    out.Y2 = item.type == ui::DialogItem::Type::DoubleBox ? item.y2 : item.y1;
+    out.Y2 = item.type == ui::DialogItem::Type::Frame ? item.y2 : item.y1;
     out.Data = item.text.c_str();  // the whole text: FAR 3 has no field to cut it to
     if (item.type == ui::DialogItem::Type::CheckBox) out.Selected = item.checked;
     if (item.focus) out.Flags |= far3::DIF_FOCUS;

@@ -7,6 +7,8 @@
 #include "../platform.h"
 #include "../../ui/window.h"
 
+#include <string_view>
+
 namespace far3host {
 
 struct WindowGuid {
@@ -121,6 +123,14 @@ inline constexpr WindowGuid kWindowGuids[] = {
      "dialog",
      {0x35d04ee3, 0x0529, 0x4768, {0x8f, 0x7d, 0x27, 0xb0, 0xb1, 0x7f, 0x6e, 0x7f}},
      ui::Window::PassDialog},
+    {"PluginConfigItem",
+     "PluginConfig item",
+     {0x54f0d6f0, 0x0ea9, 0x4de6, {0xaa, 0x82, 0x87, 0x7b, 0xae, 0xb0, 0xaf, 0xe7}},
+     ui::Window::None},
+    {"ConfigDialog",
+     "dialog",
+     {0x3512f336, 0x44be, 0x40b2, {0xb8, 0xfb, 0x5b, 0x37, 0x93, 0xa3, 0x7c, 0x01}},
+     ui::Window::ConfigDialog},
     {"PassPreviewMenu",
      "menu",
      {0x992ca822, 0x8432, 0x4b05, {0x8b, 0x76, 0xb2, 0x13, 0x35, 0xbc, 0x9e, 0x36}},
@@ -135,6 +145,12 @@ inline constexpr WindowGuid kWindowGuids[] = {
 inline constexpr const GUID &kPluginGuid = kWindowGuids[0].guid;
 // The plugin's one entry in the editor's plugin menu (F11), which OpenW receives.
 inline constexpr const GUID &kPluginMenuItemGuid = kWindowGuids[1].guid;
+// The plugin's line in the Plugins configuration menu, which ConfigureW receives.
+inline constexpr const GUID &kPluginConfigItemGuid = [] () -> const GUID & {
+    for (const WindowGuid &row : kWindowGuids)
+        if (std::string_view(row.name) == "PluginConfigItem") return row.guid;
+    throw "no PluginConfigItem row";  // a build error: the row is always there
+}();
 
 // The window's GUID; null for Window::None.
 inline const GUID *guidOf(ui::Window window)

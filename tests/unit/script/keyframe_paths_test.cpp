@@ -37,12 +37,18 @@ TEST(KeyframePaths, TakeARelativeNameFromTheScriptsFolder)
 TEST(KeyframePaths, LookBesideTheVideoInOrderThenBesideTheScript)
 {
     using List = std::vector<std::string>;
-    EXPECT_EQ(keyframeListCandidates("D:\\v\\ep01.mkv"sv, "D:\\s\\ep01.ass"sv),
+    EXPECT_EQ(keyframeListCandidates(kDefaultListNames, "D:\\v\\ep01.mkv"sv, "D:\\s\\ep01.ass"sv),
               (List{"D:\\v\\ep01.keyframes.txt", "D:\\v\\ep01_keyframes.txt", "D:\\v\\ep01.log",
-                    "D:\\v\\ep01.stats", "D:\\v\\ep01.pass1.log", "D:\\s\\ep01.keyframes.txt"}));
-    // No video: only the script's; neither: none.
-    EXPECT_EQ(keyframeListCandidates(""sv, "/s/ep.ass"sv), (List{"/s/ep.keyframes.txt"}));
-    EXPECT_EQ(keyframeListCandidates(""sv, ""sv), List{});
+                    "D:\\v\\ep01.stats", "D:\\v\\ep01.pass1.log", "D:\\s\\ep01.keyframes.txt",
+                    "D:\\s\\ep01_keyframes.txt", "D:\\s\\ep01.log", "D:\\s\\ep01.stats",
+                    "D:\\s\\ep01.pass1.log"}));
+    // The names the settings give, blanks and empty names aside; each path once.
+    EXPECT_EQ(keyframeListCandidates(" *_cuts.txt ;; cuts.txt"sv, "/v/ep.mkv"sv, "/v/ep.ass"sv),
+              (List{"/v/ep_cuts.txt", "/v/cuts.txt", "/v/ep.keyframes.txt"}));
+    // No video: beside the script only; neither: none.
+    EXPECT_EQ(keyframeListCandidates("*.kf"sv, ""sv, "/s/ep.ass"sv),
+              (List{"/s/ep.kf", "/s/ep.keyframes.txt"}));
+    EXPECT_EQ(keyframeListCandidates(kDefaultListNames, ""sv, ""sv), List{});
     EXPECT_EQ(fileNameOf("Z:\\work/v/ep01.mkv"sv), "ep01.mkv");
     EXPECT_EQ(fileNameOf("ep01.mkv"sv), "ep01.mkv");
 }
