@@ -216,6 +216,10 @@ Answer answer(std::string_view line, const PlayerOptions &options, State &state)
         a.pieces.push_back(text.substr(0, text.size() / 2));
         a.closeAfter = true;
         break;
+    // No answer: a stuck pipe reads nothing, a flood is the transport's own.
+    case PipeFault::Stuck:
+    case PipeFault::Flood:
+    case PipeFault::Silent: break;
     }
     return a;
 }
@@ -238,6 +242,9 @@ const char *faultName(PipeFault fault)
     case PipeFault::Events: return "events";
     case PipeFault::Malformed: return "malformed";
     case PipeFault::Close: return "close";
+    case PipeFault::Stuck: return "stuck";
+    case PipeFault::Flood: return "flood";
+    case PipeFault::Silent: return "silent";
     }
     return "none";
 }
@@ -245,7 +252,7 @@ const char *faultName(PipeFault fault)
 bool parseFault(std::string_view word, PipeFault &fault)
 {
     for (PipeFault f : {PipeFault::None, PipeFault::Slow, PipeFault::Events, PipeFault::Malformed,
-                        PipeFault::Close})
+                        PipeFault::Close, PipeFault::Stuck, PipeFault::Flood, PipeFault::Silent})
         if (word == faultName(f)) {
             fault = f;
             return true;

@@ -31,6 +31,8 @@ inline constexpr std::int64_t kFrame = 400000;
 inline constexpr std::int64_t kSeekSlack = 50000;
 // How late a slow stand-in answers: well past the plugin's bound.
 inline constexpr unsigned kSlowAnswerMs = 2000;
+// What a flooding stand-in sends, again and again, in place of any answer.
+inline constexpr std::string_view kFloodEvent = "{\"event\":\"audio-reconfig\"}\n";
 
 struct Answer {
     std::vector<std::string> pieces;  // sent one after the other; each may end mid-line

@@ -16,7 +16,9 @@ enum class PlayerInterfaces { Both, Seeking, Control, None };
 // How an mpv stand-in misbehaves on its pipe, from the next request on: it
 // answers after the plugin's bound, sends events between its answers (in small
 // pieces), sends a line that is not JSON, or closes the pipe halfway through an answer.
-enum class PipeFault { None, Slow, Events, Malformed, Close };
+// Stuck: accepts and never reads (a zero buffer, so no write completes);
+// Flood: sends events without end and answers nothing; Silent: reads and never answers.
+enum class PipeFault { None, Slow, Events, Malformed, Close, Stuck, Flood, Silent };
 // What a player does at the end of its stream (EC_COMPLETE): a single file
 // with the default settings pauses where it is; other settings rewind, or loop.
 enum class StreamEnd { Pause, Rewind, Loop };
@@ -158,6 +160,9 @@ public:
     // References the plugin holds on the player's graph; nullopt where the
     // build cannot count them (the expectation is then skipped).
     virtual std::optional<int> refs(const std::string &name) = 0;
+    // The host's clock in milliseconds: natively the desktop's, which only the
+    // plugin's waits move; under Windows the wall clock.
+    virtual std::uint64_t clockMs() = 0;
 
     // Ends every player (the end of a scenario).
     virtual void shutdown() = 0;

@@ -82,6 +82,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"expect message", K::Expectation, B::None, &R::expectMessage},
         {"expect messages", K::Expectation, B::None, &R::expectMessages},
         {"expect store", K::Expectation, B::None, &R::expectStore},
+        {"expect took", K::Expectation, B::None, &R::expectTook},
     };
     for (const CommandEntry &command : commands)
         if (command.name == name) return &command;

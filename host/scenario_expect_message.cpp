@@ -27,6 +27,16 @@ void ScenarioRunner::expectMessages(const ScenarioCommand &c)
                  std::to_string(host_.messageBoxes.size()));
 }
 
+void ScenarioRunner::expectTook(const ScenarioCommand &c)
+{
+    // expect took T: the last action came back within T.
+    wantArgs(c, 1, 1);
+    const std::int64_t bound = timeValue(c.args[0]) / 10000;
+    if (static_cast<std::int64_t>(tookMs_) > bound)
+        expected("the action back within " + std::to_string(bound) + " ms",
+                 std::to_string(tookMs_) + " ms");
+}
+
 void ScenarioRunner::expectMessage(const ScenarioCommand &c)
 {
     const std::vector<MessageRecord> &boxes = host_.messageBoxes;

@@ -392,7 +392,9 @@ void ScenarioRunner::runAction(const ScenarioCommand &c,
     startup();
     host_.clearRecords();
     result_.reset();
+    const std::uint64_t started = players_->clockMs();
     (this->*run)(c);
+    tookMs_ = players_->clockMs() - started;
     if (far3()) checkFar3Leftovers();
     checkOpenKeys();
     if (!host_.failures.empty())

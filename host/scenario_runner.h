@@ -101,6 +101,7 @@ private:
     void expectPlayer(const ScenarioCommand &command);
     void expectMessage(const ScenarioCommand &command);
     void expectMessages(const ScenarioCommand &command);
+    void expectTook(const ScenarioCommand &command);
 
     // An action's frame: the plugin started, the records cleared before it,
     // the host's failures and the unused answers checked after it.
@@ -156,6 +157,7 @@ private:
     std::string eol_ = "\r\n";
     GUID pluginGuid_{};
     std::optional<long long> result_;  // the last action's value, if it had one
+    std::uint64_t tookMs_ = 0;         // how long the last action ran, on the players' clock
     // Scenario lines of the answers still queued, oldest first.
     std::deque<int> menuLines_, inputLines_, dialogLines_;
     std::vector<std::filesystem::path> tempFiles_;

@@ -173,6 +173,7 @@ enum MessageId : int {
     MConfigOk,
     MConfigBadValue,
     MConfigNotStored,
+    MMpvSilentPipes,     // Attach: %s: how many mpv pipes did not answer in time
     MPassCloseOverlap,  // Timing pass, appended: the closing steps, units, styles
     MPassBias,
     MPassMinGap,

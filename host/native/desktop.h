@@ -71,6 +71,14 @@ struct PipeConnection {
     std::string input;            // what was written, up to its next '\n'
     std::vector<Piece> output;    // front first
     bool closesWhenRead = false;  // the server closes once output is read
+    bool overlapped = false;      // opened with FILE_FLAG_OVERLAPPED
+};
+
+// An overlapped operation that has not completed: a write to a server that
+// never reads. It ends only when cancelled.
+struct PendingIo {
+    std::uintptr_t pipe = 0;
+    bool cancelled = false;
 };
 
 struct Window {
@@ -126,6 +134,8 @@ public:
     std::uint64_t clockMs = 0;
     std::map<std::uintptr_t, PipeConnection> pipes;
     std::map<std::uintptr_t, std::vector<std::wstring>> pipeListings;
+    std::map<std::uintptr_t, bool> events;  // event handles: signalled or not
+    std::map<const OVERLAPPED *, PendingIo> pendingIo;
     std::uintptr_t nextHandle = 0;
     std::shared_ptr<PlayerRecord> pipeServer(std::string_view name) const;
     std::vector<std::string> servedPipes() const;  // in the order the players started

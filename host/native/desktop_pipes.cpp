@@ -57,6 +57,22 @@ bool broken(const sim::PipeConnection &c)
     return !c.player->alive || (c.closesWhenRead && c.output.empty());
 }
 
+// An overlapped operation done at once: its count where Windows keeps it, its event set.
+void complete(OVERLAPPED *overlapped, DWORD moved)
+{
+    if (!overlapped) return;
+    overlapped->Internal = 0;
+    overlapped->InternalHigh = moved;
+    if (overlapped->hEvent) here().events[key(overlapped->hEvent)] = true;
+}
+
+// A flooding server always has another event waiting.
+void flood(sim::PipeConnection &c)
+{
+    if (c.player->fault == PipeFault::Flood && c.output.empty())
+        c.output.push_back({here().clockMs, std::string(mpvpeer::kFloodEvent)});
+}
+
 void serve(sim::PipeConnection &c, const std::string &line)
 {
     sim::PlayerRecord &p = *c.player;
@@ -92,7 +108,7 @@ static std::shared_ptr<sim::PlayerRecord> pipeServerForPath(std::wstring_view pa
 }
 
 HANDLE WINAPI CreateFileW(const WCHAR *name, DWORD access, DWORD /*share*/, void * /*security*/,
-                          DWORD disposition, DWORD /*flags*/, HANDLE /*templateFile*/)
+                          DWORD disposition, DWORD flags, HANDLE /*templateFile*/)
 {
     if (!name) {
         here().lastError = sim::kErrorInvalidParameter;
@@ -109,20 +125,26 @@ HANDLE WINAPI CreateFileW(const WCHAR *name, DWORD access, DWORD /*share*/, void
         here().lastError = kErrorAccessDenied;
         return INVALID_HANDLE_VALUE;
     }
+    // Without these any process serving a pipe of that name acts as the FAR user.
+    constexpr DWORD kIdentifyOnly = SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION;
+    if ((flags & kIdentifyOnly) != kIdentifyOnly)
+        throw std::runtime_error("a pipe opened without SECURITY_SQOS_PRESENT | "
+                                 "SECURITY_IDENTIFICATION: its server may act as the FAR user");
     HANDLE handle = newHandle();
     sim::PipeConnection c;
     c.player = server;
+    c.overlapped = (flags & FILE_FLAG_OVERLAPPED) != 0;
     here().pipes.emplace(key(handle), std::move(c));
     here().note(*server, "pipe opened");
     return handle;
 }
 
 BOOL WINAPI WriteFile(HANDLE file, const void *buffer, DWORD size, DWORD *written,
-                      void * /*overlapped*/)
+                      OVERLAPPED *overlapped)
 {
     if (written) *written = 0;
     sim::PipeConnection *c = connection(file);
-    if (!c || !buffer) {
+    if (!c || !buffer || (overlapped && !c->overlapped)) {
         here().lastError = sim::kErrorInvalidParameter;
         return FALSE;
     }
@@ -130,8 +152,20 @@ BOOL WINAPI WriteFile(HANDLE file, const void *buffer, DWORD size, DWORD *writte
         here().lastError = kErrorNoData;
         return FALSE;
     }
+    // A server that never reads takes nothing: the write waits until cancelled.
+    if (c->player->fault == PipeFault::Stuck) {
+        if (!overlapped)
+            throw std::runtime_error("WriteFile on a pipe whose server never reads would wait "
+                                     "for ever");
+        here().events[key(overlapped->hEvent)] = false;
+        here().pendingIo[overlapped] = {key(file), false};
+        here().note(*c->player, "pipe write pending");
+        here().lastError = ERROR_IO_PENDING;
+        return FALSE;
+    }
     c->input.append(static_cast<const char *>(buffer), size);
     if (written) *written = size;
+    complete(overlapped, size);
     for (std::size_t end; (end = c->input.find('\n')) != std::string::npos;) {
         const std::string line = c->input.substr(0, end);
         c->input.erase(0, end + 1);
@@ -152,6 +186,7 @@ BOOL WINAPI PeekNamedPipe(HANDLE pipe, void * /*buffer*/, DWORD /*size*/, DWORD 
         here().lastError = ERROR_BROKEN_PIPE;
         return FALSE;
     }
+    flood(*c);
     // One piece at a time: a reader meets the pieces as they were sent.
     DWORD ready = 0;
     if (!c->output.empty() && c->output.front().readyAt <= here().clockMs)
@@ -162,11 +197,11 @@ BOOL WINAPI PeekNamedPipe(HANDLE pipe, void * /*buffer*/, DWORD /*size*/, DWORD 
     return TRUE;
 }
 
-BOOL WINAPI ReadFile(HANDLE file, void *buffer, DWORD size, DWORD *read, void * /*overlapped*/)
+BOOL WINAPI ReadFile(HANDLE file, void *buffer, DWORD size, DWORD *read, OVERLAPPED *overlapped)
 {
     if (read) *read = 0;
     sim::PipeConnection *c = connection(file);
-    if (!c || !buffer) {
+    if (!c || !buffer || (overlapped && !c->overlapped)) {
         here().lastError = sim::kErrorInvalidParameter;
         return FALSE;
     }
@@ -185,12 +220,86 @@ BOOL WINAPI ReadFile(HANDLE file, void *buffer, DWORD size, DWORD *read, void * 
     front.erase(0, n);
     if (front.empty()) c->output.erase(c->output.begin());
     if (read) *read = static_cast<DWORD>(n);
+    complete(overlapped, static_cast<DWORD>(n));
+    // A flood arrives as fast as it is read, and time passes while it does.
+    if (c->player->fault == PipeFault::Flood) ++here().clockMs;
     return TRUE;
+}
+
+BOOL WINAPI GetOverlappedResult(HANDLE file, OVERLAPPED *overlapped, DWORD *transferred,
+                                BOOL wait)
+{
+    if (transferred) *transferred = 0;
+    if (!overlapped || !connection(file)) {
+        here().lastError = sim::kErrorInvalidParameter;
+        return FALSE;
+    }
+    const auto pending = here().pendingIo.find(overlapped);
+    if (pending != here().pendingIo.end()) {
+        if (pending->second.cancelled) {
+            here().pendingIo.erase(pending);
+            here().lastError = ERROR_OPERATION_ABORTED;
+            return FALSE;
+        }
+        if (wait)
+            throw std::runtime_error("GetOverlappedResult on a write that never completes "
+                                     "would wait for ever");
+        here().lastError = ERROR_IO_INCOMPLETE;
+        return FALSE;
+    }
+    if (transferred) *transferred = static_cast<DWORD>(overlapped->InternalHigh);
+    return TRUE;
+}
+
+BOOL WINAPI CancelIoEx(HANDLE file, OVERLAPPED *overlapped)
+{
+    constexpr DWORD kErrorNotFound = 1168;
+    const auto pending = here().pendingIo.find(overlapped);
+    if (pending == here().pendingIo.end() || pending->second.pipe != key(file)) {
+        here().lastError = kErrorNotFound;
+        return FALSE;
+    }
+    pending->second.cancelled = true;
+    here().events[key(overlapped->hEvent)] = true;
+    return TRUE;
+}
+
+DWORD WINAPI GetFileType(HANDLE file)
+{
+    if (connection(file)) return FILE_TYPE_PIPE;
+    here().lastError = sim::kErrorInvalidHandle;
+    return 0;  // FILE_TYPE_UNKNOWN
+}
+
+HANDLE WINAPI CreateEventW(void * /*security*/, BOOL /*manualReset*/, BOOL initialState,
+                           const WCHAR * /*name*/)
+{
+    HANDLE event = newHandle();
+    here().events[key(event)] = initialState != FALSE;
+    return event;
+}
+
+DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds)
+{
+    const auto event = here().events.find(key(handle));
+    if (event == here().events.end()) {
+        here().lastError = sim::kErrorInvalidHandle;
+        return 0xFFFFFFFFu;  // WAIT_FAILED
+    }
+    if (event->second) return WAIT_OBJECT_0;
+    if (milliseconds == INFINITE)
+        throw std::runtime_error("a wait without end on an event nothing will set");
+    here().clockMs += milliseconds;
+    return WAIT_TIMEOUT;
 }
 
 BOOL WINAPI CloseHandle(HANDLE handle)
 {
-    if (here().pipes.erase(key(handle)) || here().pipeListings.erase(key(handle))) return TRUE;
+    if (here().pipes.erase(key(handle))) {
+        std::erase_if(here().pendingIo, [&](const auto &io) { return io.second.pipe == key(handle); });
+        return TRUE;
+    }
+    if (here().pipeListings.erase(key(handle)) || here().events.erase(key(handle))) return TRUE;
     here().lastError = sim::kErrorInvalidHandle;
     return FALSE;
 }

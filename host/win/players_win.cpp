@@ -282,6 +282,7 @@ public:
         return snapshot(name).mpvCommands;
     }
     std::optional<int> refs(const std::string &) override { return std::nullopt; }
+    std::uint64_t clockMs() override { return GetTickCount64(); }
 
     void shutdown() override
     {

@@ -2,6 +2,7 @@
 // titles, mpv by its pipes) and links the editor to the one chosen, to an mpv
 // pipe named by the user, or to none.
 #include "player_commands.h"
+#include "timing_boxes.h"
 
 #include "../editor/lasting_settings.h"
 #include "../player/attach_candidates.h"
@@ -91,7 +92,11 @@ bool attachPlayer(PlayerLink &player)
     candidates.push_back(item(Type::NoPlayer, msg(MNoPlayer)));
     candidates.push_back(item(Type::Separator));
     player::addGraphPlayers(candidates);
-    player::addMpvPipes(candidates, current);
+    const int silent = player::addMpvPipes(candidates, current);
+    if (silent > 0) {
+        const HostString count = ascii<HostChar>(std::to_string(silent));
+        candidates.push_back(item(Type::Note, fillIn(msg(MMpvSilentPipes), {count})));
+    }
     if (candidates.size() > 2) candidates.push_back(item(Type::Separator));
     candidates.push_back(item(Type::MpvByName, msg(MMpvPipeItem)));
 
@@ -100,6 +105,7 @@ bool attachPlayer(PlayerLink &player)
         const PlayerCandidate &c = candidates[i];
         items[i].text = c.text;
         items[i].separator = c.type == Type::Separator;
+        items[i].disabled = c.type == Type::Note;
         if (c.type == Type::NoPlayer) items[i].current = !player.attached();
         if (c.type == Type::Graph || c.type == Type::Mpv)
             items[i].current = player.attached() && player::sameIdentity(c.identity, current);
@@ -108,6 +114,7 @@ bool attachPlayer(PlayerLink &player)
     menu.title = msg(MAttachTitle);
     menu.helpTopic = help::Attach;
     menu.window = ui::Window::AttachMenu;
+    menu.showsStates = silent > 0;  // the note is disabled, which FAR 1.7x's plain items cannot say
     const int choice = ui::showMenu(menu, items);
     if (choice < 0 || static_cast<std::size_t>(choice) >= candidates.size()) return false;
     PlayerCandidate &chosen = candidates[choice];
@@ -136,7 +143,8 @@ bool attachPlayer(PlayerLink &player)
         if (mpv) player.attach(std::move(mpv));
         break;
     }
-    case Type::Separator: return false;
+    case Type::Separator:
+    case Type::Note: return false;
     }
     return true;
 }

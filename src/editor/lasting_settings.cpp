@@ -42,6 +42,13 @@ constexpr long long kPassMax[StepCount] = {kMaxPassMs, kMaxPassMs, kMaxPassMs, k
 // The styles the pass leaves unticked, their names between commas (a style's
 // name holds none: the script's fields are parted by them).
 constexpr const char *kPassUnticked = "PassUntickedStyles";
+constexpr bool everyStepNamed()
+{
+    for (const PassNames &names : kPassNames)
+        if (!names.value) return false;
+    return true;
+}
+static_assert(everyStepNamed(), "each step of the pass has its stored name");
 
 // The stored number when it lies in [low, high]; else nothing.
 std::optional<long long> numberIn(const SettingsStore &store, const char *name, long long low,
@@ -194,5 +201,6 @@ void startMemory(EditorMemory &memory, const LastingSettings &s)
     memory.speedLimit = s.speedLimit;
     memory.snapGap = s.snapGap;
     memory.timingPass = s.timingPass;
-    memory.typedFrameRate = s.frameRate;
+    // Without a rate of the settings' own, a rate typed for this editor stays.
+    if (s.frameRate) memory.typedFrameRate = s.frameRate;
 }

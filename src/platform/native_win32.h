@@ -53,6 +53,18 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_BROKEN_PIPE 109
 #define ERROR_PIPE_BUSY 231
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_OPERATION_ABORTED 995
+#define ERROR_IO_INCOMPLETE 996
+#define ERROR_IO_PENDING 997
+#define FILE_FLAG_OVERLAPPED 0x40000000u
+#define SECURITY_SQOS_PRESENT 0x00100000u
+#define SECURITY_IDENTIFICATION 0x00010000u
+#define FILE_TYPE_DISK 0x0001
+#define FILE_TYPE_PIPE 0x0003
+#define WAIT_OBJECT_0 0
+#define WAIT_TIMEOUT 258
+#define INFINITE 0xFFFFFFFFu
 #define MAX_PATH 260
 #define GENERIC_READ 0x80000000u
 #define GENERIC_WRITE 0x40000000u
@@ -291,9 +303,24 @@ struct WIN32_FIND_DATAW {
 };
 HANDLE WINAPI CreateFileW(const WCHAR *name, DWORD access, DWORD share, void *security,
                           DWORD disposition, DWORD flags, HANDLE templateFile);
-BOOL WINAPI ReadFile(HANDLE file, void *buffer, DWORD size, DWORD *read, void *overlapped);
+// An overlapped handle's operation: started by ReadFile or WriteFile, which
+// reset hEvent, waited for on it, its result taken by GetOverlappedResult.
+struct OVERLAPPED {
+    std::uintptr_t Internal, InternalHigh;
+    DWORD Offset, OffsetHigh;
+    HANDLE hEvent;
+};
+BOOL WINAPI ReadFile(HANDLE file, void *buffer, DWORD size, DWORD *read, OVERLAPPED *overlapped);
 BOOL WINAPI WriteFile(HANDLE file, const void *buffer, DWORD size, DWORD *written,
-                      void *overlapped);
+                      OVERLAPPED *overlapped);
+BOOL WINAPI GetOverlappedResult(HANDLE file, OVERLAPPED *overlapped, DWORD *transferred,
+                                BOOL wait);
+BOOL WINAPI CancelIoEx(HANDLE file, OVERLAPPED *overlapped);
+DWORD WINAPI GetFileType(HANDLE file);
+HANDLE WINAPI CreateEventW(void *security, BOOL manualReset, BOOL initialState,
+                           const WCHAR *name);
+// On the desktop's clock: a wait that times out moves it on by the wait.
+DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 BOOL WINAPI PeekNamedPipe(HANDLE pipe, void *buffer, DWORD size, DWORD *read, DWORD *available,
                           DWORD *leftInMessage);
 BOOL WINAPI CloseHandle(HANDLE handle);

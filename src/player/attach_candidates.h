@@ -16,7 +16,8 @@
 namespace player {
 
 struct PlayerCandidate {
-    enum class Type { NoPlayer, Separator, Graph, Mpv, MpvByName };
+    // Note: a line that tells, never chosen (how many pipes did not answer).
+    enum class Type { NoPlayer, Separator, Graph, Mpv, MpvByName, Note };
     Type type = Type::NoPlayer;
     HostString text;        // as the menu shows it
     std::wstring identity;  // what the attached player's identity() is when it is this one
@@ -40,10 +41,14 @@ void addGraphPlayers(std::vector<PlayerCandidate> &candidates);
 // then the rest; without, every registration as the table gives them, with no
 // window searched and only processId and object set.
 std::vector<PlayerCandidate> graphsOfProcess(DWORD processId, bool withWindows);
-// Appends one candidate per pipe whose name begins with "mpv" and on which
-// mpv answers, in the system's order; first the attached one (its identity),
-// when it is a pipe of another name, so that the menu can mark it.
-void addMpvPipes(std::vector<PlayerCandidate> &candidates, const std::wstring &attached);
+// How long the Attach menu waits for all mpv pipes together, however many.
+inline constexpr std::uint64_t kMpvListBoundMs = 1000;
+// Appends one candidate per pipe whose name begins with "mpv" (a plain name,
+// as a typed one must be) and on which mpv answers, in the system's order;
+// first the attached one (its identity), when it is a pipe of another name, so
+// that the menu can mark it. Every pipe is asked at once, and all are waited
+// for kMpvListBoundMs at most; how many did not answer in that time.
+int addMpvPipes(std::vector<PlayerCandidate> &candidates, const std::wstring &attached);
 
 // Pipe names, and so identities, compare without case, as Windows compares them.
 bool sameIdentity(std::wstring_view a, std::wstring_view b);

@@ -165,14 +165,30 @@ bool Client::takeLine(std::string &line)
 
 std::optional<Reply> Client::request(const std::vector<Argument> &command)
 {
+    const std::uint64_t deadline = deadlineFromNow();
+    const std::optional<std::int64_t> id = send(command, deadline);
+    if (!id) return std::nullopt;
+    return answerOf(*id, deadline);
+}
+
+std::optional<std::int64_t> Client::send(const std::vector<Argument> &command,
+                                         std::uint64_t deadline)
+{
     if (lost_ != Lost::No) return std::nullopt;
     const std::int64_t id = ++nextId_;
-    if (!link_.write(requestText(command, id))) {
-        lost_ = Lost::Closed;
-        return std::nullopt;
+    switch (link_.writeBy(requestText(command, id), deadline)) {
+    case ByteLink::Sent::Done: return id;
+    case ByteLink::Sent::Closed: lost_ = Lost::Closed; break;
+    case ByteLink::Sent::Late: lost_ = Lost::NoAnswer; break;
     }
-    const std::uint64_t deadline = link_.milliseconds() + bound_;
+    return std::nullopt;
+}
+
+std::optional<Reply> Client::answerOf(std::int64_t id, std::uint64_t deadline)
+{
+    if (lost_ != Lost::No) return std::nullopt;
     std::string text;
+    bool lastRead = false;
     for (;;) {
         while (takeLine(text)) {
             if (text.size() > kMaxLine) {
@@ -198,17 +214,19 @@ std::optional<Reply> Client::request(const std::vector<Argument> &command)
             lost_ = Lost::Unreadable;
             return std::nullopt;
         }
-        // Checked also while data flows, so a stream of events cannot hold the editor.
-        if (link_.milliseconds() >= deadline) {
+        // Checked also while data flows, so a stream of events cannot hold the
+        // editor; what came by the deadline is read once more before giving up.
+        if (lastRead) {
             lost_ = Lost::NoAnswer;
             return std::nullopt;
         }
+        lastRead = link_.milliseconds() >= deadline;
         const ByteLink::Read read = link_.readAvailable(pending_);
         if (read == ByteLink::Read::Closed) {
             lost_ = Lost::Closed;
             return std::nullopt;
         }
-        if (read == ByteLink::Read::Nothing) link_.pause();
+        if (read == ByteLink::Read::Nothing && !lastRead) link_.pause();
     }
 }
 

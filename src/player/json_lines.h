@@ -20,6 +20,15 @@ public:
     virtual ~ByteLink() = default;
     // Sends all of bytes; false when the other end is gone.
     virtual bool write(std::string_view bytes) = 0;
+    // The same by deadline (on milliseconds()'s clock): Late when the other end
+    // has not taken them by then, which a pipe's server that never reads does. A
+    // link whose writes never wait needs no deadline: by default this is write().
+    enum class Sent { Done, Closed, Late };
+    virtual Sent writeBy(std::string_view bytes, std::uint64_t deadline)
+    {
+        static_cast<void>(deadline);
+        return write(bytes) ? Sent::Done : Sent::Closed;
+    }
     enum class Read { Data, Nothing, Closed };
     // Appends what has arrived to into, without waiting.
     virtual Read readAvailable(std::string &into) = 0;
@@ -67,8 +76,18 @@ public:
     }
 
     // Sends {"command":[...],"request_id":N} and waits for the line with that id,
-    // passing over events and other lines. Nothing when the link is lost.
+    // passing over events and other lines, for the bound at most. Nothing when
+    // the link is lost.
     std::optional<Reply> request(const std::vector<Argument> &command);
+
+    // The same in two steps, by one deadline (on the link's clock), so that the
+    // answers of several links are awaited together: the request is sent now
+    // (its id, or nothing when the link is lost) and its answer taken later. What
+    // has arrived by the deadline is read before the link counts as silent.
+    std::optional<std::int64_t> send(const std::vector<Argument> &command,
+                                     std::uint64_t deadline);
+    std::optional<Reply> answerOf(std::int64_t id, std::uint64_t deadline);
+    std::uint64_t deadlineFromNow() { return link_.milliseconds() + bound_; }
 
     Lost lost() const { return lost_; }
 

@@ -9,6 +9,7 @@
 #include "../script/frames.h"
 
 #include <cmath>
+#include <utility>
 
 namespace player {
 
@@ -50,13 +51,31 @@ void MpvPlayer::command(std::vector<jsonlines::Argument> words) { client_.reques
 
 std::optional<std::string> MpvPlayer::title()
 {
-    for (const char *name : {"media-title", "filename"}) {
-        const std::optional<jsonlines::Reply> reply = property(name);
+    const std::uint64_t deadline = client_.deadlineFromNow();
+    askTitle(deadline);
+    return titleBy(deadline);
+}
+
+void MpvPlayer::askTitle(std::uint64_t sendBy)
+{
+    titleRequest_ = client_.send({std::string("get_property"), std::string("media-title")}, sendBy);
+}
+
+std::optional<std::string> MpvPlayer::titleBy(std::uint64_t deadline)
+{
+    if (!titleRequest_) return std::nullopt;
+    const std::int64_t id = *std::exchange(titleRequest_, std::nullopt);
+    std::optional<jsonlines::Reply> reply = client_.answerOf(id, deadline);
+    for (bool fileName = false;; fileName = true) {
         if (!reply) return std::nullopt;
         if (const std::string *s = std::get_if<std::string>(&reply->data); reply->success && s)
             return *s;
+        if (fileName) return std::string();  // no file open
+        const std::optional<std::int64_t> next =
+            client_.send({std::string("get_property"), std::string("filename")}, deadline);
+        if (!next) return std::nullopt;
+        reply = client_.answerOf(*next, deadline);
     }
-    return std::string();  // no file open
 }
 
 bool MpvPlayer::isRunning()

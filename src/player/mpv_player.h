@@ -22,6 +22,13 @@ public:
     // What the Attach menu shows for it: the media title, else the file name,
     // else nothing (no file is open). Nothing at all when it does not answer.
     std::optional<std::string> title();
+    // The same in two steps (deadlines on the link's clock), so that the
+    // Attach menu asks every pipe at once: the first request goes now, its
+    // write given up at sendBy, and titleBy awaits its answer (and asks for the
+    // file name if need be).
+    void askTitle(std::uint64_t sendBy);
+    std::optional<std::string> titleBy(std::uint64_t deadline);
+    std::uint64_t milliseconds() { return link_->milliseconds(); }
 
     bool isRunning() override;
     void run() override;
@@ -59,6 +66,7 @@ private:
     std::wstring path_;
     std::unique_ptr<jsonlines::ByteLink> link_;
     jsonlines::Client client_;
+    std::optional<std::int64_t> titleRequest_;  // askTitle's, until titleBy takes its answer
 };
 
 }  // namespace player

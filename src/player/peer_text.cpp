@@ -64,6 +64,19 @@ std::wstring wideFromUtf8(std::string_view utf8)
     return out;
 }
 
+std::optional<std::wstring> pipePathOfName(std::wstring_view name)
+{
+    // Printable ASCII only: the name goes into a path, and nothing else may change it.
+    for (wchar_t c : name)
+        if (c < 0x20 || c > 0x7E) return std::nullopt;
+    if (name.empty() || name.find_first_of(L"\\/") != std::wstring_view::npos ||
+        name.find(L"..") != std::wstring_view::npos)
+        return std::nullopt;
+    std::wstring path = std::wstring(kPipeRoot) + std::wstring(name);
+    if (path.size() > kMaxPipePath) return std::nullopt;
+    return path;
+}
+
 bool isAbsolutePath(std::wstring_view path)
 {
     return (!path.empty() && (path[0] == L'\\' || path[0] == L'/')) ||
@@ -89,7 +102,6 @@ std::optional<std::wstring> pipePathOf(HostText typed)
     std::wstring name;
     for (HostChar c : typed) {
         const auto unit = static_cast<std::make_unsigned_t<HostChar>>(c);
-        // Printable ASCII only: the name goes into a path, and nothing else may change it.
         if (unit < 0x20 || unit > 0x7E) return std::nullopt;
         name += static_cast<wchar_t>(unit);
     }
@@ -97,10 +109,7 @@ std::optional<std::wstring> pipePathOf(HostText typed)
     if (first == std::wstring::npos) return std::nullopt;
     name = name.substr(first, name.find_last_not_of(L' ') - first + 1);
     if (startsWithNoCase(name, kPipeRoot)) name.erase(0, kPipeRoot.size());
-    if (name.empty() || name.find_first_of(L"\\/") != std::wstring::npos) return std::nullopt;
-    std::wstring path = std::wstring(kPipeRoot) + name;
-    if (path.size() > kMaxPipePath) return std::nullopt;
-    return path;
+    return pipePathOfName(name);
 }
 
 }  // namespace player

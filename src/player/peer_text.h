@@ -23,8 +23,12 @@ bool isAbsolutePath(std::wstring_view path);
 std::optional<std::wstring> mpvFileOf(std::wstring_view path, std::wstring_view workingDirectory);
 
 // The full path of the pipe a typed name stands for: "NAME" or "\\.\pipe\NAME",
-// blanks around it dropped. Nothing when it is not a name under \\.\pipe\: empty,
-// too long, or holding a slash, a backslash or anything outside printable ASCII.
+// blanks around it dropped. Nothing when it is not a name under \\.\pipe\ (as
+// pipePathOfName says).
 std::optional<std::wstring> pipePathOf(HostText typed);
+// The full path of the pipe NAME, as it stands (a listed name is held to what a
+// typed one is); nothing when it is no plain name under \\.\pipe\: empty, too
+// long, or holding "..", a slash, a backslash or anything outside printable ASCII.
+std::optional<std::wstring> pipePathOfName(std::wstring_view name);
 
 }  // namespace player

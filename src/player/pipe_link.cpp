@@ -1,8 +1,11 @@
-// The pipe's client end. The handle is a plain blocking one; reads never block
-// because each asks only for what PeekNamedPipe says has arrived, and any
-// failure of the pipe calls means the other end is gone.
+// The pipe's client end. The handle is overlapped, as mpv serves its own: a
+// read asks only for what PeekNamedPipe says has arrived, so it never waits,
+// and a write waits for the server to take it only until the request's
+// deadline, after which it is cancelled (a server that accepts and never reads
+// cannot hold FAR's thread). Any other failure means the other end is gone.
 #include "pipe_link.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace player {
@@ -10,9 +13,11 @@ namespace player {
 namespace {
 
 constexpr DWORD kReadChunk = 4096;
-// mpv makes the next instance right after a client connects; a busy pipe is
-// tried again this long.
-constexpr std::uint64_t kBusyWaitMs = 500;
+// A write with no deadline of its own, and a read of bytes already there.
+constexpr std::uint64_t kWriteBoundMs = 500;
+constexpr std::uint64_t kReadBoundMs = 100;
+// Identification only: the server may learn who connects, never act as them.
+constexpr DWORD kOpenFlags = FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION;
 
 bool startsWithNoCase(std::wstring_view name, std::wstring_view prefix)
 {
@@ -24,13 +29,28 @@ bool startsWithNoCase(std::wstring_view name, std::wstring_view prefix)
 
 }  // namespace
 
-std::unique_ptr<PipeLink> PipeLink::open(const std::wstring &path, DWORD *error)
+std::unique_ptr<PipeLink> PipeLink::open(const std::wstring &path, DWORD *error,
+                                         std::uint64_t busyWaitMs)
 {
-    const ULONGLONG giveUp = GetTickCount64() + kBusyWaitMs;
+    const ULONGLONG giveUp = GetTickCount64() + busyWaitMs;
     for (;;) {
         HANDLE pipe = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-        if (pipe != INVALID_HANDLE_VALUE) return std::unique_ptr<PipeLink>(new PipeLink(pipe));
+                                  OPEN_EXISTING, kOpenFlags, nullptr);
+        if (pipe != INVALID_HANDLE_VALUE) {
+            // A name under \\.\pipe\ that is no pipe is nothing to talk to.
+            if (GetFileType(pipe) != FILE_TYPE_PIPE) {
+                CloseHandle(pipe);
+                if (error) *error = ERROR_INVALID_HANDLE;
+                return nullptr;
+            }
+            HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+            if (!event) {
+                if (error) *error = GetLastError();
+                CloseHandle(pipe);
+                return nullptr;
+            }
+            return std::unique_ptr<PipeLink>(new PipeLink(pipe, event));
+        }
         const DWORD code = GetLastError();
         if (error) *error = code;
         if (code != ERROR_PIPE_BUSY || GetTickCount64() >= giveUp) return nullptr;
@@ -38,18 +58,55 @@ std::unique_ptr<PipeLink> PipeLink::open(const std::wstring &path, DWORD *error)
     }
 }
 
-PipeLink::~PipeLink() { CloseHandle(pipe_); }
+PipeLink::~PipeLink()
+{
+    CloseHandle(pipe_);
+    CloseHandle(event_);
+}
+
+std::optional<DWORD> PipeLink::finish(OVERLAPPED &io, std::uint64_t deadline, bool &late)
+{
+    late = false;
+    DWORD moved = 0;
+    const std::uint64_t now = milliseconds();
+    const DWORD wait = static_cast<DWORD>(std::min<std::uint64_t>(
+        now >= deadline ? 0 : deadline - now, kWriteBoundMs * 20));
+    if (WaitForSingleObject(io.hEvent, wait) != WAIT_OBJECT_0) {
+        // Cancelled, and waited for: io must outlive the operation. It may
+        // have completed meanwhile, which counts.
+        CancelIoEx(pipe_, &io);
+        if (GetOverlappedResult(pipe_, &io, &moved, TRUE)) return moved;
+        late = GetLastError() == ERROR_OPERATION_ABORTED;
+        return std::nullopt;
+    }
+    if (!GetOverlappedResult(pipe_, &io, &moved, FALSE)) return std::nullopt;
+    return moved;
+}
 
 bool PipeLink::write(std::string_view bytes)
 {
+    return writeBy(bytes, milliseconds() + kWriteBoundMs) == Sent::Done;
+}
+
+jsonlines::ByteLink::Sent PipeLink::writeBy(std::string_view bytes, std::uint64_t deadline)
+{
     while (!bytes.empty()) {
+        OVERLAPPED io{};
+        io.hEvent = event_;
         DWORD written = 0;
-        if (!WriteFile(pipe_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-            written == 0)
-            return false;
-        bytes.remove_prefix(written);
+        if (!WriteFile(pipe_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &io)) {
+            if (GetLastError() != ERROR_IO_PENDING) return Sent::Closed;
+            bool late = false;
+            const std::optional<DWORD> moved = finish(io, deadline, late);
+            if (!moved) return late ? Sent::Late : Sent::Closed;
+            written = *moved;
+        } else if (!GetOverlappedResult(pipe_, &io, &written, FALSE)) {
+            return Sent::Closed;
+        }
+        if (written == 0) return Sent::Closed;
+        bytes.remove_prefix(std::min<std::size_t>(written, bytes.size()));
     }
-    return true;
+    return Sent::Done;
 }
 
 jsonlines::ByteLink::Read PipeLink::readAvailable(std::string &into)
@@ -58,10 +115,21 @@ jsonlines::ByteLink::Read PipeLink::readAvailable(std::string &into)
     if (!PeekNamedPipe(pipe_, nullptr, 0, nullptr, &available, nullptr)) return Read::Closed;
     if (available == 0) return Read::Nothing;
     char buffer[kReadChunk];
-    DWORD got = 0;
     const DWORD want = available < kReadChunk ? available : kReadChunk;
-    if (!ReadFile(pipe_, buffer, want, &got, nullptr) || got == 0) return Read::Closed;
-    into.append(buffer, got);
+    OVERLAPPED io{};
+    io.hEvent = event_;
+    DWORD got = 0;
+    if (!ReadFile(pipe_, buffer, want, nullptr, &io)) {
+        if (GetLastError() != ERROR_IO_PENDING) return Read::Closed;
+        bool late = false;
+        const std::optional<DWORD> moved = finish(io, milliseconds() + kReadBoundMs, late);
+        if (!moved) return Read::Closed;
+        got = *moved;
+    } else if (!GetOverlappedResult(pipe_, &io, &got, FALSE)) {
+        return Read::Closed;
+    }
+    if (got == 0) return Read::Closed;
+    into.append(buffer, std::min<DWORD>(got, want));
     return Read::Data;
 }
 

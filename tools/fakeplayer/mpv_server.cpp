@@ -1,5 +1,8 @@
 // The pipe's server side. Requests are answered in order per client; a slow
 // answer sleeps in its client's thread, so the runner's orders go on meanwhile.
+// A stuck server (started so) has pipes without buffers and never reads, so no
+// client's write completes; a flooding one sends events for as long as its
+// client stays.
 #include "mpv_server.h"
 
 #include "mpv_peer.h"
@@ -13,18 +16,28 @@ namespace {
 constexpr DWORD kPipeBuffer = 4096;
 constexpr DWORD kPieceGapMs = 2;  // between pieces, so that reads meet them apart
 
+constexpr DWORD kStuckPollMs = 20;
+
 struct Server {
     Player *player = nullptr;
     std::wstring path;
     HANDLE first = INVALID_HANDLE_VALUE;
+    bool stuck = false;  // started with fault=stuck: no buffers
 };
 
-HANDLE makeInstance(const std::wstring &path, bool first)
+HANDLE makeInstance(const std::wstring &path, bool first, bool stuck)
 {
+    const DWORD buffer = stuck ? 0 : kPipeBuffer;
     return CreateNamedPipeW(path.c_str(),
                             PIPE_ACCESS_DUPLEX | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
                             PIPE_TYPE_MESSAGE | PIPE_READMODE_BYTE | PIPE_WAIT,
-                            PIPE_UNLIMITED_INSTANCES, kPipeBuffer, kPipeBuffer, 0, nullptr);
+                            PIPE_UNLIMITED_INSTANCES, buffer, buffer, 0, nullptr);
+}
+
+PipeFault faultOf(Player &player)
+{
+    PlayerLock lock(player);
+    return player.mpv.fault;
 }
 
 bool writeAll(HANDLE pipe, const std::string &bytes)
@@ -47,7 +60,16 @@ DWORD WINAPI serveClient(void *param)
     char buffer[kPipeBuffer];
     DWORD got = 0;
     bool open = true;
+    // Never reading: the client's writes wait, as on a server that hangs. The
+    // thread ends with the process.
+    while (faultOf(player) == PipeFault::Stuck) Sleep(kStuckPollMs);
     while (open && ReadFile(client->pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        if (faultOf(player) == PipeFault::Flood) {
+            while (writeAll(client->pipe, std::string(mpvpeer::kFloodEvent))) {
+            }
+            break;
+        }
+        while (faultOf(player) == PipeFault::Stuck) Sleep(kStuckPollMs);
         pending.append(buffer, got);
         for (std::size_t end; open && (end = pending.find('\n')) != std::string::npos;) {
             const std::string line = pending.substr(0, end);
@@ -87,7 +109,7 @@ DWORD WINAPI acceptClients(void *param)
         } else {
             CloseHandle(instance);
         }
-        instance = makeInstance(server->path, false);
+        instance = makeInstance(server->path, false, server->stuck);
     }
     return 0;
 }
@@ -97,10 +119,11 @@ DWORD WINAPI acceptClients(void *param)
 bool startMpvServer(Player &player)
 {
     InitializeCriticalSection(&player.lock);
-    auto *server = new Server{&player, L"\\\\.\\pipe\\", INVALID_HANDLE_VALUE};
+    auto *server = new Server{&player, L"\\\\.\\pipe\\", INVALID_HANDLE_VALUE,
+                              player.mpv.fault == PipeFault::Stuck};
     for (unsigned char c : player.options.pipe) server->path += static_cast<wchar_t>(c);
     // The first instance claims the name, as mpv's does; a taken name fails.
-    server->first = makeInstance(server->path, true);
+    server->first = makeInstance(server->path, true, server->stuck);
     if (server->first == INVALID_HANDLE_VALUE) return false;
     HANDLE thread = CreateThread(nullptr, 0, acceptClients, server, 0, nullptr);
     if (!thread) return false;

@@ -24,6 +24,9 @@ TEST(PipePath, TakesANameUnderThePipeRootAndRefusesAnythingElse)
         {"\\\\server\\pipe\\mpv", nullptr},
         {"mpv\tsocket", nullptr},
         {"\xD0\xBA\xD0\xB0", nullptr},  // outside ASCII
+        {"mpv..", nullptr},
+        {"..", nullptr},
+        {"mpv.socket", L"\\\\.\\pipe\\mpv.socket"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
