@@ -32,11 +32,38 @@ if(UNIT_TESTS)
   gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 endif()
 
+# The product's mpv client against a real mpv and the simulated one, libass's
+# rendering of the frame commands' times, and the real encoders' keyframe
+# lists. Each part skips, saying why, where its programs or libraries are missing.
+file(GLOB PEER_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/peers/*.cpp)
+if(PEER_TESTS)
+  add_executable(peer_tests ${PEER_TESTS})
+  target_link_libraries(peer_tests PRIVATE cuewright_far1_runner GTest::gtest)
+  target_compile_definitions(peer_tests PRIVATE CUEWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(LIBASS QUIET IMPORTED_TARGET libass)
+  endif()
+  if(LIBASS_FOUND)
+    target_link_libraries(peer_tests PRIVATE PkgConfig::LIBASS)
+    target_compile_definitions(peer_tests PRIVATE CUEWRIGHT_LIBASS="${LIBASS_VERSION}")
+  endif()
+  add_test(NAME peers.native COMMAND peer_tests)
+  set_tests_properties(peers.native PROPERTIES TIMEOUT 300)
+endif()
+
 # The follow index against a walk, on a fixed set of seeds (scripts/fuzz-explore
 # runs many more); FAR 3's twin is in far3.cmake.
 add_executable(follow_property_far1 ${CMAKE_SOURCE_DIR}/tests/property/follow_property.cpp)
 target_link_libraries(follow_property_far1 PRIVATE cuewright_far1_runner)
 add_test(NAME property.follow.far1 COMMAND follow_property_far1 1 40)
+
+# The phrase editor's alignment on long, heavily rewritten rows.
+add_executable(alignment_property ${CMAKE_SOURCE_DIR}/tests/property/alignment_property.cpp)
+target_link_libraries(alignment_property PRIVATE cuewright_far1_runner)
+# Seeds 4 and 6 to 10 take every kind of rewrite; scripts/fuzz-explore runs more.
+add_test(NAME property.alignment.replaced COMMAND alignment_property 4 4)
+add_test(NAME property.alignment COMMAND alignment_property 6 10)
 
 foreach(scenario ${SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)

@@ -63,13 +63,15 @@ struct Frames {
     std::int64_t start(std::int64_t frame) const { return frame * length; }
 };
 
-// time-pos: the shown frame's time; on the last frame, the file's length.
+// time-pos: the shown frame's time; played to the end, the file's length.
 std::int64_t timePos(const PlayerOptions &options, const State &s)
 {
+    if (s.position >= options.duration) return options.duration;
     const Frames frames(options);
-    const std::int64_t frame = frames.shownAt(s.position);
-    return frame == frames.last ? options.duration : frames.start(frame);
+    return frames.start(frames.shownAt(s.position));
 }
+
+constexpr const char *kSeekEvents = "{\"event\":\"seek\"}\n{\"event\":\"playback-restart\"}\n";
 
 // mpv refuses a speed it cannot hold, and one that is no number, alike.
 constexpr const char *kBadSpeed = "unsupported format for accessing property";
@@ -156,7 +158,8 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
         s.ended = first > frames.last;
         if (s.ended) s.state = PlayerState::Paused;
         s.position = frames.start(std::min(first, frames.last));
-        return done(id);
+        // Then the seek's events, which mpv sends every client.
+        return done(id) + kSeekEvents;
     }
     if (name == "frame-step" || name == "frame-back-step") {
         if (idle) return reply(id, "error running command");

@@ -36,6 +36,12 @@ void ScenarioRunner::actionConfigure(const ScenarioCommand &c)
     if (!plugin_.Configure)
         throw ScenarioError("the plugin does not export Configure: its line does nothing");
     result_ = plugin_.Configure(0);
+    // Either way FAR asks again and writes its plugin cache from the answer.
+    PluginInfo after{};
+    plugin_.GetPluginInfo(&after);
+    if (after.PluginConfigStringsNumber < 1 || !after.PluginConfigStrings ||
+        !after.PluginConfigStrings[0] || !after.PluginConfigStrings[0][0])
+        throw ScenarioError("after Configure the plugin has no line in Plugins configuration");
 }
 
 void ScenarioRunner::actionConfigure3(const ScenarioCommand &c)
@@ -57,6 +63,12 @@ void ScenarioRunner::actionConfigure3(const ScenarioCommand &c)
     configure.StructSize = sizeof configure;
     configure.Guid = &line.Guids[0];
     result_ = plugin_.far3.ConfigureW(&configure);
+    // FAR asks again when ConfigureW says something changed, to rewrite its cache.
+    if (*result_) {
+        far3::PluginInfo after{};
+        after.StructSize = sizeof after;
+        plugin_.far3.GetPluginInfoW(&after);
+    }
 }
 
 void ScenarioRunner::sceneRestart(const ScenarioCommand &c)

@@ -22,7 +22,8 @@ void changeDuration(PlayerLink &player)
     // The first box shows the end and the second the duration, so one shift
     // moves both.
     TimeDialog dialog({msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
-                       player.position(), help::Duration, ui::Window::DurationDialog});
+                       player.position(), help::Duration, MDuration, ui::Window::DurationDialog,
+                       kLatestLineTime - start});
     const std::optional<Timestamp> shift = dialog.show();
     if (!shift) return;
     // Not held at zero: a negative end is not written, and the line keeps its end.

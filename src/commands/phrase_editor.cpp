@@ -40,9 +40,9 @@ std::vector<ui::DialogItem> makeRowItems(const std::vector<PhraseRow<HostChar>> 
     for (std::size_t i = 0; i < items.size(); ++i) {
         ui::DialogItem &item = items[i];
         item.type = ui::DialogItem::Type::Edit;
-        item.x1 = 3;
-        item.y1 = static_cast<int>(i) + 1;
-        item.x2 = 42;
+        item.x1 = 5;
+        item.y1 = static_cast<int>(i) + 2;
+        item.x2 = 44;
         item.focus = i == 0;
         item.editorRow = true;
         item.defaultButton = i == 0;
@@ -70,9 +70,11 @@ void editPhrases(PlayerLink &player)
 
     const std::vector<PhraseRow<HostChar>> rows = cutIntoRows(HostText(text), HostText(oem));
     std::vector<ui::DialogItem> items = makeRowItems(rows);
+    const HostString title = ui::commandName(MEditPhrases);
     ui::DialogSetup dialog;
-    dialog.width = 46;
-    dialog.height = static_cast<int>(items.size()) + 2;
+    dialog.width = 50;
+    dialog.height = static_cast<int>(items.size()) + 4;
+    dialog.title = title.c_str();
     dialog.helpTopic = help::EditPhrase;
     dialog.window = ui::Window::PhraseEditorDialog;
     if (ui::runDialog(dialog, items) < 0) return;

@@ -58,7 +58,7 @@ bool shiftTimes(EditorMemory &memory, PlayerLink &player, std::optional<Timestam
 
     if (!amount) {
         TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
-                           player.position(), help::Shift, ui::Window::ShiftDialog});
+                           player.position(), help::Shift, MShift, ui::Window::ShiftDialog});
         amount = dialog.show();
         if (!amount) return true;
         memory.lastShift = amount;

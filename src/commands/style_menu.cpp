@@ -26,6 +26,14 @@ struct StyleCollector {
     }
 };
 
+// Whether a line whose style field reads field already has the style named
+// name: renderers take a field of "Default" as the style "Default", which the
+// menu names "*Default".
+bool namesStyle(HostText field, HostText name)
+{
+    return field == name || (name == ascii<HostChar>(defaultStyleName) && equalsAscii(field, "Default"));
+}
+
 }  // namespace
 
 bool showStyleMenu()
@@ -40,7 +48,7 @@ bool showStyleMenu()
     std::vector<ui::MenuItem> items(names.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].text = texts.emplace_back(styleItemText<HostChar>(i + 1, names[i]));
-        items[i].current = names[i] == currentStyle;
+        items[i].current = namesStyle(currentStyle, names[i]);
     }
     ui::MenuSetup menu;
     menu.title = msg(MStyleTitle);
@@ -49,6 +57,7 @@ bool showStyleMenu()
     const int choice = ui::showMenu(menu, items);
     // Anything but an index of the list is no choice.
     if (choice < 0 || static_cast<std::size_t>(choice) >= names.size()) return false;
-    replaceField(2, names[choice]);
+    // The style the line has already: nothing to write.
+    if (!namesStyle(currentStyle, names[choice])) replaceField(2, names[choice]);
     return true;
 }

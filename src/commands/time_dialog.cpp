@@ -2,6 +2,7 @@
 // and the two time boxes in step.
 #include "time_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,8 +12,12 @@ const char shiftMask[] = "#9:99:99.99";
 const char timeMask[] = "9:99:99.99";
 const HostString zeroShift = ascii<HostChar>(" 0:00:00.00");
 
-// A box never shows a negative time, though the shift itself is never limited.
-TimeText<HostChar> shownTime(Timestamp value) { return TimeText<HostChar>(value > 0 ? value : 0); }
+// A box shows the time as the line will be written: held at zero and at
+// 9:59:59.99, where the text itself would wrap. The shift is never limited.
+TimeText<HostChar> shownTime(Timestamp value, Timestamp ceiling = kLatestLineTime)
+{
+    return TimeText<HostChar>(std::min(value > 0 ? value : 0, ceiling));
+}
 
 // The shift box's text: a blank or "-", then the time of the absolute value.
 struct ShiftText {
@@ -43,7 +48,7 @@ ui::DialogItem makeTimeBox(int y, Timestamp time)
 {
     // Throws for a negative time.
     ui::DialogItem item =
-        makeItem(ui::DialogItem::Type::FixedEdit, 16, y, 25, TimeText<HostChar>(time));
+        makeItem(ui::DialogItem::Type::FixedEdit, 18, y, 27, TimeText<HostChar>(time));
     item.mask = timeMask;
     return item;
 }
@@ -54,25 +59,27 @@ std::optional<Timestamp> TimeDialog::show()
 {
     using Type = ui::DialogItem::Type;
     std::array<ui::DialogItem, ItemCount> items;
-    items[ShiftLabel] = makeItem(Type::Text, 3, 1, 12, setup_.shiftLabel);
-    items[ShiftBox] = makeItem(Type::FixedEdit, 15, 1, 25, zeroShift);
+    items[ShiftLabel] = makeItem(Type::Text, 5, 2, 14, setup_.shiftLabel);
+    items[ShiftBox] = makeItem(Type::FixedEdit, 17, 2, 27, zeroShift);
     items[ShiftBox].focus = true;
     items[ShiftBox].mask = shiftMask;
     items[ShiftBox].defaultButton = true;  // the host's own accept closes the dialog
-    items[FirstLabel] = makeItem(Type::Text, 3, 2, 12, setup_.firstLabel);
-    items[FirstBox] = makeTimeBox(2, setup_.firstTime);
-    items[SecondLabel] = makeItem(Type::Text, 3, 3, 12, setup_.secondLabel);
-    items[SecondBox] = makeTimeBox(3, setup_.secondTime);
-    items[Original] = makeItem(Type::Button, 29, 1, 40, msg(MOriginal));
+    items[FirstLabel] = makeItem(Type::Text, 5, 3, 14, setup_.firstLabel);
+    items[FirstBox] = makeTimeBox(3, setup_.firstTime);
+    items[SecondLabel] = makeItem(Type::Text, 5, 4, 14, setup_.secondLabel);
+    items[SecondBox] = makeTimeBox(4, setup_.secondTime);
+    items[Original] = makeItem(Type::Button, 31, 2, 42, msg(MOriginal));
     items[Original].staysOpen = true;
-    items[Current] = makeItem(Type::Button, 29, 2, 40, msg(MCurrent));
+    items[Current] = makeItem(Type::Button, 31, 3, 42, msg(MCurrent));
     items[Current].staysOpen = true;
     items[Current].disabled = setup_.playerTime < 0;  // no player to take a time from
 
     shift_ = 0;
+    const HostString title = ui::commandName(setup_.command);
     ui::DialogSetup dialog;
-    dialog.width = 43;
-    dialog.height = 5;
+    dialog.width = 49;
+    dialog.height = 7;
+    dialog.title = title.c_str();
     dialog.helpTopic = setup_.helpTopic;
     dialog.events = this;
     dialog.window = setup_.window;
@@ -92,7 +99,8 @@ void TimeDialog::setBoxText(ui::Dialog &dialog, int item, HostText text)
 void TimeDialog::showShifted(ui::Dialog &dialog, int skipped)
 {
     if (skipped != FirstBox) setBoxText(dialog, FirstBox, shownTime(setup_.firstTime + shift_));
-    if (skipped != SecondBox) setBoxText(dialog, SecondBox, shownTime(setup_.secondTime + shift_));
+    if (skipped != SecondBox)
+        setBoxText(dialog, SecondBox, shownTime(setup_.secondTime + shift_, setup_.secondCeiling));
 }
 
 void TimeDialog::reset(ui::Dialog &dialog)

@@ -17,7 +17,11 @@ struct TimeDialogSetup {
     Timestamp secondTime = 0;        // second box at a shift of zero
     Timestamp playerTime = kNoTime;  // none: the Current button is disabled
     const char *helpTopic = nullptr;
+    MessageId command = MShift;  // the menu item whose name is the dialog's title
     ui::Window window = ui::Window::None;  // each use of the dialog is a window of its own
+    // The most the second box shows: what it stands for once the line is
+    // written with its times held at 9:59:59.99.
+    Timestamp secondCeiling = kLatestLineTime;
 };
 
 class TimeDialog : public ui::DialogEvents {

@@ -115,10 +115,19 @@ protected:
 
 struct DialogSetup {
     int width = 0, height = 0;  // centred on the screen
+    // The frame FAR's own dialogs have: a double box with this title, from
+    // column 3 and row 1 to width - 4 and height - 2, so the items go from
+    // column 5 and row 2. Drawn behind the items and not one of them: their
+    // numbers stay as the caller gave them. Null: no frame.
+    const HostChar *title = nullptr;
     const char *helpTopic = nullptr;
     DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
     Window window = Window::None;
 };
+
+// A menu item's text as the title of the dialog its command opens: without
+// its hot key's mark and the closing "..." that says a dialog follows.
+HostString commandName(MessageId item);
 
 // Runs a modal dialog over items; on return each item's text is what the
 // user left in it. The index of the item that closed the dialog, or -1 when

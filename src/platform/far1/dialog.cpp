@@ -117,13 +117,31 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     // The records of a dialog of a few items stay on the stack, as the host's own
     // samples keep them; a longer one (the phrase editor's rows) gets a vector.
     constexpr std::size_t kFewItems = 8;
-    FarDialogItem few[kFewItems];
+    FarDialogItem few[kFewItems + 1];  // and the frame
     std::vector<FarDialogItem> many;
     if (items.size() > kFewItems) many.resize(items.size());
     FarDialogItem *records = items.size() > kFewItems ? many.data() : few;
     std::vector<std::vector<char>> buffers;
     for (std::size_t i = 0; i < items.size(); ++i) records[i] = record(items[i], buffers);
-    const int count = static_cast<int>(items.size());
+    int count = static_cast<int>(items.size());
+    // The frame goes after the items, so that their numbers are the caller's;
+    // a box draws only its edge, so it hides none of them.
+    FarDialogItem frame{};
+    if (setup.title) {
+        frame.Type = DI_DOUBLEBOX;
+        frame.X1 = 3;
+        frame.Y1 = 1;
+        frame.X2 = setup.width - 4;
+        frame.Y2 = setup.height - 2;
+        setFieldText(frame.Data, setup.title);
+        if (items.size() > kFewItems) {
+            many.push_back(frame);
+            records = many.data();
+        } else {
+            records[items.size()] = frame;
+        }
+        ++count;
+    }
 
     int result = -1;
     if (setup.events) {

@@ -110,10 +110,22 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     std::vector<far3host::Topic> masks;
     masks.reserve(items.size());
     std::vector<far3::FarDialogItem> records;
-    records.reserve(items.size());
+    records.reserve(items.size() + 1);
     for (const DialogItem &item : items) {
         masks.emplace_back(item.mask);
         records.push_back(record(item, masks.back()));
+    }
+    // The frame goes after the items, so that their numbers are the caller's;
+    // a box draws only its edge, so it hides none of them.
+    if (setup.title) {
+        far3::FarDialogItem frame{};
+        frame.Type = far3::DI_DOUBLEBOX;
+        frame.X1 = 3;
+        frame.Y1 = 1;
+        frame.X2 = setup.width - 4;
+        frame.Y2 = setup.height - 2;
+        frame.Data = setup.title;
+        records.push_back(frame);
     }
     const far3host::Topic topic(setup.helpTopic);
     const GUID *id = far3host::guidOf(setup.window);

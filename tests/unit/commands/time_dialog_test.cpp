@@ -57,11 +57,12 @@ long WINAPI fakeDefault(HANDLE dialog, int message, int param1, long param2)
     return 4321;
 }
 
-// The buttons' texts as the English language file has them.
+// The buttons' texts and the command's menu item as the English language file has them.
 const char *WINAPI fakeGetMsg(int, int id)
 {
     if (id == MOriginal) return "&Original";
     if (id == MCurrent) return "&Current ";
+    if (id == MShift) return "S&hift times...";
     return "";
 }
 
@@ -107,12 +108,12 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndGivesTheShiftUnlessCancelled)
     EXPECT_EQ(timeDialog.show(), Timestamp{0});
     EXPECT_EQ(host.x1, -1);
     EXPECT_EQ(host.y1, -1);
-    EXPECT_EQ(host.x2, 43);
-    EXPECT_EQ(host.y2, 5);
+    EXPECT_EQ(host.x2, 49);
+    EXPECT_EQ(host.y2, 7);
     EXPECT_EQ(host.help, "Shift");
     EXPECT_EQ(host.proc, &far1::dialogProcedure);
     EXPECT_EQ(host.param, 0);
-    ASSERT_EQ(host.count, 8);
+    ASSERT_EQ(host.count, 9);  // and the frame
 
     struct Expected {
         int type, x1, y1, x2, focus;
@@ -121,14 +122,14 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndGivesTheShiftUnlessCancelled)
         int defaultButton;
         const char *text;
     } const expected[] = {
-        {DI_TEXT, 3, 1, 12, 0, nullptr, 0, 0, "Shift &by"},
-        {DI_FIXEDIT, 15, 1, 25, 1, "#9:99:99.99", DIF_MASKEDIT, 1, " 0:00:00.00"},
-        {DI_TEXT, 3, 2, 12, 0, nullptr, 0, 0, "&Start time"},
-        {DI_FIXEDIT, 16, 2, 25, 0, "9:99:99.99", DIF_MASKEDIT, 0, "0:00:04.00"},
-        {DI_TEXT, 3, 3, 12, 0, nullptr, 0, 0, "&End time"},
-        {DI_FIXEDIT, 16, 3, 25, 0, "9:99:99.99", DIF_MASKEDIT, 0, "0:00:07.00"},
-        {DI_BUTTON, 29, 1, 40, 0, nullptr, DIF_BTNNOCLOSE, 0, "&Original"},
-        {DI_BUTTON, 29, 2, 40, 0, nullptr, DIF_BTNNOCLOSE | DIF_DISABLE, 0, "&Current "},
+        {DI_TEXT, 5, 2, 14, 0, nullptr, 0, 0, "Shift &by"},
+        {DI_FIXEDIT, 17, 2, 27, 1, "#9:99:99.99", DIF_MASKEDIT, 1, " 0:00:00.00"},
+        {DI_TEXT, 5, 3, 14, 0, nullptr, 0, 0, "&Start time"},
+        {DI_FIXEDIT, 18, 3, 27, 0, "9:99:99.99", DIF_MASKEDIT, 0, "0:00:04.00"},
+        {DI_TEXT, 5, 4, 14, 0, nullptr, 0, 0, "&End time"},
+        {DI_FIXEDIT, 18, 4, 27, 0, "9:99:99.99", DIF_MASKEDIT, 0, "0:00:07.00"},
+        {DI_BUTTON, 31, 2, 42, 0, nullptr, DIF_BTNNOCLOSE, 0, "&Original"},
+        {DI_BUTTON, 31, 3, 42, 0, nullptr, DIF_BTNNOCLOSE | DIF_DISABLE, 0, "&Current "},
     };
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE("item " + std::to_string(i));
@@ -136,7 +137,7 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndGivesTheShiftUnlessCancelled)
         const Expected &e = expected[i];
         EXPECT_EQ(item.Type, e.type);
         EXPECT_EQ(item.X1, e.x1);
-        EXPECT_EQ(item.Y1, i < 6 ? i / 2 + 1 : i - 5);
+        EXPECT_EQ(item.Y1, i < 6 ? i / 2 + 2 : i - 4);
         EXPECT_EQ(item.X2, e.x2);
         EXPECT_EQ(item.Y2, 0);
         EXPECT_EQ(item.Focus, e.focus);
@@ -148,6 +149,14 @@ TEST_F(TimeDialogTest, ShowsTheEightItemsCentredAndGivesTheShiftUnlessCancelled)
         EXPECT_EQ(item.DefaultButton, e.defaultButton);
         EXPECT_STREQ(item.Data, e.text);
     }
+    // The frame, after the items: FAR's double box, titled with the command's name.
+    const FarDialogItem &frame = host.items[8];
+    EXPECT_EQ(frame.Type, DI_DOUBLEBOX);
+    EXPECT_EQ(frame.X1, 3);
+    EXPECT_EQ(frame.Y1, 1);
+    EXPECT_EQ(frame.X2, 45);
+    EXPECT_EQ(frame.Y2, 5);
+    EXPECT_STREQ(frame.Data, "Shift times");
 
     host.dialogResult = -1;
     EXPECT_EQ(timeDialog.show(), std::nullopt);
