@@ -18,6 +18,8 @@ add_executable(cuewright-host ${CMAKE_SOURCE_DIR}/host/main.cpp)
 target_link_libraries(cuewright-host PRIVATE cuewright_far1_runner)
 target_compile_definitions(cuewright-host PRIVATE
   CUEWRIGHT_DEFAULT_LNG="${CMAKE_SOURCE_DIR}/res/CuewrightEng.lng")
+include(cmake/standin.cmake)
+add_cuewright_standin(cuewright-host)
 
 enable_testing()
 

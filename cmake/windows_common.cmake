@@ -36,6 +36,8 @@ if(HOST_WIN_SOURCES)
   target_include_directories(cuewright-host PRIVATE ${CMAKE_SOURCE_DIR}/host ${PLUGIN_INCLUDES})
   target_link_options(cuewright-host PRIVATE ${STATIC_RUNTIME})
   target_link_libraries(cuewright-host PRIVATE ole32 oleaut32 uuid)
+  include(cmake/standin.cmake)
+  add_cuewright_standin(cuewright-host)
 endif()
 
 file(GLOB FAKEPLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fakeplayer/*.cpp)

@@ -153,8 +153,8 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
         // or after the target less the slack, and past the end the last one.
         const std::int64_t target = std::max<std::int64_t>(t < 0 ? options.duration + t : t, 0);
         const Frames frames(options);
-        const std::int64_t first = (std::max<std::int64_t>(target - kSeekSlack, 0) +
-                                    frames.length - 1) / frames.length;
+        const std::int64_t first =
+            (std::max<std::int64_t>(target - kSeekSlack, 0) + frames.length - 1) / frames.length;
         s.ended = first > frames.last;
         if (s.ended) s.state = PlayerState::Paused;
         s.position = frames.start(std::min(first, frames.last));

@@ -31,6 +31,9 @@ const CommandEntry *findCommand(std::string_view name)
         {"fault", K::Scene, B::None, &R::playerFault},
         {"only", K::Scene, B::None, &R::readWithTheFile},
         {"host", K::Scene, B::None, &R::sceneHost},
+        {"tools", K::Scene, B::None, &R::sceneTools},
+        {"copy", K::Scene, B::None, &R::sceneCopy},
+        {"console", K::Scene, B::None, &R::sceneConsole},
         {"setline", K::Scene, B::None, &R::sceneBehind},
         {"addline", K::Scene, B::None, &R::sceneBehind},
         {"delline", K::Scene, B::None, &R::sceneBehind},
@@ -54,6 +57,7 @@ const CommandEntry *findCommand(std::string_view name)
         // expectations
         {"expect text", K::Expectation, B::Text, &R::expectText},
         {"expect line", K::Expectation, B::None, &R::expectLine},
+        {"expect contents", K::Expectation, B::None, &R::expectContents},
         {"expect eol", K::Expectation, B::None, &R::expectEol},
         {"expect lines", K::Expectation, B::None, &R::expectCount},
         {"expect cursor", K::Expectation, B::None, &R::expectCursor},

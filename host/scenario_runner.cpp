@@ -1,6 +1,8 @@
 // The scenario runner: the scene, the queued answers and the actions.
 #include "scenario_runner.h"
 
+#include "console_keys.h"
+
 #include "mpv_peer.h"
 #include "scenario_values.h"
 #include "unicode_text.h"
@@ -54,6 +56,9 @@ ScenarioRunner::~ScenarioRunner()
 {
     std::error_code ignored;
     for (const auto &path : tempFiles_) std::filesystem::remove(path, ignored);
+    if (!tempFolder_.empty()) std::filesystem::remove_all(tempFolder_, ignored);
+    restoreTools();
+    consolekeys::escapeWaiting = nullptr;
 }
 
 Verdict ScenarioRunner::run()
@@ -217,13 +222,19 @@ std::string ScenarioRunner::scenarioPath(const std::string &relative) const
 
 std::string ScenarioRunner::withEditorFolder(std::string text)
 {
-    // A text without it needs no editor (a message shown over the panels).
-    if (text.find("{dir}") == std::string::npos) return text;
-    const std::string &name = editor().fileName;
-    const std::size_t folder = name.find_last_of("/\\");
-    const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
-    for (std::size_t at = 0; (at = text.find("{dir}", at)) != std::string::npos; at += dir.size())
-        text.replace(at, 5, dir);
+    // A text without {dir} needs no editor (a message shown over the panels).
+    if (text.find("{dir}") != std::string::npos) {
+        const std::string &name = editor().fileName;
+        const std::size_t folder = name.find_last_of("/\\");
+        const std::string dir = folder == std::string::npos ? "" : name.substr(0, folder + 1);
+        for (std::size_t at = 0; (at = text.find("{dir}", at)) != std::string::npos;
+             at += dir.size())
+            text.replace(at, 5, dir);
+    }
+    if (text.find("{temp}") == std::string::npos) return text;
+    const std::string temp = temporaryFolder();
+    for (std::size_t at = 0; (at = text.find("{temp}", at)) != std::string::npos; at += temp.size())
+        text.replace(at, 6, temp);
     return text;
 }
 
@@ -585,9 +596,9 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "pipe") {
             options.pipe = stringValue(t);
         } else if (t.key == "video") {
-            options.video = stringValue(t);
+            options.video = withEditorFolder(stringValue(t));
         } else if (t.key == "workdir") {
-            options.workingDirectory = scenarioPath(stringValue(t));
+            options.workingDirectory = scenarioPath(withEditorFolder(stringValue(t)));
         } else if (t.key == "subs" && t.text == "embedded") {
             options.embeddedSubtitles = true;
         } else if (t.key == "access" && t.text == "denied") {

@@ -50,6 +50,11 @@ private:
     void sceneOvertype(const ScenarioCommand &command);
     void sceneSelect(const ScenarioCommand &command);
     void sceneHost(const ScenarioCommand &command);
+    // The programs the plugin runs, and the files around them (scenario_tools.cpp).
+    void sceneTools(const ScenarioCommand &command);
+    void sceneCopy(const ScenarioCommand &command);
+    void sceneConsole(const ScenarioCommand &command);
+    void expectContents(const ScenarioCommand &command);
     void sceneBehind(const ScenarioCommand &command);  // setline, addline, delline
     // The lines were replaced whole (text, file): reported as FAR reports a change.
     void reportReplaced(EditorModel &editor, int before);
@@ -143,8 +148,12 @@ private:
     // A path the scenario gives, made absolute from the scenario's folder.
     std::string scenarioPath(const std::string &relative) const;
     // text with each {dir} made the folder of the current editor's file, as
-    // the plugin was told its name, with its last separator.
+    // the plugin was told its name, with its last separator, and each {temp}
+    // this run's own temporary folder, with its separator.
     std::string withEditorFolder(std::string text);
+    std::string temporaryFolder();  // made at its first use, removed with its files at the end
+    // PATH and the stand-in's mode as they were before `tools` changed them.
+    void restoreTools();
     static std::string readFile(const std::filesystem::path &path);
 
     const Scenario &scenario_;
@@ -161,6 +170,9 @@ private:
     // Scenario lines of the answers still queued, oldest first.
     std::deque<int> menuLines_, inputLines_, dialogLines_;
     std::vector<std::filesystem::path> tempFiles_;
+    std::filesystem::path tempFolder_;
+    std::optional<std::optional<std::string>> savedPath_;  // set once `tools` changed PATH
+    std::string escapeAfter_;  // `console esc after`: the text a box must show first
     GivenFields givenFields_;
 };
 

@@ -6,6 +6,7 @@
 #include "../plugin_binding.h"
 
 #include "clock_hook.h"
+#include "console_input.h"
 #include "pipe_listing.h"
 #include "registry_hook.h"
 
@@ -117,6 +118,7 @@ std::string loadPlugin(const std::string &pluginPath, PluginEntryPoints &plugin,
 
     takeOverPipeListing(module);
     takeOverRegistryWrites(module);
+    takeOverConsoleInput(module);
     char path[MAX_PATH];
     const DWORD n = GetModuleFileNameA(module, path, MAX_PATH);
     plugin.modulePath.assign(path, n < MAX_PATH ? n : 0);

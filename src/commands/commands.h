@@ -40,6 +40,9 @@ bool runTimingPass(EditorMemory &memory, PlayerLink &player);
 // Sort by start time (sort_by_start.cpp): the dialogue lines of a scope in
 // time order, each with the lines above it that are no dialogue.
 bool sortByStartTime();
+// Make keyframes from the video (make_keyframes.cpp): the player's video read
+// by FFmpeg's tools; false when its menu was cancelled.
+bool makeKeyframes(EditorMemory &memory, PlayerLink &player);
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.

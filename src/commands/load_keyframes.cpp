@@ -79,6 +79,18 @@ HostString titleFor(MessageId plain, MessageId named, const HostString &video)
     return fillIn(msg(named), {fileNameOf(HostText(video))});
 }
 
+std::size_t keepKeyframes(EditorMemory &memory, const std::vector<long long> &frames,
+                          FrameRate rate, const HostString &list, const HostString &video)
+{
+    std::vector<Keyframe> cuts = cutsOf(frames, rate);
+    if (cuts.empty()) return 0;
+    memory.keyframes.cuts = std::move(cuts);
+    memory.keyframes.rate = rate;
+    memory.keyframes.list = list;
+    memory.keyframes.video = video;
+    return memory.keyframes.cuts.size();
+}
+
 void loadKeyframes(EditorMemory &memory, PlayerLink &player)
 {
     const HostString script = currentEditor.fileName();
@@ -112,13 +124,8 @@ void loadKeyframes(EditorMemory &memory, PlayerLink &player)
         rate = frameRateFor(player, memory);  // the video's, or the one typed for the editor
         if (!rate) return refuse(memory.keyframes, {msg(MKeyframesNoRate), path});
     }
-    std::vector<Keyframe> cuts = cutsOf(file.frames, *rate);
-    if (cuts.empty()) return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
-
-    memory.keyframes.cuts = std::move(cuts);
-    memory.keyframes.rate = rate;
-    memory.keyframes.list = path;
-    memory.keyframes.video = video;
+    if (keepKeyframes(memory, file.frames, *rate, path, video) == 0)
+        return refuse(memory.keyframes, {msg(MKeyframesEmpty), path});
     const HostString count = ascii<HostChar>(std::to_string(memory.keyframes.cuts.size()));
     ui::showMessage(
         ui::MessageKind::Info, msg(MKeyframesTitle),

@@ -4,10 +4,13 @@
 
 #include "../editor/editor_memory.h"
 #include "player_link.h"
+
+#include "../script/frames.h"
 #include "../ui/ui.h"
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Asks for a non-negative decimal, pre-filled with prefill (hundredths), and
 // hands it back in hundredths; -1 on Esc, and after a warning titled title for
@@ -24,6 +27,12 @@ long long askSpeedLimit(EditorMemory &memory, const HostChar *title, const char 
 HostString playerVideo(PlayerLink &player);
 // A box's title: plain, or named with the video's file name filled in when there is one.
 HostString titleFor(MessageId plain, MessageId named, const HostString &video);
+
+// Takes frames at rate as this editor's keyframes, read from list while the
+// player had video open; how many it keeps (frames past the last time a
+// script can write are not). None kept leaves the keyframes as they were.
+std::size_t keepKeyframes(EditorMemory &memory, const std::vector<long long> &frames,
+                          FrameRate rate, const HostString &list, const HostString &video);
 
 // A message of the language file with each %s replaced by the next value.
 HostString fillIn(const HostChar *format, std::initializer_list<HostText> values);

@@ -85,6 +85,8 @@ const Entry kTimingMenu[] = {
      }},
     // A cancelled scope menu shows this menu again, as Shift's does.
     {MTimingPass, [](Timing &c) { return runTimingPass(c.memory, c.player); }},
+    // A cancelled choice of the way shows this menu again.
+    {MMakeKeyframes, [](Timing &c) { return makeKeyframes(c.memory, c.player); }},
     // A cancelled scope menu shows this menu again.
     {MSortByStart, [](Timing &) { return sortByStartTime(); }},
 };

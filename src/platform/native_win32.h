@@ -77,6 +77,7 @@ typedef enum _FilterState { State_Stopped = 0, State_Paused = 1, State_Running =
 #define WM_GETTEXT 0x000D
 #define WM_COMMAND 0x0111
 
+#define VK_ESCAPE 0x1B
 #define VK_F2 0x71
 
 #define KEY_EVENT 0x0001
@@ -361,3 +362,9 @@ void WINAPI Sleep(DWORD milliseconds);
 // UTF-16 units (in wchar_t here) to the ANSI code page, as FAR 1.7x shows text.
 int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR *wide, int wideLength,
                                char *bytes, int size, const char *defaultChar, BOOL *usedDefault);
+
+// The console's input, where a key pressed during a long task waits.
+#define STD_INPUT_HANDLE ((DWORD)-10)
+HANDLE WINAPI GetStdHandle(DWORD which);
+BOOL WINAPI PeekConsoleInputW(HANDLE input, INPUT_RECORD *records, DWORD size, DWORD *read);
+BOOL WINAPI ReadConsoleInputW(HANDLE input, INPUT_RECORD *records, DWORD size, DWORD *read);

@@ -136,11 +136,13 @@ std::optional<FrameRate> frameRateFromDuration(Timestamp perFrame)
 std::optional<FrameRate> standardFrameRate(double fps)
 {
     constexpr double kTolerance = 0.0005;
-    constexpr FrameRate kStandard[] = {{24000, 1001}, {30000, 1001}, {60000, 1001}, {24, 1}, {25, 1},
-                                       {30, 1},       {48, 1},       {50, 1},       {60, 1}};
+    constexpr FrameRate kStandard[] = {{24000, 1001}, {30000, 1001}, {60000, 1001},
+                                       {24, 1},       {25, 1},       {30, 1},
+                                       {48, 1},       {50, 1},       {60, 1}};
     if (!(fps > 0)) return std::nullopt;  // NaN too
     for (const FrameRate &rate : kStandard) {
-        const double exact = static_cast<double>(rate.numerator) / static_cast<double>(rate.denominator);
+        const double exact =
+            static_cast<double>(rate.numerator) / static_cast<double>(rate.denominator);
         if (std::fabs(fps - exact) <= exact * kTolerance) return rate;
     }
     return std::nullopt;

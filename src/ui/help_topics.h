@@ -29,11 +29,12 @@ inline constexpr const char *TimingPass = "TimingPass";
 // FAR's own name for a plugin's settings topic (Shift+F1 in Plugins configuration).
 inline constexpr const char *Config = "Config";
 inline constexpr const char *SortByStart = "SortByStart";
+inline constexpr const char *MakeKeyframes = "MakeKeyframes";
 
 inline constexpr const char *all[] = {
     Reference,    Attach,       Seek,        Timing,      Shift,        Duration,
     SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
     NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
     SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass,
-    SortByStart, Config};
+    Config,       MakeKeyframes, SortByStart};
 }  // namespace help

@@ -57,6 +57,10 @@ inline void showMessage(MessageKind kind, const HostChar *title,
                 window);
 }
 
+// A box that shows the title and lines and returns at once, without
+// buttons: what a long task shows while it runs. The next box takes its place.
+void showProgress(const HostChar *title, std::span<const HostText> lines, Window window);
+
 // The input box.
 struct InputBoxSetup {
     const HostChar *title = nullptr;

@@ -32,6 +32,8 @@ enum class Window {
     PassScopeMenu,
     PassDialog,
     ConfigDialog,
+    MakeKeyframesMenu,
+    MakeKeyframesProgress,
     PassPreviewMenu,
     SortScopeMenu,
 };

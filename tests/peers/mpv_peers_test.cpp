@@ -103,9 +103,9 @@ public:
         const peers::Videos *v = peers::videos(whyNot);
         if (!v) return false;
         socket_ = peers::workFolder() + "/mpv" + std::to_string(++serial_) + ".sock";
-        std::vector<std::string> args = {"mpv",        "--no-config",      "--vo=null",
-                                         "--ao=null",  "--pause",          "--keep-open=yes",
-                                         "--really-quiet", "--input-ipc-server=" + socket_};
+        std::vector<std::string> args = {
+            "mpv",     "--no-config",     "--vo=null",      "--ao=null",
+            "--pause", "--keep-open=yes", "--really-quiet", "--input-ipc-server=" + socket_};
         switch (video_) {
         case Video::Film:
             writeSubtitles(v->subtitles, kLine);
@@ -263,10 +263,10 @@ protected:
     std::string skipped_;
 };
 
-#define OPEN_OR_SKIP(name, video)                                \
-    Mpv &name = open(video);                                     \
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;             \
-    static_cast<void>(name)
+#define OPEN_OR_SKIP(name, video)                  \
+  Mpv &name = open(video);                         \
+  if (!skipped_.empty()) GTEST_SKIP() << skipped_; \
+  static_cast<void>(name)
 
 TEST_P(MpvPeers, PausedOnAFrameReportsItsExactTime)
 {
@@ -360,8 +360,8 @@ TEST_P(MpvPeers, ARemuxedMp4sMeasuredRateIsTakenAsTheStreamsOwn)
     EXPECT_EQ(frameRateFromDuration(*perFrame), kFilm);
     const json measured = mpv.request({"get_property", "estimated-vf-fps"});
     const json container = mpv.request({"get_property", "container-fps"});
-    const double fps = measured.contains("data") ? measured["data"].get<double>()
-                                                 : container.value("data", 0.0);
+    const double fps =
+        measured.contains("data") ? measured["data"].get<double>() : container.value("data", 0.0);
     EXPECT_NEAR(fps, 23.977940, 0.00001);
 }
 

@@ -50,7 +50,8 @@ jsonlines::ByteLink::Read UnixSocketLink::readAvailable(std::string &into)
         into.append(buffer, static_cast<std::size_t>(got));
         return Read::Data;
     }
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return Read::Nothing;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return Read::Nothing;
     return Read::Closed;
 }
 

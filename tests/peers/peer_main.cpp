@@ -21,6 +21,11 @@ std::string partOf(const testing::TestInfo &test)
     const std::string suite = test.test_suite_name(), name = test.name();
     if (suite.find("MpvPeers") != std::string::npos)
         return name.find("RealMpv") != std::string::npos ? "real mpv" : "simulated mpv";
+#ifdef CUEWRIGHT_LIBASS
+    if (suite == "LibassFrames") return "libass " CUEWRIGHT_LIBASS " rendering the times written";
+#endif
+    if (suite == "LibassFrames") return "libass rendering the times written";
+    if (suite == "KeyframeLists") return "keyframe lists of x264, libxvid and ffprobe";
     return suite;
 }
 
@@ -53,10 +58,10 @@ int main(int argc, char **argv)
     const std::string mpv = peers::firstLine({"mpv", "--version"});
     for (const auto &[part, tally] : parts) {
         std::string name = part;
-        if (part == "real mpv" && !mpv.empty()) name += " (" + mpv.substr(0, mpv.find(" Copyright")) + ")";
+        if (part == "real mpv" && !mpv.empty())
+            name += " (" + mpv.substr(0, mpv.find(" Copyright")) + ")";
         std::printf("peers, %s: %d passed, %d failed, %d skipped%s%s\n", name.c_str(), tally.passed,
-                    tally.failed, tally.skipped, tally.why.empty() ? "" : ": ",
-                    tally.why.c_str());
+                    tally.failed, tally.skipped, tally.why.empty() ? "" : ": ", tally.why.c_str());
     }
     return status;
 }

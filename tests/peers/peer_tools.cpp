@@ -84,11 +84,31 @@ bool makeVideo(const std::string &rate, double seconds, const std::string &file)
     const std::string pictures = "testsrc2=size=64x36:rate=" + rate +
                                  ",drawbox=c=white:t=fill:enable='between(n,30,96)'"
                                  ",drawbox=c=red:t=fill:enable='gte(n,150)'";
-    return runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", pictures, "-f",
-                       "lavfi", "-i",
+    return runProgram({"ffmpeg",
+                       "-v",
+                       "error",
+                       "-y",
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       pictures,
+                       "-f",
+                       "lavfi",
+                       "-i",
                        "sine=frequency=440:sample_rate=16000:duration=" + std::to_string(seconds),
-                       "-frames:v", "200", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0",
-                       "-pix_fmt", "yuv420p", "-c:a", "aac", file}) == 0;
+                       "-frames:v",
+                       "200",
+                       "-c:v",
+                       "libx264",
+                       "-preset",
+                       "ultrafast",
+                       "-bf",
+                       "0",
+                       "-pix_fmt",
+                       "yuv420p",
+                       "-c:a",
+                       "aac",
+                       file}) == 0;
 }
 
 }  // namespace
@@ -107,14 +127,15 @@ const Videos *videos(std::string &whyNot)
     if (!tried) {
         tried = true;
         const std::string dir = workFolder();
-        Videos v{dir + "/film.mp4", dir + "/pal.mp4",       dir + "/ntsc.mp4",
+        Videos v{dir + "/film.mp4", dir + "/pal.mp4",     dir + "/ntsc.mp4",
                  dir + "/film.mkv", dir + "/remuxed.mp4", dir + "/film.ass"};
         if (!onPath("ffmpeg"))
             failure = "FFmpeg is not installed (apt-get install ffmpeg)";
         else if (dir.empty())
             failure = "no folder for the videos";
         else if (!makeVideo("24000/1001", 8.4, v.film) || !makeVideo("25", 8.0, v.pal) ||
-                 !makeVideo("30000/1001", 6.7, v.ntsc) || !makeVideo("24000/1001", 8.4, v.filmMkv) ||
+                 !makeVideo("30000/1001", 6.7, v.ntsc) ||
+                 !makeVideo("24000/1001", 8.4, v.filmMkv) ||
                  runProgram({"ffmpeg", "-v", "error", "-y", "-i", v.filmMkv, "-c", "copy",
                              v.remuxed}) != 0)
             failure = "FFmpeg could not make the test videos";

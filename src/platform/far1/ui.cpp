@@ -88,6 +88,18 @@ void showMessage(MessageKind kind, const HostChar *title, std::span<const HostTe
                      static_cast<int>(items.size()), 0);
 }
 
+void showProgress(const HostChar *title, std::span<const HostText> lines, Window)
+{
+    std::vector<std::string> texts{title};
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    std::vector<const char *> items;
+    items.reserve(texts.size());
+    for (const std::string &text : texts) items.push_back(text.c_str());
+    // No buttons and no button set: FAR draws the box and returns.
+    hostInfo.Message(hostInfo.ModuleNumber, 0, nullptr, items.data(),
+                     static_cast<int>(items.size()), 0);
+}
+
 std::optional<std::string> inputBox(const InputBoxSetup &setup)
 {
     // The prefill and the entry share one buffer, with room for the terminator.

@@ -66,6 +66,18 @@ void showMessage(MessageKind kind, const HostChar *title, std::span<const HostTe
                            items.data(), items.size(), 0);
 }
 
+void showProgress(const HostChar *title, std::span<const HostText> lines, Window window)
+{
+    std::vector<HostString> texts{title};
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    std::vector<const HostChar *> items;
+    items.reserve(texts.size());
+    for (const HostString &text : texts) items.push_back(text.c_str());
+    // No buttons and no button set: FAR draws the box and returns.
+    far3host::info.Message(&far3host::kPluginGuid, far3host::guidOf(window), 0, nullptr,
+                           items.data(), items.size(), 0);
+}
+
 std::optional<HostString> inputBox(const InputBoxSetup &setup)
 {
     // The prefill and the entry share one buffer; DestSize counts the terminator.
