@@ -81,9 +81,21 @@ public:
         }
     }
 
+    // The video is given by its own name, mpv started in its folder: its path
+    // property is then relative, as mpvs before 0.40 keep it.
+    void fromItsFolder() { fromItsFolder_ = true; }
+
     // False, with why, when a real mpv cannot be had here.
     bool start(std::string &whyNot)
     {
+        std::string folder, name;  // fromItsFolder: where mpv starts, and what it is given
+        if (fromItsFolder_) {
+            const peers::Videos *v = peers::videos(whyNot);
+            if (!v) return false;
+            const std::string &file = video_ == Video::Ntsc ? v->ntsc : v->pal;
+            folder = file.substr(0, file.find_last_of('/'));
+            name = file.substr(file.find_last_of('/') + 1);
+        }
         if (peer_ == Peer::Simulated) {
             PlayerOptions o;
             o.frameDuration = factsOf(video_).perFrame;
@@ -91,6 +103,8 @@ public:
             o.embeddedSubtitles = video_ != Video::Film;  // only the film has a file's track
             o.state = video_ == Video::None ? PlayerState::Stopped : PlayerState::Paused;
             o.atEnd = StreamEnd::Pause;
+            o.video = name;
+            o.workingDirectory = folder;
             sim_ = std::make_unique<peers::SimulatedMpv>(o);
             player_ = std::make_unique<MpvPlayer>(L"sim", sim_->connect());
             raw_ = sim_->connect();
@@ -112,7 +126,7 @@ public:
             args.push_back("--sub-file=" + v->subtitles);
             args.push_back(v->film);
             break;
-        case Video::Pal: args.push_back(v->pal); break;
+        case Video::Pal: args.push_back(fromItsFolder_ ? name : v->pal); break;
         case Video::Ntsc: args.push_back(v->ntsc); break;
         case Video::Remuxed: args.push_back(v->remuxed); break;
         case Video::None: args.push_back("--idle=yes"); break;
@@ -128,6 +142,10 @@ public:
             dup2(null, 0);
             dup2(null, 1);
             dup2(null, 2);
+            // As a shell's cd leaves it: mpv takes its working directory from PWD.
+            if (!folder.empty() &&
+                (chdir(folder.c_str()) != 0 || setenv("PWD", folder.c_str(), 1) != 0))
+                _exit(127);
             execvp("mpv", argv.data());
             _exit(127);
         }
@@ -236,6 +254,7 @@ private:
 
     Peer peer_;
     Video video_;
+    bool fromItsFolder_ = false;
     pid_t pid_ = 0;
     std::string socket_;
     static inline int serial_ = 0;
@@ -483,6 +502,23 @@ TEST_P(MpvPeers, TheLinkIsLostWhenMpvStopsOrQuits)
     jsonlines::Client closed(*killed, player::kMpvAnswerBoundMs);
     EXPECT_FALSE(closed.request({std::string("get_property"), std::string("pause")}));
     EXPECT_EQ(closed.lost(), jsonlines::Lost::Closed);
+}
+
+TEST_P(MpvPeers, TheVideoFileIsItsPathTakenFromItsWorkingDirectory)
+{
+    mpv_ = std::make_unique<Mpv>(GetParam(), Video::Pal);
+    mpv_->fromItsFolder();
+    std::string whyNot;
+    if (!mpv_->start(whyNot)) GTEST_SKIP() << whyNot;
+    const std::string &pal = peers::videos(whyNot)->pal;
+    EXPECT_EQ(mpv_->player().videoFile(),
+              std::optional<std::wstring>(std::wstring(pal.begin(), pal.end())));
+}
+
+TEST_P(MpvPeers, IdleItNamesNoVideoFile)
+{
+    OPEN_OR_SKIP(mpv, Video::None);
+    EXPECT_FALSE(mpv.player().videoFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MpvPeers, testing::Values(Peer::Real, Peer::Simulated),
