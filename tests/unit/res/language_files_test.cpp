@@ -135,7 +135,7 @@ const HotKeyGroup hotKeyGroups[] = {
      {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
       MReadingSpeed, MNextTooFast, MRepeatShift, MStartFrameEarlier, MStartFrameLater,
       MEndFrameEarlier, MEndFrameLater, MSnapFrames, MLoadKeyframes, MTimingPass, MMakeKeyframes,
-      MSortByStart},
+      MSnapToScene, MStartAtCutBefore, MEndAtCutAfter, MSortByStart},
      {}},
     {"Play menu",
      {MPlayLine, MPlayBefore, MPlayAfter, MPlayFromStart, MPlayToEnd, MPlayLead, MRateHalf,
