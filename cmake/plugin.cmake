@@ -67,7 +67,7 @@ function(add_cuewright_plugin target generation)
   endif()
   target_link_options(${target} PRIVATE ${DLL_LINK_OPTIONS})
   # advapi32: the registry, where FAR 1.7x keeps plugins' settings.
-  target_link_libraries(${target} PRIVATE ole32 uuid strmiids advapi32)
+  target_link_libraries(${target} PRIVATE ole32 uuid strmiids advapi32 winmm)
 
   enable_testing()
   # What FAR sees of the DLL: its machine type, the .def's exports, system imports.

@@ -80,6 +80,17 @@ HANDLE WINAPI createThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack,
     return thread;
 }
 
+// The play clock's thread ends by letting go of the DLL's reference it holds:
+// it has ended then, though its routine never returns to runPlayThread.
+void WINAPI freeLibraryAndExitThread(HMODULE module, DWORD code)
+{
+    if (GetCurrentThreadId() == playThread.load()) {
+        playThread.store(0);
+        SetEvent(playGone);
+    }
+    FreeLibraryAndExitThread(module, code);
+}
+
 DWORD WINAPI waitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL all,
                                     DWORD milliseconds)
 {
@@ -162,9 +173,11 @@ std::string takeOverPlayClock(HMODULE plugin)
     if (!patchImport(plugin, "kernel32.dll", "CreateThread",
                      reinterpret_cast<const void *>(&createThread)) ||
         !patchImport(plugin, "kernel32.dll", "WaitForMultipleObjects",
-                     reinterpret_cast<const void *>(&waitForMultipleObjects)))
-        return "the plugin imports no CreateThread and WaitForMultipleObjects from KERNEL32.dll: "
-               "the runner cannot drive its play clock";
+                     reinterpret_cast<const void *>(&waitForMultipleObjects)) ||
+        !patchImport(plugin, "kernel32.dll", "FreeLibraryAndExitThread",
+                     reinterpret_cast<const void *>(&freeLibraryAndExitThread)))
+        return "the plugin imports no CreateThread, WaitForMultipleObjects and "
+               "FreeLibraryAndExitThread from KERNEL32.dll: the runner cannot drive its play clock";
     return {};
 }
 

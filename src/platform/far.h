@@ -294,6 +294,8 @@ static_assert(sizeof(PluginInfo) == 44);
 static_assert(offsetof(PluginInfo, Flags) == 4);
 static_assert(offsetof(PluginInfo, PluginMenuStrings) == 20);
 static_assert(offsetof(PluginInfo, PluginMenuStringsNumber) == 24);
+static_assert(offsetof(PluginInfo, PluginConfigStrings) == 28);
+static_assert(offsetof(PluginInfo, PluginConfigStringsNumber) == 32);
 
 static_assert(sizeof(FarMenuItem) == 140);
 static_assert(offsetof(FarMenuItem, Selected) == 128);

@@ -10,6 +10,7 @@
 #    define NOMINMAX
 #  endif
 #  include <windows.h>
+#  include <mmsystem.h>
 #  include <objbase.h>
 #  include <strmif.h>
 #  include <control.h>

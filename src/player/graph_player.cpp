@@ -21,6 +21,9 @@ GraphPlayer::GraphPlayer(DWORD processId, HWND window, Kind kind, ComRef<IMediaC
 {
 }
 
+// The stretch it plays ends with it: no reference to its graph stays behind.
+GraphPlayer::~GraphPlayer() { dropStretchOf(this); }
+
 bool GraphPlayer::isRunning() { return player::isRunning(*control_); }
 void GraphPlayer::run() { player::run(*control_); }
 void GraphPlayer::pause() { player::pause(*control_); }
@@ -39,10 +42,11 @@ std::optional<Timestamp> GraphPlayer::frameDuration() { return player::frameDura
 
 bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
 {
-    dropStretch();  // a new command ends the last one's watch
+    dropStretch(true);  // a new command ends the last one's watch
     if (!player::seekTo(*seeking_, from) || !player::run(*control_)) return false;
-    watchStretch(control_, seeking_, from, to);
-    return true;
+    if (watchStretch(this, control_, seeking_, from, to)) return true;
+    player::pause(*control_);  // a stretch that nothing would end is not left playing
+    return false;
 }
 
 std::optional<std::wstring> GraphPlayer::videoFile()

@@ -15,6 +15,9 @@ public:
     // fail and read as "not running" and "no time".
     GraphPlayer(DWORD processId, HWND window, Kind kind, ComRef<IMediaControl> control,
                 ComRef<IMediaSeeking> seeking);
+    ~GraphPlayer() override;
+    GraphPlayer(const GraphPlayer &) = delete;
+    GraphPlayer &operator=(const GraphPlayer &) = delete;
 
     bool isRunning() override;
     void run() override;

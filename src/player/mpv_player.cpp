@@ -49,6 +49,9 @@ bool MpvPlayer::flag(const char *name, bool otherwise)
 
 void MpvPlayer::command(std::vector<jsonlines::Argument> words) { client_.request(words); }
 
+// The stretch it plays ends with it: the clock's connection closes too.
+MpvPlayer::~MpvPlayer() { dropStretchOf(this); }
+
 std::optional<std::string> MpvPlayer::title()
 {
     const std::uint64_t deadline = client_.deadlineFromNow();
@@ -186,7 +189,7 @@ std::optional<LinkBreak> MpvPlayer::linkBreak() const
 
 bool MpvPlayer::playStretch(Timestamp from, Timestamp to)
 {
-    dropStretch();  // a new command ends the last one's watch
+    dropStretch(true);  // a new command ends the last one's watch
     seekTo(from);
     run();
     if (linkBreak()) return false;
@@ -196,8 +199,9 @@ bool MpvPlayer::playStretch(Timestamp from, Timestamp to)
         pause();  // a stretch that nothing would end is not left playing
         return false;
     }
-    watchMpvStretch(path_, std::move(watch), from, to);
-    return true;
+    if (watchMpvStretch(this, path_, std::move(watch), from, to)) return true;
+    pause();
+    return false;
 }
 
 }  // namespace player

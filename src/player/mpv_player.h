@@ -18,6 +18,9 @@ inline constexpr std::uint64_t kMpvAnswerBoundMs = 500;
 class MpvPlayer final : public Player {
 public:
     MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link);
+    ~MpvPlayer() override;
+    MpvPlayer(const MpvPlayer &) = delete;
+    MpvPlayer &operator=(const MpvPlayer &) = delete;
 
     // What the Attach menu shows for it: the media title, else the file name,
     // else nothing (no file is open). Nothing at all when it does not answer.
