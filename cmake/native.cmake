@@ -30,6 +30,12 @@ if(UNIT_TESTS)
   target_link_libraries(unit_tests PRIVATE cuewright_far1_runner GTest::gtest GTest::gtest_main)
   target_compile_definitions(unit_tests PRIVATE
     CUEWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The layering read from what the compiler read: both plugins' dependency
+  # files and objects, and the compiler and nm to plant breaches with.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/unit/layering/compiled_layering_test.cpp
+    PROPERTIES COMPILE_DEFINITIONS
+    "CUEWRIGHT_BINARY_DIR=\"${CMAKE_BINARY_DIR}\";CUEWRIGHT_CXX=\"${CMAKE_CXX_COMPILER}\";CUEWRIGHT_NM=\"${CMAKE_NM}\"")
+  add_dependencies(unit_tests cuewright cuewright_far3)
   include(GoogleTest)
   gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 endif()

@@ -136,6 +136,11 @@ const HotKeyGroup hotKeyGroups[] = {
       MReadingSpeed, MNextTooFast, MRepeatShift, MStartFrameEarlier, MStartFrameLater,
       MEndFrameEarlier, MEndFrameLater, MSnapFrames, MLoadKeyframes, MTimingPass},
      {}},
+    {"Settings dialog",
+     {MConfigLead, MConfigLimit, MConfigGap, MConfigRate, MPassLeadIn, MPassLeadOut, MPassChain,
+      MPassStartBefore, MPassStartAfter, MPassEndBefore, MPassEndAfter, MConfigPipe,
+      MConfigKeyframes},
+     {}},
     {"Play menu",
      {MPlayLine, MPlayBefore, MPlayAfter, MPlayFromStart, MPlayToEnd, MPlayLead, MRateHalf,
       MRateThreeQuarters, MRateNormal, MRateOneAndHalf, MRateDouble, MFrameRateItem},
@@ -427,6 +432,92 @@ TEST(HelpFiles, NameTheTimeDialogButtonsInTheirOwnLanguage)
                 EXPECT_TRUE(named) << helpName << ", @" << topic << " does not name " << label;
             }
         }
+    }
+}
+
+// The messages of the menu items that run commands: every item of the menu
+// tables in the sources (const Entry kXxxMenu[] = {...}), named by their
+// MessageId, and the Attach menu's own two, which it builds item by item.
+std::vector<MessageId> menuCommands()
+{
+    std::map<std::string, int> ids;
+    const std::string header = readFile(sourceDir / "res" / "messages.h");
+    const std::regex enumerator(R"re(^\s*(M\w+),)re", std::regex::multiline);
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), enumerator);
+         it != std::sregex_iterator(); ++it)
+        ids.emplace((*it)[1], int(ids.size()));
+
+    std::vector<MessageId> commands = {MNoPlayer, MMpvPipeItem};
+    const std::regex table(R"re(Entry k\w*Menu\[\] = \{([\s\S]*?)\n\};)re");
+    const std::regex item(R"re(\{(M\w+),)re");
+    for (const auto &entry : fs::recursive_directory_iterator(sourceDir / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string source = readFile(entry.path());
+        for (auto t = std::sregex_iterator(source.begin(), source.end(), table);
+             t != std::sregex_iterator(); ++t) {
+            const std::string body = (*t)[1];
+            for (auto i = std::sregex_iterator(body.begin(), body.end(), item);
+                 i != std::sregex_iterator(); ++i) {
+                const auto id = ids.find((*i)[1]);
+                EXPECT_NE(id, ids.end()) << entry.path() << ": " << (*i)[1] << " is no message";
+                if (id != ids.end()) commands.push_back(MessageId(id->second));
+            }
+        }
+    }
+    return commands;
+}
+
+// The menu items, as shown without hot-key marks and the trailing "...", that
+// neither topic names: a topic names an item when its text, as shown and with
+// its line breaks as blanks, holds the item's name.
+std::vector<std::string> commandsNamedNowhere(const HelpFile &help, const LanguageFile &language,
+                                              const std::vector<MessageId> &commands)
+{
+    std::string shown;
+    for (const char *topic : {"WORKFLOW", "REFERENCE"}) {
+        const auto found = help.topics.find(topic);
+        if (found == help.topics.end()) continue;
+        for (const std::string &line : found->second) shown += ' ' + trim(shownText(line));
+    }
+    std::vector<std::string> missing;
+    for (MessageId id : commands) {
+        std::string name = language.messages[id];
+        std::erase(name, '&');
+        name = trim(name);
+        if (name.ends_with("...")) name.resize(name.size() - 3);
+        if (shown.find(name) == std::string::npos) missing.push_back(name);
+    }
+    return missing;
+}
+
+TEST(HelpFiles, NameEveryMenuCommandInTheSessionOrTheMainMenuTopic)
+{
+    const std::vector<MessageId> commands = menuCommands();
+    // The tables of the main, Seek, Play, Phrase and Timing menus, and Attach's two.
+    EXPECT_GE(commands.size(), size_t(50));
+    const std::pair<const char *, const char *> pairs[] = {
+        {"CuewrightEng.hlf", "CuewrightEng.lng"},
+        {"CuewrightRus.hlf", "CuewrightRus.lng"},
+    };
+    for (const auto &[helpName, languageName] : pairs) {
+        const HelpFile help = readHelpFile(helpName);
+        const LanguageFile language = readLanguageFile(languageName);
+        ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
+        for (const std::string &name : commandsNamedNowhere(help, language, commands))
+            ADD_FAILURE() << helpName << ": neither @Workflow nor @Reference names \"" << name
+                          << '"';
+
+        // A command taken out of both topics is found missing.
+        HelpFile without = help;
+        std::string left = language.messages[MPlayAfter];
+        std::erase(left, '&');
+        for (const char *topic : {"WORKFLOW", "REFERENCE"})
+            for (std::string &line : without.topics[topic])
+                for (auto at = line.find(left); at != std::string::npos; at = line.find(left))
+                    line.erase(at, left.size());
+        EXPECT_EQ(commandsNamedNowhere(without, language, {MPlayLine, MPlayAfter}),
+                  std::vector<std::string>{left})
+            << helpName;
     }
 }
 
