@@ -30,6 +30,21 @@ constexpr MenuEntry<Context> menuSeparator()
     return entry;
 }
 
+// Runs the item whose text is item as if it were chosen, for a command called
+// by name. False when the table has no such item, when it is disabled now (as
+// the menu would show it: the caller says why, where the user should know), or
+// when it was cancelled.
+template <typename Context>
+bool runItem(std::span<const MenuEntry<Context>> table, MessageId item, Context &context)
+{
+    for (const MenuEntry<Context> &entry : table) {
+        if (entry.separator || entry.text != item || !entry.action) continue;
+        if (entry.enabled && !entry.enabled(context)) return false;
+        return entry.action(context);
+    }
+    return false;
+}
+
 // Shows the menu until an action is done (true) or the menu is left (false).
 // The items' states are read again each time it is shown. A table with
 // states to show (an enabled or checked test) is drawn as a menu of states.
