@@ -81,6 +81,16 @@ endforeach()
 add_test(NAME scenarios.native.all COMMAND cuewright-host ${SCENARIOS})
 add_test(NAME demo.native COMMAND cuewright-host ${DEMO_SCENARIO})
 
+# The key maps the packages ship, FAR 3's run by a real Lua (Debian's lua5.4).
+find_program(LUA_PROGRAM NAMES lua5.4 lua)
+if(LUA_PROGRAM)
+  add_test(NAME keymaps.lua COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/check_key_maps
+           ${LUA_PROGRAM} ${CMAKE_SOURCE_DIR}/res/keys/CuewrightKeys.lua
+           ${CMAKE_SOURCE_DIR}/res/keys/CuewrightKeys.reg)
+else()
+  message(WARNING "lua5.4 not found: the key maps are not run (scripts/setup installs it)")
+endif()
+
 if(CUEWRIGHT_BENCH)
   include(cmake/bench.cmake OPTIONAL)
 endif()

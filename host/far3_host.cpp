@@ -90,8 +90,7 @@ far3::PluginStartupInfo FarHost::startupInfo3(const std::string &moduleName, con
          {&info.PanelControl, &info.SaveScreen, &info.RestoreScreen, &info.GetDirList,
           &info.GetPluginDirList, &info.FreeDirList, &info.FreePluginDirList, &info.Viewer,
           &info.Editor, &info.Text, &info.ShowHelp, &info.ColorDialog, &info.ViewerControl,
-          &info.PluginsControl, &info.FileFilterControl, &info.RegExpControl, &info.MacroControl,
-          &info.FreeScreen})
+          &info.PluginsControl, &info.FileFilterControl, &info.RegExpControl, &info.FreeScreen})
         *slot = unused3Service;
     info.Menu = menu3Service;
     info.Message = message3Service;
@@ -99,6 +98,7 @@ far3::PluginStartupInfo FarHost::startupInfo3(const std::string &moduleName, con
     info.EditorControl = editorControl3Service;
     info.FSF = &far3Functions_;
     info.AdvControl = advControl3Service;
+    info.MacroControl = macroControl3Service;
     info.InputBox = inputBox3Service;
     info.DialogInit = dialogInit3Service;
     info.DialogRun = dialogRun3Service;
@@ -321,6 +321,24 @@ std::intptr_t WINAPI FarHost::editorControl3Service(std::intptr_t editorId,
     for (const std::string &failure : view.failures) host.fail(failure);
     view.failures.clear();
     return result;
+}
+
+// Only the area, which a plugin called by a macro asks: the editor while one is
+// open, else the panels.
+std::intptr_t WINAPI FarHost::macroControl3Service(const GUID *pluginId,
+                                                   far3::FAR_MACRO_CONTROL_COMMANDS command,
+                                                   std::intptr_t, void *)
+{
+    FarHost &host = current();
+    if (!host.checkPlugin("MacroControl", pluginId)) return 0;
+    if (command != far3::MCTL_GETAREA) {
+        host.fail("MacroControl command " + std::to_string(command) + " is not emulated");
+        return 0;
+    }
+    const std::intptr_t area =
+        host.currentEditor() ? far3::MACROAREA_EDITOR : far3::MACROAREA_SHELL;
+    host.traceLine("MacroControl MCTL_GETAREA -> " + std::to_string(area));
+    return area;
 }
 
 std::intptr_t WINAPI FarHost::advControl3Service(const GUID *pluginId,

@@ -236,6 +236,9 @@ private:
                                                       std::intptr_t, void *);
     static std::intptr_t WINAPI advControl3Service(const GUID *, far3::ADVANCED_CONTROL_COMMANDS,
                                                    std::intptr_t, void *);
+    static std::intptr_t WINAPI macroControl3Service(const GUID *,
+                                                     far3::FAR_MACRO_CONTROL_COMMANDS,
+                                                     std::intptr_t, void *);
     static HANDLE WINAPI dialogInit3Service(const GUID *, const GUID *, std::intptr_t,
                                             std::intptr_t, std::intptr_t, std::intptr_t,
                                             const far3::FarChar *, const far3::FarDialogItem *,

@@ -77,7 +77,7 @@ constexpr const char *kSeekEvents = "{\"event\":\"seek\"}\n{\"event\":\"playback
 constexpr const char *kBadSpeed = "unsupported format for accessing property";
 
 std::string getProperty(const std::string &name, std::int64_t id, const PlayerOptions &options,
-                        const State &s)
+                        State &s)
 {
     const bool idle = s.state == PlayerState::Stopped;
     if (name == "idle-active") return ok(id, flag(idle));
@@ -98,10 +98,17 @@ std::string getProperty(const std::string &name, std::int64_t id, const PlayerOp
     if (!known) return reply(id, "property not found");
     if (idle) return reply(id, "property unavailable");
     if (name == "time-pos" || name == "playback-time") return ok(id, seconds(timePos(options, s)));
+    if ((name == "estimated-vf-fps" || name == "container-fps") && s.ratePending > 0) {
+        --s.ratePending;
+        return reply(id, "property unavailable");
+    }
     if (name == "eof-reached") return ok(id, flag(s.ended));
-    if (name == "media-title") return ok(id, json(options.title).dump());
+    const std::string filename = video.substr(video.find_last_of("/\\") + 1);
+    // A file with no title of its own goes by its name, as mpv titles it.
+    if (name == "media-title")
+        return ok(id, json(options.title.empty() ? filename : options.title).dump());
     if (name == "path") return ok(id, json(video).dump());
-    if (name == "filename") return ok(id, json(video.substr(video.find_last_of("/\\") + 1)).dump());
+    if (name == "filename") return ok(id, json(filename).dump());
     // frame=T gives the video's rate; without it, the stand-in's own 25.
     if (!options.frameDuration) return ok(id, "25.000000");
     char fps[32];
@@ -171,6 +178,15 @@ std::string run(const json &command, std::int64_t id, const PlayerOptions &optio
         s.ended = false;
         s.state = PlayerState::Paused;
         return done(id);
+    }
+    if (name == "loadfile") {
+        // The file again, from its start; its rate is measured anew.
+        if (command.size() < 2 || !command[1].is_string()) return reply(id, "invalid parameter");
+        if (idle) s.state = s.idlePaused ? PlayerState::Paused : PlayerState::Running;
+        s.position = 0;
+        s.ended = false;
+        s.ratePending = kRateAfterLoad;
+        return ok(id, "{\"playlist_entry_id\":1}");
     }
     if (name == "sub-reload") {
         if (idle || options.embeddedSubtitles) return reply(id, "error running command");

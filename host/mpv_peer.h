@@ -19,6 +19,7 @@ struct State {
     double rate = 1.0;  // mpv's speed
     bool ended = false;       // eof-reached: shown the last frame after playing or seeking past it
     bool idlePaused = false;  // the pause flag while no file is open, which mpv keeps
+    int ratePending = 0;      // requests for the rate still unanswered after a loadfile
     std::vector<std::int64_t> seeks;
     std::vector<std::string> commands;  // by name, get_property left out
     PipeFault fault = PipeFault::None;
@@ -27,6 +28,9 @@ struct State {
 // One frame at the stand-in's 25 frames a second, in 100 ns: its video's rate
 // without frame=.
 inline constexpr std::int64_t kFrame = 400000;
+// How many requests for the frame rate a loadfile leaves unavailable: mpv
+// measures it from the first frames it decodes.
+inline constexpr int kRateAfterLoad = 3;
 // How far before its target mpv's exact seek may show a frame.
 inline constexpr std::int64_t kSeekSlack = 50000;
 // How late a slow stand-in answers: well past the plugin's bound.

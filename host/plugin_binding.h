@@ -30,7 +30,7 @@ struct Far3EntryPoints {
 struct PluginEntryPoints {
     void(WINAPI *SetStartupInfo)(const PluginStartupInfo *) = nullptr;
     void(WINAPI *GetPluginInfo)(PluginInfo *) = nullptr;
-    HANDLE(WINAPI *OpenPlugin)(int, int) = nullptr;
+    HANDLE(WINAPI *OpenPlugin)(int, std::intptr_t) = nullptr;
     int(WINAPI *ProcessEditorEvent)(int, void *) = nullptr;
     int(WINAPI *ProcessEditorInput)(const INPUT_RECORD *) = nullptr;
     void(WINAPI *ExitFAR)() = nullptr;

@@ -48,6 +48,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"close", K::Action, B::None, &R::actionClose, &R::actionClose3},
         {"exit", K::Action, B::None, &R::actionExit, &R::actionExit3},
         {"tick", K::Action, B::None, &R::actionTick, &R::actionTick3},
+        {"call", K::Action, B::None, &R::actionCall, &R::actionCall3},
         {"configure", K::Action, B::None, &R::actionConfigure, &R::actionConfigure3},
         {"restart", K::Scene, B::None, &R::sceneRestart},
         {"store", K::Scene, B::None, &R::sceneStore},

@@ -74,6 +74,7 @@ private:
     void actionClose(const ScenarioCommand &command);
     void actionExit(const ScenarioCommand &command);
     void actionTick(const ScenarioCommand &command);  // FAR 3 only
+    void actionCall(const ScenarioCommand &command);  // scenario_macro.cpp
     // The stores of settings that outlast FAR, and FAR's restart (scenario_settings.cpp).
     void actionConfigure(const ScenarioCommand &command);
     void actionConfigure3(const ScenarioCommand &command);
@@ -124,6 +125,7 @@ private:
     void actionClose3(const ScenarioCommand &command);
     void actionExit3(const ScenarioCommand &command);
     void actionTick3(const ScenarioCommand &command);
+    void actionCall3(const ScenarioCommand &command);
     void exit3();
     // The focus events FAR 3 sends when the current editor changes (after startup),
     // from the id currentEditorId gave before the change.

@@ -193,5 +193,15 @@ enum MessageId : int {
     MMakeStopped,
     MMakeMade,
     MMakeUnwritable,
+    MSetEndNext,         // main menu, appended: Set end, then the next dialogue line
+    MSetEndStartNext,
+    MSeekPrevKeyframe,   // Seek menu, appended: the cuts around the player's position
+    MSeekNextKeyframe,
+    MSnapToScene,        // Timing menu, appended: the line on them
+    MStartAtCutBefore,
+    MEndAtCutAfter,
+    MCutsTitle,
+    MNoCutBefore,
+    MNoCutAfter,
     MessageCount
 };

@@ -58,6 +58,7 @@ struct PlayerRecord : Playback {
     std::vector<Graph *> graphs;           // live graph objects; each takes itself out when freed
     std::vector<std::string> mpvCommands;  // kind=mpv: what came over the pipe
     bool mpvIdlePaused = false;            // kind=mpv: its pause flag while idle
+    int mpvRatePending = 0;                // kind=mpv: rate requests unanswered after a loadfile
     PipeFault fault = PipeFault::None;
 };
 

@@ -83,6 +83,7 @@ void serve(sim::PipeConnection &c, const std::string &line)
     state.rate = p.rate;
     state.ended = p.ended;
     state.idlePaused = p.mpvIdlePaused;
+    state.ratePending = p.mpvRatePending;
     state.seeks = std::move(p.seeks);
     state.commands = std::move(p.mpvCommands);
     state.fault = p.fault;
@@ -92,6 +93,7 @@ void serve(sim::PipeConnection &c, const std::string &line)
     p.rate = state.rate;
     p.ended = state.ended;
     p.mpvIdlePaused = state.idlePaused;
+    p.mpvRatePending = state.ratePending;
     p.seeks = std::move(state.seeks);
     p.mpvCommands = std::move(state.commands);
     for (const std::string &piece : answer.pieces)

@@ -10,12 +10,26 @@
 #include "../editor/lasting_settings.h"
 #include "../script/timestamp.h"
 
+#include "messages.h"
+
 #include <optional>
 
-// Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp).
+// Menus (timing_menu.cpp, phrase_menu.cpp, style_menu.cpp), and one item of a
+// menu run as if chosen (a command called by name).
 bool showTimingMenu(EditorMemory &memory, PlayerLink &player);
 bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player);
 bool showStyleMenu();
+bool runTimingItem(MessageId item, EditorMemory &memory, PlayerLink &player);
+bool runPhraseItem(MessageId item, const EditorMemory &memory, PlayerLink &player);
+// The style the script defines by that name into the cursor line; false when
+// the script defines none so named.
+bool setStyleNamed(HostText name);
+
+// The player's position as the cursor line's end, as Set end writes it, then
+// the cursor down to the next dialogue line; the chained form also starts that
+// line there (next_line.cpp). The last line keeps the cursor.
+bool setEndAndGoToNext(const EditorMemory &memory, PlayerLink &player);
+bool setEndAndStartNext(const EditorMemory &memory, PlayerLink &player);
 
 // Timing (shift.cpp, repeat_shift.cpp, duration.cpp). Shift remembers its
 // amount; with an amount given it shows the scope menu and walks without the dialog.
@@ -39,6 +53,14 @@ bool runTimingPass(EditorMemory &memory);
 // Make keyframes from the video (make_keyframes.cpp): the player's video read
 // by FFmpeg's tools; false when its menu was cancelled.
 bool makeKeyframes(EditorMemory &memory, PlayerLink &player);
+// The loaded cuts around the player's position (keyframe_cuts.cpp): the player
+// to the cut before (direction -1) or after (1) it; the cursor line on the
+// scene it shows, or its start on the cut at or before it, or its end on the
+// first cut after it. Each says so when there is no list or no such cut.
+bool seekToKeyframe(const EditorMemory &memory, PlayerLink &player, int direction);
+bool snapLineToScene(const EditorMemory &memory, PlayerLink &player);
+bool startAtCutBefore(const EditorMemory &memory, PlayerLink &player);
+bool endAtCutAfter(const EditorMemory &memory, PlayerLink &player);
 
 // Phrases (phrase_editor.cpp, split_line.cpp, join_line.cpp, move_line.cpp,
 // shared_phrases.cpp). The phrase editor pauses a playing player while it is open.

@@ -45,6 +45,12 @@ const Entry kPhraseMenu[] = {
 
 }  // namespace
 
+bool runPhraseItem(MessageId item, const EditorMemory &memory, PlayerLink &player)
+{
+    Phrase phrase{memory, player};
+    return ui::runItem<Phrase>(kPhraseMenu, item, phrase);
+}
+
 bool showPhraseMenu(const EditorMemory &memory, PlayerLink &player)
 {
     Phrase phrase{memory, player};

@@ -79,6 +79,18 @@ bool play(Play &c)
     return true;
 }
 
+// Whole milliseconds, over 0 and up to a minute; nothing for any other entry.
+std::optional<long long> leadOf(HostText entry)
+{
+    long long ms = 0;
+    for (const HostChar ch : entry) {
+        if (ch < '0' || ch > '9' || ms > kMaxLeadMs) return std::nullopt;
+        ms = ms * 10 + (ch - '0');
+    }
+    if (ms <= 0 || ms > kMaxLeadMs) return std::nullopt;
+    return ms;
+}
+
 bool askLead(Play &c)
 {
     const HostString shown = ascii<HostChar>(std::to_string(c.memory.playLead()));
@@ -90,22 +102,14 @@ bool askLead(Play &c)
                                                           .maxLength = kLeadBoxLength,
                                                           .window = ui::Window::PlayLeadBox});
     if (!entry) return false;
-    long long ms = 0;
-    bool digits = true;
-    for (const HostChar ch : *entry) {
-        if (ch < '0' || ch > '9' || ms > kMaxLeadMs) {
-            digits = false;
-            break;
-        }
-        ms = ms * 10 + (ch - '0');
-    }
-    if (!digits || ms <= 0 || ms > kMaxLeadMs) {
+    const std::optional<long long> ms = leadOf(*entry);
+    if (!ms) {
         ui::showMessage(ui::MessageKind::Warning, msg(MLeadTitle), {msg(MNotALead)},
                         help::PlayLead);
         return true;
     }
-    c.memory.playLeadMs = ms;
-    storePlayLead(ms);  // the next editor, and the next run of FAR, start from it
+    c.memory.playLeadMs = *ms;
+    storePlayLead(*ms);  // the next editor, and the next run of FAR, start from it
     return true;
 }
 
@@ -172,6 +176,21 @@ const Entry kPlayMenu[] = {
 };
 
 }  // namespace
+
+bool runPlayItem(MessageId item, EditorMemory &memory, PlayerLink &player)
+{
+    Play play{memory, player};
+    return ui::runItem<Play>(kPlayMenu, item, play);
+}
+
+bool setPlayLead(EditorMemory &memory, HostText milliseconds)
+{
+    const std::optional<long long> ms = leadOf(milliseconds);
+    if (!ms) return false;
+    memory.playLeadMs = *ms;
+    storePlayLead(*ms);  // as the box does
+    return true;
+}
 
 bool showPlayMenu(EditorMemory &memory, PlayerLink &player)
 {

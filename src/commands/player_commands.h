@@ -4,6 +4,8 @@
 
 #include "player_link.h"
 
+#include "messages.h"
+
 #include "../player/follow_index.h"
 #include "../editor/current_editor.h"
 #include "../editor/editor_memory.h"
@@ -19,6 +21,8 @@ bool attachPlayer(PlayerLink &player);
 void togglePause(PlayerLink &player);
 // Seek (seek_menu.cpp).
 bool showSeekMenu(const EditorMemory &memory, PlayerLink &player);
+// One of its items, as if chosen (a command called by name).
+bool runSeekItem(MessageId item, const EditorMemory &memory, PlayerLink &player);
 
 // The editor's input hook (follow.cpp): Scroll Lock tracking, following
 // playback on the keyless idle event, plain F2 to save and have the player

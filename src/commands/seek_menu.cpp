@@ -2,6 +2,7 @@
 // a frame back or forward, or to a typed time.
 #include "player_commands.h"
 
+#include "commands.h"
 #include "frame_rate.h"
 
 #include "../editor/current_editor.h"
@@ -62,9 +63,18 @@ const Entry kSeekMenu[] = {
     {MFrameForward, [](Seek &c) { return stepFrame(c, player::Action::FrameForward); }},
     ui::menuSeparator<Seek>(),
     {MSeekTyped, seekToTypedTime},
+    ui::menuSeparator<Seek>(),
+    {MSeekPrevKeyframe, [](Seek &c) { return seekToKeyframe(c.memory, c.player, -1); }},
+    {MSeekNextKeyframe, [](Seek &c) { return seekToKeyframe(c.memory, c.player, 1); }},
 };
 
 }  // namespace
+
+bool runSeekItem(MessageId item, const EditorMemory &memory, PlayerLink &player)
+{
+    Seek seek{memory, player};
+    return ui::runItem<Seek>(kSeekMenu, item, seek);
+}
 
 bool showSeekMenu(const EditorMemory &memory, PlayerLink &player)
 {

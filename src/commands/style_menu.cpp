@@ -61,3 +61,15 @@ bool showStyleMenu()
     if (!namesStyle(currentStyle, names[choice])) replaceField(2, names[choice]);
     return true;
 }
+
+bool setStyleNamed(HostText name)
+{
+    StyleCollector collector;
+    currentEditor.forEachLine(0, -1, std::ref(collector));
+    for (const HostString &style : collector.names)
+        if (HostText(style) == name) {
+            replaceField(2, style);
+            return true;
+        }
+    return false;
+}

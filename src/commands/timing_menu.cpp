@@ -31,6 +31,12 @@ bool setTime(const Timing &c, void (*write)(Timestamp))
     return true;
 }
 
+template <bool (*command)(const EditorMemory &, PlayerLink &)>
+bool withCuts(Timing &c)
+{
+    return command(c.memory, c.player);
+}
+
 // A command that cannot be cancelled is done once chosen.
 template <void (*command)()>
 bool done(Timing &)
@@ -87,9 +93,19 @@ const Entry kTimingMenu[] = {
     {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
     // A cancelled choice of the way shows this menu again.
     {MMakeKeyframes, [](Timing &c) { return makeKeyframes(c.memory, c.player); }},
+    ui::menuSeparator<Timing>(),
+    {MSnapToScene, withCuts<snapLineToScene>, attached},
+    {MStartAtCutBefore, withCuts<startAtCutBefore>, attached},
+    {MEndAtCutAfter, withCuts<endAtCutAfter>, attached},
 };
 
 }  // namespace
+
+bool runTimingItem(MessageId item, EditorMemory &memory, PlayerLink &player)
+{
+    Timing timing{memory, player};
+    return ui::runItem<Timing>(kTimingMenu, item, timing);
+}
 
 bool showTimingMenu(EditorMemory &memory, PlayerLink &player)
 {

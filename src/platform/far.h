@@ -174,7 +174,7 @@ struct PluginInfo {
     const char *const *PluginConfigStrings;
     int PluginConfigStringsNumber;
     const char *CommandPrefix;
-    DWORD Reserved;
+    DWORD SysID;  // what FAR 1.75's callplugin finds the plugin by; FAR 1.70's Reserved
 };
 
 #pragma pack(pop)
@@ -259,7 +259,12 @@ enum OPENPLUGIN_OPENFROM {
     OPEN_COMMANDLINE = 4,
     OPEN_EDITOR = 5,
     OPEN_VIEWER = 6,
+    // FAR 1.75's callplugin, OR-ed with the window it runs in (OPEN_EDITOR);
+    // FAR 3's wrapper for 1.7x plugins ORs it with FAR 3's area number instead.
+    OPEN_FROMMACRO = 0x10000,
 };
+// FAR 3's number for the editor area, which its wrapper passes with OPEN_FROMMACRO.
+inline constexpr int FAR3_MACROAREA_EDITOR = 3;
 
 // The console event types the editor hands to ProcessEditorInput; the high
 // bit marks an event FAR made up itself.
@@ -296,6 +301,7 @@ static_assert(offsetof(PluginInfo, PluginMenuStrings) == 20);
 static_assert(offsetof(PluginInfo, PluginMenuStringsNumber) == 24);
 static_assert(offsetof(PluginInfo, PluginConfigStrings) == 28);
 static_assert(offsetof(PluginInfo, PluginConfigStringsNumber) == 32);
+static_assert(offsetof(PluginInfo, SysID) == 40);
 
 static_assert(sizeof(FarMenuItem) == 140);
 static_assert(offsetof(FarMenuItem, Selected) == 128);

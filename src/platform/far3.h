@@ -73,7 +73,35 @@ struct OpenInfo {
     void *Instance;
 };
 
-struct FarMacroValue;
+// A value a macro hands over (Plugin.Call's arguments): a Lua number comes as
+// FMVT_DOUBLE, a string as FMVT_STRING, a boolean as FMVT_BOOLEAN.
+enum FARMACROVARTYPE {
+    FMVT_UNKNOWN = 0,
+    FMVT_INTEGER = 1,
+    FMVT_STRING = 2,
+    FMVT_DOUBLE = 3,
+    FMVT_BOOLEAN = 4,
+    FMVT_NIL = 7,
+};
+
+struct FarMacroValue {
+    FARMACROVARTYPE Type;
+    union {
+        long long Integer;
+        long long Boolean;
+        double Double;
+        const FarChar *String;
+        void *Pointer;
+        struct {
+            void *Data;
+            std::size_t Size;
+        } Binary;
+        struct {
+            FarMacroValue *Values;
+            std::size_t Count;
+        } Array;
+    } Value;
+};
 
 struct OpenMacroInfo {
     std::size_t StructSize;
@@ -323,6 +351,10 @@ enum EDITOR_CONTROL_COMMANDS {
 
 enum ADVANCED_CONTROL_COMMANDS { ACTL_SYNCHRO = 20 };
 
+// MacroControl: the area a macro runs in, asked by a plugin the macro called.
+enum FAR_MACRO_CONTROL_COMMANDS { MCTL_GETAREA = 6 };
+enum FARMACROAREA { MACROAREA_SHELL = 1, MACROAREA_VIEWER = 2, MACROAREA_EDITOR = 3 };
+
 using FARWINDOWPROC = std::intptr_t(WINAPI *)(HANDLE hDlg, std::intptr_t Msg, std::intptr_t Param1,
                                               void *Param2);
 
@@ -364,6 +396,9 @@ using FARAPIADVCONTROL = std::intptr_t(WINAPI *)(const GUID *PluginId,
 using FARAPISETTINGSCONTROL = std::intptr_t(WINAPI *)(HANDLE hHandle,
                                                       FAR_SETTINGS_CONTROL_COMMANDS Command,
                                                       std::intptr_t Param1, void *Param2);
+using FARAPIMACROCONTROL = std::intptr_t(WINAPI *)(const GUID *PluginId,
+                                                   FAR_MACRO_CONTROL_COMMANDS Command,
+                                                   std::intptr_t Param1, void *Param2);
 // Services the plugin never calls keep their slot with an opaque pointer type.
 using FARAPIUNUSED = void(WINAPI *)();
 
@@ -405,7 +440,7 @@ struct PluginStartupInfo {
     FARAPIUNUSED PluginsControl;
     FARAPIUNUSED FileFilterControl;
     FARAPIUNUSED RegExpControl;
-    FARAPIUNUSED MacroControl;
+    FARAPIMACROCONTROL MacroControl;
     FARAPISETTINGSCONTROL SettingsControl;
     void *Private;
     void *Instance;
@@ -601,6 +636,9 @@ FAR3_OFFSET(OpenInfo, Instance, 16, 32);
 FAR3_SIZE(OpenMacroInfo, 12, 24);
 FAR3_OFFSET(OpenMacroInfo, Count, 4, 8);
 FAR3_OFFSET(OpenMacroInfo, Values, 8, 16);
+
+FAR3_SIZE(FarMacroValue, 16, 24);
+FAR3_OFFSET(FarMacroValue, Value, 8, 8);
 
 FAR3_SIZE(ProcessEditorInputInfo, 28, 40);
 FAR3_OFFSET(ProcessEditorInputInfo, Rec, 4, 8);

@@ -5,6 +5,7 @@
 #include "editor_registry.h"
 #include "guarded.h"
 #include "main_menu.h"
+#include "named_commands.h"
 
 #include "../commands/commands.h"
 #include "../commands/player_commands.h"
@@ -20,6 +21,28 @@ EditorData &currentData() { return editorRegistry.lookup(currentEditor.state().e
 
 const char *const pluginMenuStrings[] = {"Cuewright"};
 const char *const pluginConfigStrings[] = {"Cuewright"};
+
+// What FAR 1.75's callplugin finds the plugin by: "Cuew", four letters read
+// little-endian, as FAR's own plugins make theirs. The key maps call it: it never changes.
+constexpr DWORD kSysId = 0x77657543;
+
+// The lowest address Windows ever maps: a macro's number argument is below it.
+constexpr std::intptr_t kLowestAddress = 0x10000;
+// A command's name and value; a longer string is no command's.
+constexpr std::size_t kLongestCall = 512;
+
+// A macro's call (FAR 1.75's callplugin, or FAR 3's Plugin.Call through its
+// wrapper): the command named by item's string, run in the editor only.
+void callFromMacro(int openFrom, std::intptr_t item)
+{
+    const int area = openFrom & ~OPEN_FROMMACRO;
+    if ((area != OPEN_EDITOR && area != FAR3_MACROAREA_EDITOR) || item < kLowestAddress) return;
+    const char *text = reinterpret_cast<const char *>(item);
+    std::size_t length = 0;
+    while (length < kLongestCall && text[length]) ++length;
+    if (length == kLongestCall) return;
+    guarded(false, [&] { return runNamedCommand(currentData(), HostText(text, length), {}); });
+}
 
 }  // namespace
 
@@ -39,6 +62,7 @@ void WINAPI GetPluginInfo(PluginInfo *info)
     info->Flags = PF_EDITOR | PF_DISABLEPANELS;
     info->PluginMenuStrings = pluginMenuStrings;
     info->PluginMenuStringsNumber = 1;
+    info->SysID = kSysId;
     info->PluginConfigStrings = pluginConfigStrings;
     info->PluginConfigStringsNumber = 1;
 }
@@ -54,9 +78,13 @@ int WINAPI Configure(int /*item*/)
     return FALSE;
 }
 
-HANDLE WINAPI OpenPlugin(int /*openFrom*/, int /*item*/)
+HANDLE WINAPI OpenPlugin(int openFrom, std::intptr_t item)
 {
-    guarded(false, [] { return showMainMenu(currentData()); });
+    // Any other handle would be taken for a new panel, so the answer is always this one.
+    if (openFrom & OPEN_FROMMACRO)
+        callFromMacro(openFrom, item);
+    else
+        guarded(false, [] { return showMainMenu(currentData()); });
     textChanged();  // the command may have written: the follow step reads the file again
     return INVALID_HANDLE_VALUE;
 }

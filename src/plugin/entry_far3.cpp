@@ -7,6 +7,7 @@
 #include "editor_registry.h"
 #include "guarded.h"
 #include "main_menu.h"
+#include "named_commands.h"
 
 #include "../commands/commands.h"
 #include "../commands/player_commands.h"
@@ -16,6 +17,7 @@
 #include "../platform/far3/synchro_tick.h"
 #include "../player/play_clock.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -66,6 +68,44 @@ void forgetChanges(int editorId)
 {
     EditorData *editor = editorRegistry.find(editorId);
     if (editor && editor->follow.byLine()) currentEditor.unwatchChanges(editorId);
+}
+
+// A macro's value as text: a string as it is, a number as the macro wrote it.
+HostString valueText(const far3::FarMacroValue &value)
+{
+    switch (value.Type) {
+    case far3::FMVT_STRING:
+        return value.Value.String ? HostString(value.Value.String) : HostString();
+    case far3::FMVT_DOUBLE: {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value.Value.Double);
+        std::string trimmed = text;  // 1.50 as 1.5, 2.00 as 2
+        while (trimmed.back() == '0') trimmed.pop_back();
+        if (trimmed.back() == '.') trimmed.pop_back();
+        return ascii<HostChar>(trimmed);
+    }
+    case far3::FMVT_INTEGER: return ascii<HostChar>(std::to_string(value.Value.Integer));
+    default: return {};
+    }
+}
+
+// Plugin.Call(guid, name[, value]): the named command, in the editor only.
+// True for the macro when it was done.
+bool callFromMacro(const far3::OpenMacroInfo *call)
+{
+    if (far3host::info.MacroControl(&far3host::kPluginGuid, far3::MCTL_GETAREA, 0, nullptr) !=
+        far3::MACROAREA_EDITOR)
+        return false;
+    if (!call || call->Count < 1 || !call->Values || call->Values[0].Type != far3::FMVT_STRING)
+        return false;
+    const HostString name = valueText(call->Values[0]);
+    const HostString value = call->Count > 1 ? valueText(call->Values[1]) : HostString();
+    const bool done = guarded(false, [&] {
+        UndoGroup group;  // one Ctrl+Z, as from the menu
+        return runNamedCommand(currentData(), name, value);
+    });
+    updateTick();
+    return done;
 }
 
 }  // namespace
@@ -125,7 +165,12 @@ std::intptr_t WINAPI ConfigureW(const far3::ConfigureInfo *)
 
 HANDLE WINAPI OpenW(const far3::OpenInfo *info)
 {
-    // A macro's call or an unknown item opens nothing.
+    // A macro gets true for INVALID_HANDLE_VALUE, false for null.
+    if (info->OpenFrom == far3::OPEN_FROMMACRO)
+        return callFromMacro(reinterpret_cast<const far3::OpenMacroInfo *>(info->Data))
+                   ? INVALID_HANDLE_VALUE
+                   : nullptr;
+    // An unknown item opens nothing.
     if (info->OpenFrom != far3::OPEN_EDITOR || !info->Guid ||
         !sameGuid(*info->Guid, far3host::kPluginMenuItemGuid))
         return nullptr;

@@ -36,9 +36,20 @@ const Entry kMainMenu[] = {
     {MPhrase, [](Main &m) { return showPhraseMenu(m.editor.memory, m.editor.player); }},
     {MStyle, [](Main &) { return showStyleMenu(); }},
     {MTiming, [](Main &m) { return showTimingMenu(m.editor.memory, m.editor.player); }},
+    // Beside the menus, a key less deep: what a timer presses after every line.
+    {MSetEndNext, [](Main &m) { return setEndAndGoToNext(m.editor.memory, m.editor.player); },
+     attached},
+    {MSetEndStartNext, [](Main &m) { return setEndAndStartNext(m.editor.memory, m.editor.player); },
+     attached},
 };
 
 }  // namespace
+
+bool runMainItem(EditorData &editor, MessageId item)
+{
+    Main context{editor};
+    return ui::runItem<Main>(kMainMenu, item, context);
+}
 
 bool showMainMenu(EditorData &editor)
 {

@@ -26,6 +26,9 @@ inline constexpr const char *Play = "Play";
 inline constexpr const char *PlayLead = "PlayLead";
 inline constexpr const char *Keyframes = "Keyframes";
 inline constexpr const char *TimingPass = "TimingPass";
+inline constexpr const char *KeyframeCuts = "KeyframeCuts";
+inline constexpr const char *NextLine = "NextLine";
+inline constexpr const char *Macros = "Macros";
 // FAR's own name for a plugin's settings topic (Shift+F1 in Plugins configuration).
 inline constexpr const char *Config = "Config";
 inline constexpr const char *MakeKeyframes = "MakeKeyframes";
@@ -35,5 +38,5 @@ inline constexpr const char *all[] = {
     SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
     NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
     SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass,
-    Config,       MakeKeyframes};
+    KeyframeCuts, NextLine,     Macros,      Config,      MakeKeyframes};
 }  // namespace help

@@ -30,6 +30,17 @@ constexpr MenuEntry<Context> menuSeparator()
     return entry;
 }
 
+// Runs the item whose text is item as if it were chosen, for a command called
+// by name: whether it may run now is the caller's to say. False when the table
+// has no such item, or it was cancelled.
+template <typename Context>
+bool runItem(std::span<const MenuEntry<Context>> table, MessageId item, Context &context)
+{
+    for (const MenuEntry<Context> &entry : table)
+        if (!entry.separator && entry.text == item && entry.action) return entry.action(context);
+    return false;
+}
+
 // Shows the menu until an action is done (true) or the menu is left (false).
 // The items' states are read again each time it is shown. A table with
 // states to show (an enabled or checked test) is drawn as a menu of states.

@@ -56,6 +56,19 @@ VideoFacts factsOf(Video v)
 
 const char *kLine = "Hello";
 
+// The name each video's file has, for both kinds.
+std::string fileName(Video v)
+{
+    switch (v) {
+    case Video::Film: return "film.mp4";
+    case Video::Pal: return "pal.mp4";
+    case Video::Ntsc: return "ntsc.mp4";
+    case Video::Remuxed: return "remuxed.mp4";
+    case Video::None: break;
+    }
+    return "";
+}
+
 void writeSubtitles(const std::string &file, const char *text)
 {
     std::ofstream out(file);
@@ -103,7 +116,7 @@ public:
             o.embeddedSubtitles = video_ != Video::Film;  // only the film has a file's track
             o.state = video_ == Video::None ? PlayerState::Stopped : PlayerState::Paused;
             o.atEnd = StreamEnd::Pause;
-            o.video = name;
+            o.video = fromItsFolder_ ? name : "/videos/" + fileName(video_);
             o.workingDirectory = folder;
             sim_ = std::make_unique<peers::SimulatedMpv>(o);
             player_ = std::make_unique<MpvPlayer>(L"sim", sim_->connect());
@@ -382,6 +395,28 @@ TEST_P(MpvPeers, ARemuxedMp4sMeasuredRateIsTakenAsTheStreamsOwn)
     const double fps =
         measured.contains("data") ? measured["data"].get<double>() : container.value("data", 0.0);
     EXPECT_NEAR(fps, 23.977940, 0.00001);
+}
+
+TEST_P(MpvPeers, RightAfterALoadfileItsRateIsUnavailableForAFewRequests)
+{
+    OPEN_OR_SKIP(mpv, Video::Pal);
+    std::string whyNot;
+    const std::string file = real() ? peers::videos(whyNot)->pal : "pal.mp4";
+    EXPECT_EQ(mpv.request({"loadfile", file}).value("error", ""), "success");
+    for (int i = 0; i < mpvpeer::kRateAfterLoad; ++i)
+        EXPECT_EQ(mpv.request({"get_property", "estimated-vf-fps"}).value("error", ""),
+                  "property unavailable")
+            << i;
+    std::optional<Timestamp> perFrame;
+    for (int i = 0; i < 100 && !(perFrame = mpv.player().frameDuration()); ++i) mpv.wait(20);
+    EXPECT_EQ(perFrame, 400000);
+}
+
+TEST_P(MpvPeers, ItsFilenameIsTheFilesOwnName)
+{
+    OPEN_OR_SKIP(mpv, Video::Pal);
+    EXPECT_EQ(mpv.request({"get_property", "filename"}).value("data", ""), "pal.mp4");
+    EXPECT_EQ(mpv.player().title(), "pal.mp4");  // no title of its own: the Attach menu's name
 }
 
 TEST_P(MpvPeers, ACommandThatSucceedsCarriesNullData)

@@ -22,7 +22,7 @@ void WINAPI fakeGetPluginInfo(PluginInfo *info)
     info->PluginMenuStrings = strings;
     info->PluginMenuStringsNumber = 1;
 }
-HANDLE WINAPI fakeOpenPlugin(int, int)
+HANDLE WINAPI fakeOpenPlugin(int, std::intptr_t)
 {
     FarMenuItem items[2]{};
     std::strcpy(items[0].Text, "one");
