@@ -215,7 +215,8 @@ void ScenarioRunner::sceneBehind(const ScenarioCommand &c)
 std::string ScenarioRunner::scenarioPath(const std::string &relative) const
 {
     const std::filesystem::path path = std::filesystem::path(relative);
-    if (path.is_absolute()) return relative;
+    // An absolute name, and a URL, are the player's as given.
+    if (path.is_absolute() || relative.find("://") != std::string::npos) return relative;
     // As `file` names the editor's file, so that {dir} stands for the same folder.
     return std::filesystem::absolute(std::filesystem::path(scenarioDir()) / path).string();
 }

@@ -151,7 +151,7 @@ enum MessageId : int {
     MPassSteps,
     MPassLeadIn,
     MPassLeadOut,
-    MPassChain,
+    MPassCloseGap,
     MPassStartBefore,
     MPassStartAfter,
     MPassEndBefore,
@@ -203,5 +203,28 @@ enum MessageId : int {
     MCutsTitle,
     MNoCutBefore,
     MNoCutAfter,
+    MPassCloseOverlap,  // Timing pass, appended: the closing steps, units, styles
+    MPassBias,
+    MPassMinGap,
+    MPassEndGap,
+    MPassFrames,
+    MPassPercent,
+    MPassStyles,
+    MPassNotBias,
+    MPassMoreStyles,    // %s: how many styles the dialog has no room for
+    MPassPreviewBottom, // the preview: its bottom line, the fields, the reasons
+    MPassStartField,
+    MPassEndField,
+    MReasonLeadIn,
+    MReasonLeadOut,
+    MReasonGap,
+    MReasonOverlap,
+    MReasonCut,
+    MPassPreviewMore,   // %s: the changes not listed
+    MPassChanged,       // the summary: %s lines
+    MPassReversed,      // %s lines, then their numbers on a line of their own
+    MPassNothing,
+    MSortByStart,       // Timing menu, appended: Sort by start time, then its scope menu
+    MSortTitle,
     MessageCount
 };

@@ -47,9 +47,13 @@ void showReadingSpeed(EditorMemory &memory);
 void goToNextTooFast(EditorMemory &memory);
 
 // Keyframes and the timing pass (load_keyframes.cpp, timing_pass.cpp). A list
-// without a frame rate of its own goes by the player's or the one typed.
+// without a frame rate of its own goes by the player's or the one typed; so do
+// the pass's values in frames.
 void loadKeyframes(EditorMemory &memory, PlayerLink &player);
-bool runTimingPass(EditorMemory &memory);
+bool runTimingPass(EditorMemory &memory, PlayerLink &player);
+// Sort by start time (sort_by_start.cpp): the dialogue lines of a scope in
+// time order, each with the lines above it that are no dialogue.
+bool sortByStartTime();
 // Make keyframes from the video (make_keyframes.cpp): the player's video read
 // by FFmpeg's tools; false when its menu was cancelled.
 bool makeKeyframes(EditorMemory &memory, PlayerLink &player);

@@ -4,6 +4,8 @@
 // a store that takes nothing is told of, and the values still hold until FAR exits.
 #include "commands.h"
 
+#include "timing_pass_dialog.h"
+
 #include "../editor/lasting_settings.h"
 #include "../player/peer_text.h"
 #include "../script/reading_speed.h"
@@ -18,7 +20,8 @@ namespace {
 using Type = ui::DialogItem::Type;
 
 // Item numbers: the frame; a label and a box for each of the first four; the
-// pass's label, a check box and a box for each step; the two names; the buttons.
+// pass's label, then for each step its tick (or label), its box and its unit;
+// the two names; the buttons.
 enum Item {
     kFrame,
     kLeadLabel,
@@ -30,8 +33,8 @@ enum Item {
     kRateLabel,
     kRate,
     kPassLabel,
-    kFirstStep,  // check box and box of each step, in PassStep order
-    kPipeLabel = kFirstStep + 2 * StepCount,
+    kFirstStep,  // tick, box and unit of each step, in PassStep order
+    kPipeLabel = kFirstStep + 3 * StepCount,
     kPipe,
     kNamesLabel,
     kNames,
@@ -39,16 +42,22 @@ enum Item {
     kCancel,
     kItemCount
 };
-constexpr int checkOf(int step) { return kFirstStep + 2 * step; }
-constexpr int boxOf(int step) { return kFirstStep + 2 * step + 1; }
+constexpr int checkOf(int step) { return kFirstStep + 3 * step; }
+constexpr int boxOf(int step) { return kFirstStep + 3 * step + 1; }
+constexpr int unitOf(int step) { return kFirstStep + 3 * step + 2; }
 
-constexpr int kWidth = 72, kHeight = 20;
+constexpr int kWidth = 72, kHeight = 24;
 constexpr int kLeft = 5, kRight = kWidth - 6;  // inside the frame
 constexpr int kBoxLeft = 51;
+constexpr int kStepBoxLeft = 45, kUnitLeft = 52;
 
-constexpr MessageId kStepLabels[StepCount] = {MPassLeadIn,      MPassLeadOut,    MPassChain,
-                                              MPassStartBefore, MPassStartAfter, MPassEndBefore,
-                                              MPassEndAfter};
+// The pass's labels here carry no hot key: the dialog's own use its letters.
+HostString stepLabel(int step)
+{
+    HostString label = msg(kPassSteps[step].label);
+    std::erase(label, static_cast<HostChar>('&'));
+    return label;
+}
 
 ui::DialogItem item(Type type, int x1, int y, int x2, HostText text)
 {
@@ -86,7 +95,7 @@ std::vector<HostString> textsOf(const LastingSettings &s)
     texts[kGap] = ascii<HostChar>(formatHundredths(s.snapGap));
     if (s.frameRate) texts[kRate] = ascii<HostChar>(formatFrameRate(*s.frameRate));
     for (int step = 0; step < StepCount; ++step)
-        texts[boxOf(step)] = number(s.timingPass.fields[step].milliseconds);
+        texts[boxOf(step)] = number(s.timingPass.fields[step].value);
     texts[kPipe] = s.mpvPipe;
     texts[kNames] = s.keyframeNames;
     return texts;
@@ -108,9 +117,23 @@ std::vector<ui::DialogItem> itemsOf(const std::vector<HostString> &texts, const 
     items[kLead].focus = true;
     items[kPassLabel] = item(Type::Text, kLeft, y++, kRight, msg(MConfigPass));
     for (int step = 0; step < StepCount; ++step, ++y) {
-        items[checkOf(step)] = item(Type::CheckBox, kLeft, y, kBoxLeft - 2, msg(kStepLabels[step]));
-        items[checkOf(step)].checked = ticks.fields[step].on;
-        items[boxOf(step)] = item(Type::Edit, kBoxLeft, y, kBoxLeft + 6, texts[boxOf(step)]);
+        const PassStepShape &shape = kPassSteps[step];
+        ui::DialogItem &label = items[checkOf(step)];
+        if (shape.ticked) {
+            label = item(Type::CheckBox, kLeft, y, kStepBoxLeft - 2, stepLabel(step));
+            label.checked = ticks.fields[step].on;
+        } else {
+            label = item(Type::Text, kLeft + 4, y, kStepBoxLeft - 2, stepLabel(step));
+        }
+        items[boxOf(step)] = item(Type::Edit, kStepBoxLeft, y, kStepBoxLeft + 5, texts[boxOf(step)]);
+        ui::DialogItem &unit = items[unitOf(step)];
+        if (shape.unit) {
+            unit = item(Type::CheckBox, kUnitLeft, y, kRight, msg(MPassFrames));
+            unit.checked = ticks.fields[step].inFrames;
+        } else {
+            unit = item(Type::Text, kUnitLeft + 4, y, kRight,
+                        msg(step == Bias ? MPassPercent : MPassFrames));
+        }
     }
     items[kPipeLabel] = item(Type::Text, kLeft, y, 38, msg(MConfigPipe));
     items[kPipe] = item(Type::Edit, 40, y++, kRight, texts[kPipe]);
@@ -156,13 +179,15 @@ Reading read(const std::vector<ui::DialogItem> &items, LastingSettings s)
         if (!s.frameRate) return fail(MConfigRate);
     }
     for (int step = 0; step < StepCount; ++step) {
+        const PassStepShape &shape = kPassSteps[step];
         PassMemory::Field &field = s.timingPass.fields[step];
-        field.on = items[checkOf(step)].checked;
-        const long long ms = wholeIn(items[boxOf(step)].text, kMaxPassMs);
-        if (ms >= 0)
-            field.milliseconds = ms;
-        else if (field.on)  // an unticked step keeps what it had
-            return fail(kStepLabels[step]);
+        if (shape.ticked) field.on = items[checkOf(step)].checked;
+        if (shape.unit) field.inFrames = items[unitOf(step)].checked;
+        const long long n = passNumberIn(items[boxOf(step)].text);
+        if (n >= 0 && n <= shape.max)
+            field.value = n;
+        else if (field.on || !shape.ticked)  // an unticked step keeps what it had
+            return fail(shape.label);
     }
     const HostText pipe = trimmed(items[kPipe].text);
     if (!player::pipePathOf(pipe)) return fail(MConfigPipe);
@@ -191,8 +216,10 @@ std::optional<LastingSettings> configureSettings()
         if (closedBy < 0 || closedBy == kCancel) return std::nullopt;
 
         for (int i = 0; i < kItemCount; ++i) texts[i] = items[i].text;
-        for (int step = 0; step < StepCount; ++step)
-            ticks.fields[step].on = items[checkOf(step)].checked;
+        for (int step = 0; step < StepCount; ++step) {
+            if (kPassSteps[step].ticked) ticks.fields[step].on = items[checkOf(step)].checked;
+            if (kPassSteps[step].unit) ticks.fields[step].inFrames = items[unitOf(step)].checked;
+        }
         const Reading reading = read(items, stored);
         if (reading.wrong) {
             ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),

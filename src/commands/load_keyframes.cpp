@@ -85,6 +85,7 @@ std::size_t keepKeyframes(EditorMemory &memory, const std::vector<long long> &fr
     std::vector<Keyframe> cuts = cutsOf(frames, rate);
     if (cuts.empty()) return 0;
     memory.keyframes.cuts = std::move(cuts);
+    memory.keyframes.rate = rate;
     memory.keyframes.list = list;
     memory.keyframes.video = video;
     return memory.keyframes.cuts.size();

@@ -90,13 +90,15 @@ const Entry kTimingMenu[] = {
          return true;
      }},
     // A cancelled scope menu shows this menu again, as Shift's does.
-    {MTimingPass, [](Timing &c) { return runTimingPass(c.memory); }},
+    {MTimingPass, [](Timing &c) { return runTimingPass(c.memory, c.player); }},
     // A cancelled choice of the way shows this menu again.
     {MMakeKeyframes, [](Timing &c) { return makeKeyframes(c.memory, c.player); }},
     ui::menuSeparator<Timing>(),
     {MSnapToScene, withCuts<snapLineToScene>, attached},
     {MStartAtCutBefore, withCuts<startAtCutBefore>, attached},
     {MEndAtCutAfter, withCuts<endAtCutAfter>, attached},
+    // A cancelled scope menu shows this menu again.
+    {MSortByStart, [](Timing &) { return sortByStartTime(); }},
 };
 
 }  // namespace

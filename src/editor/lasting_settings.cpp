@@ -16,24 +16,39 @@ constexpr const char *kMpvPipe = "MpvPipe";
 constexpr const char *kFrameRate = "FrameRate";
 constexpr const char *kKeyframeNames = "KeyframeNames";
 
-// The pass's values by step, in PassStep order: its milliseconds and its tick.
-// A step the pass gains gets its two names here.
+// The pass's values by step, in PassStep order: its value, its tick and its
+// unit (null: a step without one). A step the pass gains gets its names here.
+// The names of the first release's steps stay, with the values it stored in
+// milliseconds: a value stored without a unit of its own is in milliseconds.
 struct PassNames {
-    const char *milliseconds, *on;
+    const char *value, *on, *frames;
 };
 constexpr PassNames kPassNames[StepCount] = {
-    {"PassLeadIn", "PassLeadInOn"},           {"PassLeadOut", "PassLeadOutOn"},
-    {"PassChain", "PassChainOn"},             {"PassStartBefore", "PassStartBeforeOn"},
-    {"PassStartAfter", "PassStartAfterOn"},   {"PassEndBefore", "PassEndBeforeOn"},
-    {"PassEndAfter", "PassEndAfterOn"},
+    {"PassLeadIn", "PassLeadInOn", "PassLeadInFrames"},
+    {"PassLeadOut", "PassLeadOutOn", "PassLeadOutFrames"},
+    {"PassChain", "PassChainOn", "PassChainFrames"},
+    {"PassOverlap", "PassOverlapOn", "PassOverlapFrames"},
+    {"PassBias", nullptr, nullptr},
+    {"PassMinGap", nullptr, "PassMinGapFrames"},
+    {"PassStartBefore", "PassStartBeforeOn", "PassStartBeforeFrames"},
+    {"PassStartAfter", "PassStartAfterOn", "PassStartAfterFrames"},
+    {"PassEndBefore", "PassEndBeforeOn", "PassEndBeforeFrames"},
+    {"PassEndAfter", "PassEndAfterOn", "PassEndAfterFrames"},
+    {"PassEndGap", "PassEndGapOn", nullptr},
 };
+constexpr long long kPassMax[StepCount] = {kMaxPassMs, kMaxPassMs, kMaxPassMs, kMaxPassMs,
+                                           100,        kMaxPassMs, kMaxPassMs, kMaxPassMs,
+                                           kMaxPassMs, kMaxPassMs, kMaxPassMs};
+// The styles the pass leaves unticked, their names between commas (a style's
+// name holds none: the script's fields are parted by them).
+constexpr const char *kPassUnticked = "PassUntickedStyles";
 constexpr bool everyStepNamed()
 {
     for (const PassNames &names : kPassNames)
-        if (!names.milliseconds || !names.on) return false;
+        if (!names.value) return false;
     return true;
 }
-static_assert(everyStepNamed(), "each step of the pass has its two stored names");
+static_assert(everyStepNamed(), "each step of the pass has its stored name");
 
 // The stored number when it lies in [low, high]; else nothing.
 std::optional<long long> numberIn(const SettingsStore &store, const char *name, long long low,
@@ -56,13 +71,42 @@ std::optional<HostString> nameIn(const SettingsStore &store, const char *name)
     return text;
 }
 
+HostString untickedText(const PassMemory &pass)
+{
+    HostString text;
+    for (const std::string &key : pass.untickedStyles) {
+        if (!text.empty()) text += static_cast<HostChar>(',');
+        text.append(reinterpret_cast<const HostChar *>(key.data()), key.size() / sizeof(HostChar));
+    }
+    return text;
+}
+
+void readUnticked(const SettingsStore &store, PassMemory &pass)
+{
+    const std::optional<HostString> text = store.text(kPassUnticked);
+    if (!text) return;
+    pass.untickedStyles.clear();
+    HostText rest(*text);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(static_cast<HostChar>(','));
+        const HostText name = rest.substr(0, comma);
+        if (!name.empty())
+            pass.untickedStyles.emplace_back(reinterpret_cast<const char *>(name.data()),
+                                             name.size() * sizeof(HostChar));
+        rest = comma == HostText::npos ? HostText() : rest.substr(comma + 1);
+    }
+}
+
 void storePass(SettingsStore &store, const PassMemory &pass, bool &all)
 {
     for (int s = 0; s < StepCount; ++s) {
-        all &= store.setNumber(kPassNames[s].milliseconds,
-                               static_cast<unsigned long long>(pass.fields[s].milliseconds));
-        all &= store.setNumber(kPassNames[s].on, pass.fields[s].on ? 1 : 0);
+        const PassMemory::Field &field = pass.fields[s];
+        all &= store.setNumber(kPassNames[s].value, static_cast<unsigned long long>(field.value));
+        if (kPassNames[s].on) all &= store.setNumber(kPassNames[s].on, field.on ? 1 : 0);
+        if (kPassNames[s].frames)
+            all &= store.setNumber(kPassNames[s].frames, field.inFrames ? 1 : 0);
     }
+    all &= store.setText(kPassUnticked, untickedText(pass));
 }
 
 // What the settings dialog chose when the store would not take it.
@@ -82,10 +126,19 @@ LastingSettings readSettings()
     if (const auto gap = numberIn(store, kSnapGap, 0, 999999)) s.snapGap = *gap;
     for (int step = 0; step < StepCount; ++step) {
         PassMemory::Field &field = s.timingPass.fields[step];
-        if (const auto ms = numberIn(store, kPassNames[step].milliseconds, 0, kMaxPassMs))
-            field.milliseconds = *ms;
-        if (const auto on = numberIn(store, kPassNames[step].on, 0, 1)) field.on = *on != 0;
+        const PassNames &names = kPassNames[step];
+        const auto value = numberIn(store, names.value, 0, kPassMax[step]);
+        if (value) field.value = *value;
+        if (names.on)
+            if (const auto on = numberIn(store, names.on, 0, 1)) field.on = *on != 0;
+        if (names.frames) {
+            if (const auto frames = numberIn(store, names.frames, 0, 1))
+                field.inFrames = *frames != 0;
+            else if (value)
+                field.inFrames = false;
+        }
     }
+    readUnticked(store, s.timingPass);
     if (auto pipe = nameIn(store, kMpvPipe)) s.mpvPipe = std::move(*pipe);
     if (const auto rate = store.text(kFrameRate)) s.frameRate = parseFrameRate(HostText(*rate));
     if (auto names = nameIn(store, kKeyframeNames)) s.keyframeNames = std::move(*names);

@@ -5,6 +5,7 @@
 
 #include "attach_candidates.h"
 #include "find_window.h"
+#include "peer_text.h"
 #include "play_clock.h"
 #include "player_services.h"
 
@@ -48,7 +49,12 @@ bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
     return false;
 }
 
-std::optional<std::wstring> GraphPlayer::videoFile() { return sourceFile(*control_); }
+std::optional<std::wstring> GraphPlayer::videoFile()
+{
+    std::optional<std::wstring> file = sourceFile(*control_);
+    if (file && namesAStream(*file)) return std::nullopt;  // a stream the player reads
+    return file;
+}
 
 std::optional<LinkBreak> GraphPlayer::linkBreak() const
 {

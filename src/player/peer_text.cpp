@@ -77,6 +77,13 @@ std::optional<std::wstring> pipePathOfName(std::wstring_view name)
     return path;
 }
 
+bool namesAStream(std::wstring_view path)
+{
+    // A drive's colon comes at 1; a scheme has two letters or more.
+    const std::size_t colon = path.find(L"://");
+    return colon != std::wstring_view::npos && colon > 1;
+}
+
 bool isAbsolutePath(std::wstring_view path)
 {
     return (!path.empty() && (path[0] == L'\\' || path[0] == L'/')) ||
@@ -85,10 +92,7 @@ bool isAbsolutePath(std::wstring_view path)
 
 std::optional<std::wstring> mpvFileOf(std::wstring_view path, std::wstring_view workingDirectory)
 {
-    if (path.empty()) return std::nullopt;
-    // "scheme://": a protocol mpv reads, not a file a list can lie beside.
-    const std::size_t colon = path.find(L"://");
-    if (colon != std::wstring_view::npos && colon > 1) return std::nullopt;
+    if (path.empty() || namesAStream(path)) return std::nullopt;
     if (isAbsolutePath(path) || workingDirectory.empty()) return std::wstring(path);
     const wchar_t separator =
         workingDirectory.find(L'\\') != std::wstring_view::npos ? L'\\' : L'/';

@@ -16,6 +16,9 @@ std::wstring wideFromUtf8(std::string_view utf8);
 // "D:\\x", "D:/x", "\\\\server\\x", "\\x", "/x": a path that needs no folder before it.
 bool isAbsolutePath(std::wstring_view path);
 
+// "scheme://...": a stream a player reads (a URL), not a file a list can lie beside.
+bool namesAStream(std::wstring_view path);
+
 // The file mpv's path property names: as it is when absolute ("D:\\v.mkv",
 // "\\\\server\\v.mkv", "/v.mkv"), else joined to mpv's working directory, with
 // the separator that directory uses. Nothing for a stream that is no file (a

@@ -144,6 +144,7 @@ const NamedCommand kCommands[] = {
     {"SnapToScene", {MTiming, MSnapToScene}, P, nullptr},
     {"StartAtCutBefore", {MTiming, MStartAtCutBefore}, P, nullptr},
     {"EndAtCutAfter", {MTiming, MEndAtCutAfter}, P, nullptr},
+    {"SortByStart", {MTiming, MSortByStart}, no, nullptr},
 };
 
 // ASCII letters of either case; any other character only as itself.

@@ -31,6 +31,7 @@ inline constexpr const char *NextLine = "NextLine";
 inline constexpr const char *Macros = "Macros";
 // FAR's own name for a plugin's settings topic (Shift+F1 in Plugins configuration).
 inline constexpr const char *Config = "Config";
+inline constexpr const char *SortByStart = "SortByStart";
 inline constexpr const char *MakeKeyframes = "MakeKeyframes";
 
 inline constexpr const char *all[] = {
@@ -38,5 +39,6 @@ inline constexpr const char *all[] = {
     SeekCustom,   Style,        Phrase,      EditPhrase,  SyncTwoLines, SnapToNext,
     NextOverlap,  ReadingSpeed, NextTooFast, RepeatShift, MpvPipe,      FrameSteps,
     SnapToFrames, FrameRate,    Play,        PlayLead,    Keyframes,    TimingPass,
-    KeyframeCuts, NextLine,     Macros,      Config,      MakeKeyframes};
+    KeyframeCuts, NextLine,     Macros,      Config,      MakeKeyframes,
+    SortByStart};
 }  // namespace help

@@ -31,13 +31,17 @@ constexpr MenuEntry<Context> menuSeparator()
 }
 
 // Runs the item whose text is item as if it were chosen, for a command called
-// by name: whether it may run now is the caller's to say. False when the table
-// has no such item, or it was cancelled.
+// by name. False when the table has no such item, when it is disabled now (as
+// the menu would show it: the caller says why, where the user should know), or
+// when it was cancelled.
 template <typename Context>
 bool runItem(std::span<const MenuEntry<Context>> table, MessageId item, Context &context)
 {
-    for (const MenuEntry<Context> &entry : table)
-        if (!entry.separator && entry.text == item && entry.action) return entry.action(context);
+    for (const MenuEntry<Context> &entry : table) {
+        if (entry.separator || entry.text != item || !entry.action) continue;
+        if (entry.enabled && !entry.enabled(context)) return false;
+        return entry.action(context);
+    }
     return false;
 }
 

@@ -33,6 +33,7 @@ struct MenuItem {
 
 struct MenuSetup {
     const HostChar *title = nullptr;
+    const HostChar *bottom = nullptr;  // a line in the lower frame: which keys do what
     const char *helpTopic = nullptr;
     // A menu whose items show states (checked, disabled) rather than a list
     // with one current item; a host may draw the two kinds with other records.

@@ -34,6 +34,8 @@ enum class Window {
     ConfigDialog,
     MakeKeyframesMenu,
     MakeKeyframesProgress,
+    PassPreviewMenu,
+    SortScopeMenu,
 };
 
 }  // namespace ui

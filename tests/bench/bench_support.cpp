@@ -194,6 +194,7 @@ void Report::add(const Measure &m)
     nanoseconds_ += m.nanoseconds;
     calls_ += m.calls;
     allocations_ += m.allocations;
+    peakBytes_ = std::max(peakBytes_, m.peakBytes);
     ++runs_;
     state_.PauseTiming();
     floor_ += floorNanoseconds(counting_, m.calls, false);
@@ -252,6 +253,8 @@ void Report::publish()
     state.counters["floor_ns_per_line"] = floor / visited;
     state.counters["allocs_per_line"] = static_cast<double>(allocations_) / visited;
     state.counters["allocs_per_run"] = static_cast<double>(allocations_) / runs;
+    state.counters["peak_heap_bytes"] = static_cast<double>(peakBytes_);
+    state.counters["peak_heap_bytes_per_line"] = static_cast<double>(peakBytes_) / lines;
 
     // Host calls against the fewest the behaviour needs.
     const double calls = static_cast<double>(calls_.total()) / runs;

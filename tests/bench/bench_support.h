@@ -56,6 +56,11 @@ inline constexpr double other = 0.5;  // not measured: taken as a set-line
 // operator new calls made outside the host's services since the program began:
 // the plugin's own allocations (allocation_count.cpp).
 std::int64_t pluginAllocations();
+// Heap bytes the plugin's own allocations hold now, and the most they held
+// since the last reset (allocation_count.cpp).
+std::int64_t liveBytes();
+std::int64_t peakBytes();
+void resetPeakBytes();
 // A call into the host (the simulated player's graph among them) begins or
 // ends: what it allocates is not the plugin's.
 void hostCall(bool entering);
@@ -108,6 +113,7 @@ struct Measure {
     double nanoseconds = 0;
     CallCounts calls;
     std::int64_t allocations = 0;
+    std::int64_t peakBytes = 0;  // the most the plugin held during the run beyond what it held before
 };
 
 // The difference a - b of two counts.
@@ -120,6 +126,8 @@ Measure measure(CountingHost &counting, Command &&command)
 {
     const CallCounts before = counting.calls;
     const std::int64_t allocationsBefore = pluginAllocations();
+    const std::int64_t bytesBefore = liveBytes();
+    resetPeakBytes();
     const auto start = std::chrono::steady_clock::now();
     command();
     const auto stop = std::chrono::steady_clock::now();
@@ -127,6 +135,7 @@ Measure measure(CountingHost &counting, Command &&command)
     m.nanoseconds = std::chrono::duration<double, std::nano>(stop - start).count();
     m.calls = counting.calls - before;
     m.allocations = pluginAllocations() - allocationsBefore;
+    m.peakBytes = peakBytes() - bytesBefore;
     return m;
 }
 
@@ -157,6 +166,7 @@ private:
     double nanoseconds_ = 0, floor_ = 0, writeFloor_ = 0;
     CallCounts calls_;
     std::int64_t allocations_ = 0, runs_ = 0;
+    std::int64_t peakBytes_ = 0;  // the largest of the runs
 };
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // The timing pass over a whole file whose lines each leave a gap before the
-// next: one walk reads every line, lead-in, lead-out and chaining then change
-// every line, and a second walk writes each once.
+// next, with the dialog's own values: one walk reads every line, the leads and
+// the closed gaps change every line, the preview is accepted, and a second
+// walk writes each changed line once. Beside the calls, the heap the run holds
+// at its peak: one compact record per line, reserved before the walk.
 #include "bench_support.h"
 
 #include "commands/commands.h"
@@ -10,13 +12,13 @@ namespace {
 
 std::vector<std::string> gappedScript(int n)
 {
-    const Timestamp step = bench::lineStep(n);
     std::vector<std::string> lines;
     lines.reserve(n);
     char start[kTimeTextLength], end[kTimeTextLength];
     for (int i = 0; i < n; ++i) {
-        formatTime(i * step, start, start + kTimeTextLength);
-        formatTime(i * step + step * 2 / 3, end, end + kTimeTextLength);
+        const Timestamp from = bench::lineStart(n, i), to = bench::lineEnd(n, i);
+        formatTime(from, start, start + kTimeTextLength);
+        formatTime(from + (to - from) * 2 / 3, end, end + kTimeTextLength);
         lines.push_back("Dialogue: 0," + std::string(start, kTimeTextLength) + "," +
                         std::string(end, kTimeTextLength) + ",Default,,0000,0000,0000,,line " +
                         std::to_string(i));
@@ -24,27 +26,32 @@ std::vector<std::string> gappedScript(int n)
     return lines;
 }
 
+// The pass dialog's Run button, and the preview's first row (Enter).
+constexpr int kRun = 37;
+
 void timingPassWholeFile(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     bench::CountingHost counting;
     EditorMemory memory;
-    // Read every line, then write every line but the first, which starts at 0 and meets the next.
-    bench::Report report(bench::Minimum{2 * n, n - 1, 0, 0, 1});
+    PlayerLink player;
+    // Read every line, then walk to write every changed line (all of them).
+    bench::Report report(state, counting, bench::Minimum{2 * n, n, 0, 0, 1});
     for (auto _ : state) {
         state.PauseTiming();
         counting.editor->setLines(gappedScript(n));
         counting.host.menuAnswers.push_back(3);  // the whole file
+        counting.host.menuAnswers.push_back(0);  // the preview: Enter
         DialogStep accept{};
         accept.kind = DialogStep::Accept;
-        accept.item = 15;  // Run, with the fields as they are at first
+        accept.item = kRun;
         counting.host.dialogAnswers.push_back({accept});
         state.ResumeTiming();
-        report.add(bench::measure(counting, [&] { runTimingPass(memory); }));
+        report.add(bench::measure(counting, [&] { runTimingPass(memory, player); }));
         counting.host.clearRecords();
     }
     bench::skipOnHostFailure(state, counting);
-    report.publish(state, counting);
+    report.publish();
 }
 
 }  // namespace

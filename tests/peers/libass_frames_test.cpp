@@ -166,10 +166,15 @@ TEST(LibassFrames, TheTimingPassSnapsOntoCutsWithNoGapAndNoBleed)
         for (const Timestamp off : {-15 * kHundredth, -4 * kHundredth, -1 * kHundredth,
                                     Timestamp{0}, 2 * kHundredth, 12 * kHundredth}) {
             // One line ending near cut 97, the next starting near it.
-            std::vector<PassLine> lines = {
-                {cuts[0].at + 20 * kHundredth, cuts[1].at + off, "Default", true},
-                {cuts[1].at - off, cuts[2].at + off, "Default", true},
-            };
+            std::vector<PassLine> lines(2);
+            lines[0].oldStart = cuts[0].at + 20 * kHundredth;
+            lines[0].oldEnd = cuts[1].at + off;
+            lines[1].oldStart = cuts[1].at - off;
+            lines[1].oldEnd = cuts[2].at + off;
+            for (int i = 0; i < 2; ++i) {
+                lines[i].number = i;
+                lines[i].inScope = true;
+            }
             PassSettings settings;
             settings.startBefore = settings.startAfter = 20 * kHundredth;
             settings.endBefore = settings.endAfter = 20 * kHundredth;

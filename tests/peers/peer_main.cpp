@@ -26,6 +26,7 @@ std::string partOf(const testing::TestInfo &test)
 #endif
     if (suite == "LibassFrames") return "libass rendering the times written";
     if (suite == "KeyframeLists") return "keyframe lists of x264, libxvid and ffprobe";
+    if (suite == "KeyframeCommands") return "the help's keyframe list command lines";
     return suite;
 }
 

@@ -64,13 +64,13 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
         for (const MenuItem &item : items) records.push_back(extendedItem(item));
         // Under FMENU_USEEXT the host takes the extended records through the plain pointer type.
         return hostInfo.Menu(hostInfo.ModuleNumber, -1, -1, 0, FMENU_WRAPMODE | FMENU_USEEXT,
-                             setup.title, nullptr, setup.helpTopic, nullptr, nullptr,
+                             setup.title, setup.bottom, setup.helpTopic, nullptr, nullptr,
                              reinterpret_cast<const FarMenuItem *>(records.data()), count);
     }
     std::vector<FarMenuItem> records;
     records.reserve(items.size());
     for (const MenuItem &item : items) records.push_back(plainItem(item));
-    return hostInfo.Menu(hostInfo.ModuleNumber, -1, -1, 0, FMENU_WRAPMODE, setup.title, nullptr,
+    return hostInfo.Menu(hostInfo.ModuleNumber, -1, -1, 0, FMENU_WRAPMODE, setup.title, setup.bottom,
                          setup.helpTopic, nullptr, nullptr, records.data(), count);
 }
 

@@ -47,7 +47,7 @@ int showMenu(const MenuSetup &setup, std::span<const MenuItem> items)
     const far3host::Topic topic(setup.helpTopic);
     return static_cast<int>(far3host::info.Menu(
         &far3host::kPluginGuid, far3host::guidOf(setup.window), -1, -1, 0, far3::FMENU_WRAPMODE,
-        setup.title, nullptr, topic.text(), nullptr, nullptr, records.data(), records.size()));
+        setup.title, setup.bottom, topic.text(), nullptr, nullptr, records.data(), records.size()));
 }
 
 void showMessage(MessageKind kind, const HostChar *title, std::span<const HostText> lines,

@@ -4,6 +4,7 @@ import random, os
 random.seed(25)
 D=os.path.dirname(os.path.abspath(__file__))+'/'
 NUM,DEN=24000,1001
+U=100000  # 100 ns units in a hundredth
 def ftime(n): return (n*DEN*100)//NUM          # cs, frame time rounded down
 def fmt(cs): h=cs//360000; m=cs//6000%60; s=cs//100%60; c=cs%100; return f"{h}:{m:02}:{s:02}.{c:02}"
 def parse(t):
@@ -46,60 +47,81 @@ assert len(events)==40
 def write(name,ls): open(D+name,'w',newline='').write("\r\n".join(ls)+"\r\n")
 write("pass40.ass",lines)
 open(D+"pass40.keyframes.txt",'w').write("# keyframe format v1\nfps 23.976\n"+"".join(f"{c}\n" for c in cuts))
-LAST=parse("9:59:59.99")
-def run(ls,lin=None,lout=None,chain=None,sb=None,sa=None,eb=None,ea=None):
+LAST=parse("9:59:59.99")*U
+def run(ls,lin=None,lout=None,gap=None,over=None,bias=50,mingap=0,sb=None,sa=None,eb=None,ea=None,
+        unticked=("Sign",)):
+    # Times in 100 ns units (U to a hundredth); distances given in hundredths.
     rows=[]
     for i,l in enumerate(ls):
         if not l.startswith("Dialogue:"): continue
         f=l.split(',')
-        try: s=parse(f[1]); e=parse(f[2])
+        try: s=parse(f[1])*U; e=parse(f[2])*U
         except Exception: continue
-        rows.append([i,s,e,f[3].lstrip('*')])
-    def nb(k,d):
-        j=k+d
-        while 0<=j<len(rows):
-            if rows[j][3]==rows[k][3]: return rows[j]
-            j+=d
-        return None
+        if f[3].lstrip('*') in unticked or e<s: continue
+        rows.append(dict(i=i,s=s,e=e,s0=s,e0=e))
+    rows.sort(key=lambda r:(r['s0'],r['i']))
+    ks=[ftime(c)*U for c in cuts]
+    def guard_start(frm,to):
+        before=[K for K in ks if K<=frm]
+        return before[-1] if before and before[-1]>to else to
+    def guard_end(frm,to):
+        after=[K for K in ks if K>=frm]
+        return max(frm,after[0]) if after and after[0]<to else to
     if lin is not None:
         for k,r in enumerate(rows):
-            if r[1]>r[2]: continue
-            p=nb(k,-1); lo=0 if p is None else min(r[1],p[2])
-            r[1]=max(r[1]-lin,lo,0)
+            fl=max([0]+[p['e0'] for p in rows[:k] if p['e0']<=r['s0']])
+            r['s']=guard_start(r['s'],max(r['s']-lin*U,fl))
     if lout is not None:
         for k,r in enumerate(rows):
-            if r[1]>r[2]: continue
-            n=nb(k,1); hi=LAST if n is None else max(r[2],n[1])
-            r[2]=min(r[2]+lout,hi)
-    if chain is not None:
-        for k,r in enumerate(rows):
-            n=nb(k,1)
-            if n is None: continue
-            g=n[1]-r[2]
-            if 0<g<chain and n[1]>=r[1]: r[2]=n[1]
-    ks=[ftime(c) for c in cuts]
+            ce=min([min(r['e']+lout*U,LAST)]+[n['s'] for n in rows[k+1:] if n['s0']>=r['e0']])
+            r['e']=guard_end(r['e'],max(r['e'],ce))
+    if gap is not None or over is not None:
+        for a,b in zip(rows,rows[1:]):
+            d=b['s']-a['e']
+            if not ((gap is not None and 0<=d<=gap*U) or (over is not None and 0<-d<=over*U)): continue
+            if d==mingap*U: continue
+            take=d-mingap*U
+            end=a['e']+int(take*bias/100)
+            start=end+mingap*U
+            if end>a['e']: end=guard_end(a['e'],end)
+            if start<b['s']: start=guard_start(b['s'],start)
+            if end<a['s'] or start>b['e']: continue
+            a['e']=end; b['s']=start
     def near(t,before,after):
         best=None
         for K in ks:
-            if t-after<=K<=t+before and (best is None or abs(K-t)<abs(best-t)): best=K
+            if t-after*U<=K<=t+before*U and (best is None or abs(K-t)<abs(best-t)): best=K
         return best
-    if any(v is not None for v in (sb,sa,eb,ea)):
-        for r in rows:
-            if r[1]>r[2]: continue
-            if sb is not None or sa is not None:
-                K=near(r[1],sb or 0,sa or 0)
-                if K is not None and K<r[2]: r[1]=K
+    if sb is not None or sa is not None or eb is not None or ea is not None:
+        def start_to(r):
+            if sb is None and sa is None: return None
+            K=near(r['s'],sb or 0,sa or 0)
+            return K if K is not None and K<r['e'] else None
+        prev_end=0
+        for k,r in enumerate(rows):
+            s0,e0=r['s'],r['e']
+            K=start_to(r)
+            if K is not None and not (k>0 and prev_end<=s0 and rows[k-1]['e']>K): r['s']=K
             if eb is not None or ea is not None:
-                K=near(r[2],eb or 0,ea or 0)
-                if K is not None and K>r[1]: r[2]=K
+                K=near(e0,eb or 0,ea or 0)
+                if K is not None and K>r['s']:
+                    into=False
+                    if k+1<len(rows):
+                        n=rows[k+1]; nt=start_to(n)
+                        into=n['s']>=e0 and (nt if nt is not None else n['s'])<K
+                    if not into: r['e']=K
+            prev_end=e0
     out=list(ls)
-    for i,s,e,_ in rows:
-        f=out[i].split(',',3); f[1]=fmt(s); f[2]=fmt(e); out[i]=','.join(f)
+    rnd=lambda t:(t+U//2)//U
+    for r in rows:
+        f=out[r['i']].split(',',3); f[1]=fmt(rnd(r['s'])); f[2]=fmt(rnd(r['e'])); out[r['i']]=','.join(f)
     return out
-# distances in cs: lead-in 150 ms, lead-out 250, chain 600, keyframes 250/120 before/after
-steps={"lead_in":dict(lin=15),"lead_out":dict(lout=25),"chain":dict(chain=60),
+# Distances in hundredths: lead-in 150 ms, lead-out 250, gaps up to 600 (the
+# earlier end moving on), overlaps up to 200, keyframe zones 250/120 ms before
+# and after; the Sign style unticked. "all": every step, bias 50, gap 0.08 s.
+steps={"lead_in":dict(lin=15),"lead_out":dict(lout=25),"chain":dict(gap=60,bias=100),
  "keyframes":dict(sb=25,sa=12,eb=25,ea=12),
- "all":dict(lin=15,lout=25,chain=60,sb=25,sa=12,eb=25,ea=12)}
+ "all":dict(lin=15,lout=25,gap=60,over=20,bias=50,mingap=8,sb=25,sa=12,eb=25,ea=12)}
 for n,kw in steps.items():
     out=run(lines,**kw)
     write(f"pass40_{n}.ass",out)

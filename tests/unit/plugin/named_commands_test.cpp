@@ -102,6 +102,41 @@ TEST(NamedCommands, AreWordsNoneTwiceInEitherCase)
         EXPECT_TRUE(paths.insert({command.path[0], command.path[1]}).second) << command.name;
 }
 
+// Every item of every menu table has a name: read from the tables' sources,
+// each row "{MItem, ..." of a "const Entry k...Menu[]", so that a new item
+// cannot come without one.
+TEST(NamedCommands, NameEveryItemOfEveryMenu)
+{
+    std::set<std::string> named;
+    // The enum's names in their order: one a line, "    MName," first.
+    const std::regex id(R"(^\s+(M\w+),)");
+    std::vector<std::string> ids;
+    for (const std::string &line : linesOf(sourceDir / "res" / "messages.h")) {
+        std::smatch m;
+        if (std::regex_search(line, m, id)) ids.push_back(m[1]);
+    }
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(MessageCount));
+    for (const NamedCommand &command : namedCommands())
+        for (const MessageId item : command.path)
+            if (item != kNoItem) named.insert(ids.at(item));
+    const std::regex row(R"(^\s+\{(M\w+),)");
+    std::size_t rows = 0;
+    for (const char *source :
+         {"src/plugin/main_menu.cpp", "src/commands/seek_menu.cpp", "src/commands/play_menu.cpp",
+          "src/commands/phrase_menu.cpp", "src/commands/timing_menu.cpp"}) {
+        bool inTable = false;
+        for (const std::string &line : linesOf(sourceDir / source)) {
+            if (line.rfind("const Entry k", 0) == 0) inTable = true;
+            if (line == "};") inTable = false;
+            std::smatch m;
+            if (!inTable || !std::regex_search(line, m, row)) continue;
+            ++rows;
+            EXPECT_TRUE(named.count(m[1])) << source << ": " << m[1] << " has no name";
+        }
+    }
+    EXPECT_GE(rows, std::size_t(50));
+}
+
 // The help's list: "   #Name#   #F11 C T S#", then what it does.
 TEST(NamedCommands, HelpListsEveryNameWithItsMenuKeys)
 {
@@ -210,6 +245,7 @@ TEST(NamedCommands, KeepTheirEnglishMenuKeys)
         {"SnapToScene", "T C"},
         {"StartAtCutBefore", "T B"},
         {"EndAtCutAfter", "T U"},
+        {"SortByStart", "T Q"},
     };
     const std::vector<std::string> messages = messagesOf("CuewrightEng.lng");
     ASSERT_EQ(messages.size(), static_cast<std::size_t>(MessageCount));

@@ -120,13 +120,13 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Shift dialog", {MShiftBy, MStartTime, MEndTime, MOriginal, MCurrent}, {}},
     {"Duration dialog", {MChangeBy, MEndTime, MDurationTime, MOriginal, MCurrent}, {}},
     {"Timing pass dialog",
-     {MPassLeadIn, MPassLeadOut, MPassChain, MPassStartBefore, MPassStartAfter, MPassEndBefore,
-      MPassEndAfter, MPassRun},
+     {MPassLeadIn, MPassLeadOut, MPassCloseGap, MPassCloseOverlap, MPassBias, MPassMinGap,
+      MPassStartBefore, MPassStartAfter, MPassEndBefore, MPassEndAfter, MPassEndGap, MPassRun},
      {}},
+    {"Sort scope menu", {MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
+    // The pass's labels show there without their hot keys, which are the pass dialog's.
     {"settings dialog",
-     {MConfigLead, MConfigLimit, MConfigGap, MConfigRate, MPassLeadIn, MPassLeadOut, MPassChain,
-      MPassStartBefore, MPassStartAfter, MPassEndBefore, MPassEndAfter, MConfigPipe,
-      MConfigKeyframes},
+     {MConfigLead, MConfigLimit, MConfigGap, MConfigRate, MConfigPipe, MConfigKeyframes},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
     {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
@@ -134,12 +134,8 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Timing menu with its tools, frame commands and the timing pass",
      {MSetStart, MSetEnd, MShift, MDuration, MSyncTwoLines, MSnapToNext, MNextOverlap,
       MReadingSpeed, MNextTooFast, MRepeatShift, MStartFrameEarlier, MStartFrameLater,
-      MEndFrameEarlier, MEndFrameLater, MSnapFrames, MLoadKeyframes, MTimingPass},
-     {}},
-    {"Settings dialog",
-     {MConfigLead, MConfigLimit, MConfigGap, MConfigRate, MPassLeadIn, MPassLeadOut, MPassChain,
-      MPassStartBefore, MPassStartAfter, MPassEndBefore, MPassEndAfter, MConfigPipe,
-      MConfigKeyframes},
+      MEndFrameEarlier, MEndFrameLater, MSnapFrames, MLoadKeyframes, MTimingPass, MMakeKeyframes,
+      MSnapToScene, MStartAtCutBefore, MEndAtCutAfter, MSortByStart},
      {}},
     {"Play menu",
      {MPlayLine, MPlayBefore, MPlayAfter, MPlayFromStart, MPlayToEnd, MPlayLead, MRateHalf,
@@ -198,24 +194,34 @@ TEST(LanguageFiles, FitTimeDialogLabelsAndButtonsIntoTheirColumns)
     expectShownWithin(widths);
 }
 
-// The timing pass's check boxes end before their boxes at column 49 (a
-// check box draws "[x] " before its text, from column 3); its notes fit the
-// dialog's width, and its two buttons side by side.
+// The timing pass's labels end before their boxes at column 38 (from column
+// 9, after a check box's "[x] "), its units before the styles at column 57;
+// its headings and note fit their columns, and its two buttons side by side.
 TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
 {
     const std::pair<MessageId, size_t> widths[] = {
-        {MPassLeadIn, 41},
-        {MPassLeadOut, 41},
-        {MPassChain, 41},
-        {MPassStartBefore, 41},
-        {MPassStartAfter, 41},
-        {MPassEndBefore, 41},
-        {MPassEndAfter, 41},
-        {MPassSteps, 53},
-        {MPassNoKeyframes, 53},
-        // "[ Run ]" from column 16 ends before Cancel at 32, which ends inside the edge.
+        {MPassLeadIn, 28},
+        {MPassLeadOut, 28},
+        {MPassCloseGap, 28},
+        {MPassCloseOverlap, 28},
+        {MPassBias, 28},
+        {MPassMinGap, 28},
+        {MPassStartBefore, 28},
+        {MPassStartAfter, 28},
+        {MPassEndBefore, 28},
+        {MPassEndAfter, 28},
+        {MPassEndGap, 28},
+        {MPassFrames, 8},
+        {MPassPercent, 8},
+        {MPassSteps, 51},
+        {MPassStyles, 15},
+        {MPassMoreStyles, 14},  // with up to three digits for its %s
+        {MPassNoKeyframes, 67},
+        // "[ Run ]" from column 26 ends before Cancel at 42, which ends inside the frame.
         {MPassRun, 11},
-        {MPassCancel, 21},
+        {MPassCancel, 25},
+        // The preview's bottom line, inside the narrowest preview's frame.
+        {MPassPreviewBottom, 40},
     };
     expectShownWithin(widths);
 }
