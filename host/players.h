@@ -54,6 +54,9 @@ struct PlayerOptions {
     // Seek preview on: for each file the process also registers a graph for
     // the preview, with no audio renderer, before its main one.
     bool preview = false;
+    // Under Windows only: the graph plays on the wall clock, not by advance (a
+    // measurement with the plugin's real clock thread, tests/bench).
+    bool wallClock = false;
     // The video file it has open (UTF-8), as its graph's source filter or mpv's
     // path property names it; empty: the graph has no source filter, and mpv
     // names a file of its own in its working directory.

@@ -38,6 +38,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"addline", K::Scene, B::None, &R::sceneBehind},
         {"delline", K::Scene, B::None, &R::sceneBehind},
         {"print", K::Scene, B::None, &R::print},
+        {"wait", K::Scene, B::None, &R::sceneWait},
         // actions
         {"startup", K::Scene, B::None, &R::actionStartup},
         {"open", K::Action, B::None, &R::actionOpen, &R::actionOpen3},

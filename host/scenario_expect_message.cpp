@@ -3,6 +3,10 @@
 
 #include "scenario_values.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace {
 
 // The lines under the title, one "\n" between two.
@@ -35,6 +39,17 @@ void ScenarioRunner::expectTook(const ScenarioCommand &c)
     if (static_cast<std::int64_t>(tookMs_) > bound)
         expected("the action back within " + std::to_string(bound) + " ms",
                  std::to_string(tookMs_) + " ms");
+}
+
+void ScenarioRunner::sceneWait(const ScenarioCommand &c)
+{
+    // wait T: real time passes (a measurement on the wall clock, Windows only).
+    wantArgs(c, 1, 1);
+#if defined(_WIN32)
+    Sleep(static_cast<DWORD>(timeValue(c.args[0]) / 10000));
+#else
+    throw ScenarioError("wait: real time passes only under Windows, with clock=wall players");
+#endif
 }
 
 void ScenarioRunner::expectMessage(const ScenarioCommand &c)

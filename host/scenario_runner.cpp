@@ -611,6 +611,8 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             options.video = withEditorFolder(stringValue(t));
         } else if (t.key == "workdir") {
             options.workingDirectory = scenarioPath(withEditorFolder(stringValue(t)));
+        } else if (t.key == "clock" && t.text == "wall") {
+            options.wallClock = true;
         } else if (t.key == "subs" && t.text == "embedded") {
             options.embeddedSubtitles = true;
         } else if (t.key == "access" && t.text == "denied") {

@@ -108,6 +108,7 @@ private:
     void expectMessage(const ScenarioCommand &command);
     void expectMessages(const ScenarioCommand &command);
     void expectTook(const ScenarioCommand &command);
+    void sceneWait(const ScenarioCommand &command);
 
     // An action's frame: the plugin started, the records cleared before it,
     // the host's failures and the unused answers checked after it.

@@ -162,6 +162,9 @@ bool waitForClock() { return WaitForSingleObject(clockWaiting, kClockTimeoutMs) 
 
 std::string takeOverPlayClock(HMODULE plugin)
 {
+    // A measurement of the real clock thread (tests/bench/wine_stop_lateness.scn)
+    // leaves it its own waits: its periods then pass on the wall clock.
+    if (GetEnvironmentVariableA("CUEWRIGHT_REAL_PLAY_CLOCK", nullptr, 0) > 0) return {};
     if (!playWaiting) playWaiting = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!playOver) playOver = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (!playGone) playGone = CreateEventW(nullptr, TRUE, TRUE, nullptr);

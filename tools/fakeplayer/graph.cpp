@@ -58,13 +58,25 @@ HRESULT Graph::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEP
     return E_NOTIMPL;
 }
 
+// A graph on the wall clock plays on by the time gone since it was last asked.
+void Graph::catchUp()
+{
+    if (!player_.options.wallClock) return;
+    const ULONGLONG now = GetTickCount64();
+    if (player_.wallAsked && player_.state == PlayerState::Running)
+        player_.play(static_cast<std::int64_t>(now - player_.wallAsked) * 10000, player_.options);
+    player_.wallAsked = now;
+}
+
 HRESULT Graph::Run()
 {
+    catchUp();
     player_.run();
     return S_OK;
 }
 HRESULT Graph::Pause()
 {
+    catchUp();
     player_.state = PlayerState::Paused;
     return S_OK;
 }
@@ -76,6 +88,7 @@ HRESULT Graph::Stop()
 HRESULT Graph::GetState(LONG, OAFilterState *state)
 {
     if (!state) return E_POINTER;
+    catchUp();
     switch (player_.state) {
     case PlayerState::Stopped: *state = State_Stopped; break;
     case PlayerState::Paused: *state = State_Paused; break;
@@ -135,6 +148,7 @@ HRESULT Graph::GetStopPosition(LONGLONG *stop) { return GetDuration(stop); }
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
     if (!current) return E_POINTER;
+    catchUp();
     *current = player_.position;
     return S_OK;
 }

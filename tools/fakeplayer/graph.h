@@ -73,6 +73,7 @@ public:
 
 private:
     ~Graph() = default;
+    void catchUp();
 
     LONG references_ = 1;
     Player &player_;

@@ -16,7 +16,6 @@ namespace {
 constexpr DWORD kPipeBuffer = 4096;
 constexpr DWORD kPieceGapMs = 2;  // between pieces, so that reads meet them apart
 
-constexpr DWORD kStuckPollMs = 20;
 
 struct Server {
     Player *player = nullptr;
@@ -50,7 +49,16 @@ bool writeAll(HANDLE pipe, const std::string &bytes)
 struct Client {
     Player *player;
     HANDLE pipe;
+    bool stuck;  // its server was started stuck
 };
+
+// Never reading again: the client's writes wait, as on a server that hangs. The
+// thread ends with the process, touching nothing of the player's meanwhile (it
+// is gone once the process is ending).
+[[noreturn]] void neverRead()
+{
+    for (;;) Sleep(INFINITE);
+}
 
 DWORD WINAPI serveClient(void *param)
 {
@@ -60,16 +68,16 @@ DWORD WINAPI serveClient(void *param)
     char buffer[kPipeBuffer];
     DWORD got = 0;
     bool open = true;
-    // Never reading: the client's writes wait, as on a server that hangs. The
-    // thread ends with the process.
-    while (faultOf(player) == PipeFault::Stuck) Sleep(kStuckPollMs);
+    if (client->stuck) neverRead();
     while (open && ReadFile(client->pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        if (faultOf(player) == PipeFault::Flood) {
+        // The fault is read only as a request comes, while the player is there.
+        const PipeFault fault = faultOf(player);
+        if (fault == PipeFault::Stuck) neverRead();
+        if (fault == PipeFault::Flood) {
             while (writeAll(client->pipe, std::string(mpvpeer::kFloodEvent))) {
             }
             break;
         }
-        while (faultOf(player) == PipeFault::Stuck) Sleep(kStuckPollMs);
         pending.append(buffer, got);
         for (std::size_t end; open && (end = pending.find('\n')) != std::string::npos;) {
             const std::string line = pending.substr(0, end);
@@ -104,7 +112,7 @@ DWORD WINAPI acceptClients(void *param)
             ConnectNamedPipe(instance, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED;
         if (connected) {
             HANDLE thread = CreateThread(nullptr, 0, serveClient,
-                                         new Client{server->player, instance}, 0, nullptr);
+                                         new Client{server->player, instance, server->stuck}, 0, nullptr);
             if (thread) CloseHandle(thread);
         } else {
             CloseHandle(instance);

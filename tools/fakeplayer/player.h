@@ -19,6 +19,7 @@ struct Player : Playback {
     // mpv mode: its own view of position, state and what came over the pipe,
     // shared with the pipe's threads under lock.
     mpvpeer::State mpv;
+    ULONGLONG wallAsked = 0;  // clock=wall: when the graph last played on
     CRITICAL_SECTION lock{};
 };
 

@@ -187,7 +187,8 @@ inline std::string optionWords(const PlayerOptions &o)
            " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
            " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
            " duration=" + std::to_string(o.duration) + " end=" + streamEndName(o.atEnd) +
-           " preview=" + (o.preview ? "1" : "0") + " video=" + hex(o.video) +
+           " preview=" + (o.preview ? "1" : "0") + " wall=" + (o.wallClock ? "1" : "0") +
+           " video=" + hex(o.video) +
            " workdir=" + hex(o.workingDirectory);
 }
 
@@ -216,12 +217,14 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                 o.position = *n;
             else
                 o.registrations = static_cast<int>(*n);
-        } else if (key == "object" || key == "window" || key == "mpv" || key == "preview") {
+        } else if (key == "object" || key == "window" || key == "mpv" || key == "preview" ||
+                   key == "wall") {
             if (value != "0" && value != "1") return std::nullopt;
-            (key == "object"   ? o.object
-             : key == "mpv"    ? o.mpv
-             : key == "window" ? o.window
-                               : o.preview) = value == "1";
+            (key == "object"    ? o.object
+             : key == "mpv"     ? o.mpv
+             : key == "window"  ? o.window
+             : key == "preview" ? o.preview
+                                : o.wallClock) = value == "1";
         } else if (key == "fault") {
             if (!mpvpeer::parseFault(value, o.fault)) return std::nullopt;
         } else if (key == "subs") {
@@ -261,7 +264,7 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 21) return std::nullopt;
+    if (seen != 22) return std::nullopt;
     return o;
 }
 
