@@ -5,6 +5,8 @@
 // generation's objects; and the objects of commands/, script/ and player/
 // reference no symbol that only one generation's side of the seam defines (the
 // facades, which both sides define, aside). Planted breaches of each kind fail.
+#include "../read_file.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,11 +30,7 @@ const fs::path kBuild(CUEWRIGHT_BINARY_DIR);
 // The two plugins' objects: FAR 1.7x's and FAR 3's.
 const std::array<const char *, 2> kTargets = {"cuewright", "cuewright_far3"};
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testfiles::readFile;
 
 // What a command prints; empty when it cannot run.
 std::string output(const std::string &command)

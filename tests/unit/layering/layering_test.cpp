@@ -2,6 +2,8 @@
 // resolved to the folder it names and held against the one table of allowed
 // edges that docs/layering.md draws; FAR's declarations and its names only on
 // FAR's side of the seam; and no cycle among the folders.
+#include "../read_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,11 +27,7 @@ const fs::path kRoot(CUEWRIGHT_SOURCE_DIR);
 // Source files by their path from the repository's root ("src/ui/ui.h").
 using Tree = std::map<std::string, std::string>;
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testfiles::readFile;
 
 Tree readTree()
 {

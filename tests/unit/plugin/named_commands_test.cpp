@@ -6,6 +6,8 @@
 #include "plugin/named_commands.h"
 #include "platform/far3/window_guids.h"
 
+#include "../read_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,17 +27,12 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = CUEWRIGHT_SOURCE_DIR;
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot open " << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testfiles::readRequiredFile;
 
 std::vector<std::string> linesOf(const fs::path &path)
 {
     std::vector<std::string> lines;
-    std::istringstream in(readFile(path));
+    std::istringstream in(readRequiredFile(path));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
@@ -283,7 +280,7 @@ std::string guidText(const GUID &g)
 std::map<std::string, std::string> luaMap()
 {
     std::map<std::string, std::string> map;
-    const std::string lua = readFile(sourceDir / "res" / "keys" / "CuewrightKeys.lua");
+    const std::string lua = readRequiredFile(sourceDir / "res" / "keys" / "CuewrightKeys.lua");
     const std::regex macro(
         R"re(Macro \{ area="Editor"; filemask="\*\.ass,\*\.ssa"; key="([^"]*)"; description="Cuewright: [^"]+";\r?\n  action=function\(\) Plugin\.Call\("([^"]*)", "([^"]*)"\) end \})re");
     std::size_t macros = 0;

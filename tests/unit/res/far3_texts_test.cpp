@@ -6,6 +6,8 @@
 #include "messages.h"
 #include "unicode_text.h"
 
+#include "../read_file.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,12 +51,7 @@ const HighHalf cp1252 = [] {
     return table;
 }();
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot open " << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testfiles::readRequiredFile;
 
 // The UTF-8 text back in the code page; where is set to the first byte that fails.
 std::string toCodePage(const std::string &utf8, const HighHalf &table, std::size_t &where)
@@ -137,8 +134,8 @@ const struct {
 TEST(Far3Texts, AreTheSourcesInUtf8BehindAByteOrderMark)
 {
     for (const auto &file : files) {
-        const std::string source = readFile(sourceDir / file.name);
-        const std::string made = readFile(far3Dir / file.name);
+        const std::string source = readRequiredFile(sourceDir / file.name);
+        const std::string made = readRequiredFile(far3Dir / file.name);
         ASSERT_EQ(made.compare(0, kByteOrderMark.size(), kByteOrderMark), 0) << file.name;
         const std::string utf8 = made.substr(kByteOrderMark.size());
         std::size_t where = 0;
@@ -154,8 +151,8 @@ TEST(Far3Texts, AreTheSourcesInUtf8BehindAByteOrderMark)
 TEST(GenerationTexts, GiveFar1ItsOwnTextOfTheSourcesByteForByte)
 {
     for (const auto &file : files) {
-        const std::string source = readFile(sourceDir / file.name);
-        EXPECT_EQ(readFile(far1Dir / file.name), forGeneration(source, "far1")) << file.name;
+        const std::string source = readRequiredFile(sourceDir / file.name);
+        EXPECT_EQ(readRequiredFile(far1Dir / file.name), forGeneration(source, "far1")) << file.name;
     }
 }
 
@@ -165,8 +162,8 @@ TEST(GenerationTexts, DescribeEachGenerationsOwnUndoInTheShiftTopic)
     // back a command's edits with one. Both languages write the figure in digits.
     for (const char *name : {"CuewrightEng.hlf", "CuewrightRus.hlf"}) {
         SCOPED_TRACE(name);
-        const std::string far1 = topic(readFile(far1Dir / name), "Shift");
-        const std::string far3 = topic(readFile(far3Dir / name), "Shift");
+        const std::string far1 = topic(readRequiredFile(far1Dir / name), "Shift");
+        const std::string far3 = topic(readRequiredFile(far3Dir / name), "Shift");
         ASSERT_FALSE(far1.empty());
         ASSERT_FALSE(far3.empty());
         EXPECT_TRUE(far1.find("2,048") != std::string::npos ||
@@ -184,13 +181,13 @@ TEST(GenerationTexts, DescribeEachGenerationsOwnUndoInTheShiftTopic)
 TEST(Far3Texts, HoldEveryMessage)
 {
     for (const char *name : {"CuewrightEng.lng", "CuewrightRus.lng"})
-        EXPECT_EQ(messageCount(readFile(far3Dir / name)), std::size_t(MessageCount)) << name;
+        EXPECT_EQ(messageCount(readRequiredFile(far3Dir / name)), std::size_t(MessageCount)) << name;
 }
 
 TEST(Far3Texts, KeepTheRussianLettersAsUnicode)
 {
     // "Русский" in the language line, so FAR 3 shows it and matches the name before it.
-    const std::string made = readFile(far3Dir / "CuewrightRus.lng");
+    const std::string made = readRequiredFile(far3Dir / "CuewrightRus.lng");
     EXPECT_NE(
         made.find(
             ".Language=Russian,Russian (\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9)"),

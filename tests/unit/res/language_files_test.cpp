@@ -3,6 +3,8 @@
 #include "messages.h"
 #include "ui/help_topics.h"
 
+#include "../read_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +24,7 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = CUEWRIGHT_SOURCE_DIR;
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot open " << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testfiles::readRequiredFile;
 
 std::vector<std::string> splitLines(const std::string &text)
 {
@@ -76,7 +73,7 @@ struct LanguageFile {
 LanguageFile readLanguageFile(const std::string &name)
 {
     LanguageFile file;
-    const auto lines = splitLines(readFile(sourceDir / "res" / name));
+    const auto lines = splitLines(readRequiredFile(sourceDir / "res" / name));
     if (lines.empty()) return file;
     file.firstLine = lines.front();
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -285,7 +282,7 @@ HelpFile readHelpFile(const std::string &name)
 {
     HelpFile file;
     std::vector<std::string> *body = &file.header;
-    for (const std::string &line : splitLines(readFile(sourceDir / "res" / name))) {
+    for (const std::string &line : splitLines(readRequiredFile(sourceDir / "res" / name))) {
         if (line.size() > 1 && line[0] == '@' && line[1] != '@')
             body = &file.topics[upper(trim(line.substr(1)))];
         else
@@ -447,7 +444,7 @@ TEST(HelpFiles, NameTheTimeDialogButtonsInTheirOwnLanguage)
 std::vector<MessageId> menuCommands()
 {
     std::map<std::string, int> ids;
-    const std::string header = readFile(sourceDir / "res" / "messages.h");
+    const std::string header = readRequiredFile(sourceDir / "res" / "messages.h");
     const std::regex enumerator(R"re(^\s*(M\w+),)re", std::regex::multiline);
     for (auto it = std::sregex_iterator(header.begin(), header.end(), enumerator);
          it != std::sregex_iterator(); ++it)
@@ -458,7 +455,7 @@ std::vector<MessageId> menuCommands()
     const std::regex item(R"re(\{(M\w+),)re");
     for (const auto &entry : fs::recursive_directory_iterator(sourceDir / "src")) {
         if (entry.path().extension() != ".cpp") continue;
-        const std::string source = readFile(entry.path());
+        const std::string source = readRequiredFile(entry.path());
         for (auto t = std::sregex_iterator(source.begin(), source.end(), table);
              t != std::sregex_iterator(); ++t) {
             const std::string body = (*t)[1];
@@ -531,7 +528,7 @@ TEST(HelpTopics, EveryTopicTheCodeUsesIsListed)
 {
     // The constants' values as help_topics.h spells them.
     std::map<std::string, std::string> values;
-    const std::string header = readFile(sourceDir / "src" / "ui" / "help_topics.h");
+    const std::string header = readRequiredFile(sourceDir / "src" / "ui" / "help_topics.h");
     const std::regex constant(R"re((\w+)\s*=\s*"([^"]*)")re");
     for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
          it != std::sregex_iterator(); ++it)
@@ -541,7 +538,7 @@ TEST(HelpTopics, EveryTopicTheCodeUsesIsListed)
     const std::regex use(R"(\bhelp::(\w+))");
     for (const auto &entry : fs::recursive_directory_iterator(sourceDir / "src")) {
         if (entry.path().extension() != ".cpp") continue;
-        const std::string source = readFile(entry.path());
+        const std::string source = readRequiredFile(entry.path());
         for (auto it = std::sregex_iterator(source.begin(), source.end(), use);
              it != std::sregex_iterator(); ++it) {
             const std::string constantName = (*it)[1];
