@@ -19,6 +19,13 @@ enum class PlayerInterfaces { Both, Seeking, Control, None };
 // Stuck: accepts and never reads (a zero buffer, so no write completes);
 // Flood: sends events without end and answers nothing; Silent: reads and never answers.
 enum class PipeFault { None, Slow, Events, Malformed, Close, Stuck, Flood, Silent };
+// How a graph player's graph misbehaves. Hang: a filter is stuck, so the
+// graph's state and position calls (IMediaControl, IMediaSeeking) come back
+// only after kGraphHangMs, while COM's reference counting and the graph's
+// other interfaces still answer, as a graph served from the multithreaded
+// apartment does (a hung call holds only the thread it came on).
+enum class GraphFault { None, Hang };
+inline constexpr std::uint64_t kGraphHangMs = 30000;
 // What a player does at the end of its stream (EC_COMPLETE): a single file
 // with the default settings pauses where it is; other settings rewind, or loop.
 enum class StreamEnd { Pause, Rewind, Loop };
@@ -42,6 +49,7 @@ struct PlayerOptions {
     bool mpv = false;
     std::string pipe = "mpvsocket";
     PipeFault fault = PipeFault::None;
+    GraphFault graphFault = GraphFault::None;  // a graph player's
     bool embeddedSubtitles = false;  // sub-reload is refused, as for a track inside the video
     bool pipeRefused = false;        // the pipe refuses the plugin, as mpv's refuses another user
     // What IBasicVideo::get_AvgTimePerFrame reports, in 100 ns units; none: it fails,
@@ -142,6 +150,9 @@ public:
     virtual void quit(const std::string &name) = 0;
     // An mpv player's pipe starts misbehaving (or stops: PipeFault::None).
     virtual void setFault(const std::string &name, PipeFault fault) = 0;
+    // A graph player's graph starts hanging (or stops: GraphFault::None, which
+    // also lets every call still hanging come back at once).
+    virtual void setGraphFault(const std::string &name, GraphFault fault) = 0;
     // The player opens another file (next: its graphs are revoked and new ones
     // registered) or closes its file (its graphs are revoked); the graphs the
     // plugin still holds then fail their calls, as a closed graph's proxy does.

@@ -572,6 +572,8 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
     std::optional<int> addressDigits;
     std::optional<std::string> className, display;
     std::optional<PipeFault> fault;
+    std::optional<GraphFault> graphFault;
+    std::optional<std::string> faultWord;
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const Token &t = c.args[i];
         const bool setting = n == "set";
@@ -581,11 +583,8 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         } else if (t.key == "state") {
             newState = options.state = state(t);
         } else if (t.key == "fault") {
-            PipeFault f{};
-            if (!mpvpeer::parseFault(t.text, f))
-                throw ScenarioError("expected none, slow, events, malformed or close, not `" +
-                                    t.text + "`");
-            fault = options.fault = f;
+            // Resolved below, once the player's kind is known: a graph's or a pipe's.
+            faultWord = t.text;
         } else if (setting) {
             throw ScenarioError("`set` changes only position, state and fault");
         } else if (t.key == "title") {
@@ -669,6 +668,28 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("unknown player option `" + t.key + "=" + t.text + "`");
         }
     }
+    if (n == "player") {
+        if (options.mpv)
+            mpvPlayers_.insert(name);
+        else
+            mpvPlayers_.erase(name);
+    }
+    if (faultWord) {
+        const bool mpv = n == "player" ? options.mpv : mpvPlayers_.count(name) != 0;
+        PipeFault f{};
+        if (!mpv && (*faultWord == "hang" || *faultWord == "none"))
+            graphFault = options.graphFault =
+                *faultWord == "hang" ? GraphFault::Hang : GraphFault::None;
+        else if (mpv && mpvpeer::parseFault(*faultWord, f))
+            fault = options.fault = f;
+        else if (mpv)
+            throw ScenarioError(
+                "expected none, slow, events, malformed, close, stuck, flood or silent, not `" +
+                *faultWord + "`");
+        else
+            throw ScenarioError("a graph player's fault is none or hang, not `" + *faultWord +
+                                "`");
+    }
     if (n == "set") {
         // set changes only position, state and fault
     } else if (options.mpv) {
@@ -679,7 +700,7 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
         options.window = false;
     } else if (fault || options.embeddedSubtitles || options.pipeRefused ||
                options.pipe != PlayerOptions{}.pipe) {
-        throw ScenarioError("fault=, pipe=, subs= and access= are for kind=mpv");
+        throw ScenarioError("pipe=, subs= and access= are for kind=mpv");
     }
     // A video is named from the scenario's folder, as `file` names a script;
     // mpv with a working directory keeps the name as it was given it.
@@ -696,5 +717,6 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
     } else {
         if (position || newState) players_->set(name, position, newState);
         if (fault) players_->setFault(name, *fault);
+        if (graphFault) players_->setGraphFault(name, *graphFault);
     }
 }

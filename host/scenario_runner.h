@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 struct RunnerOptions {
@@ -164,6 +165,7 @@ private:
     RunnerOptions options_;
     FarHost host_;
     std::unique_ptr<Players> players_;
+    std::set<std::string> mpvPlayers_;  // the players started with kind=mpv, by name
     std::unique_ptr<Registry> registry_;  // FAR 1.7x's store, kept across a restart
     bool started_ = false, exited_ = false;
     std::string eol_ = "\r\n";

@@ -2,6 +2,8 @@
 // ending a player does to them.
 #include "desktop_graph.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -33,6 +35,7 @@ Desktop::~Desktop() { shutdown(); }
 void Desktop::reset()
 {
     shutdown();
+    runnerThread_ = std::this_thread::get_id();
     ++generation;
     windows_.clear();
     nextProcessId_ = kFirstPlayerProcessId;
@@ -87,6 +90,7 @@ std::shared_ptr<PlayerRecord> Desktop::start(const PlayerOptions &options)
     addWindow(player->processId, "tooltips_class32", "", nullptr);
     if (options.mpv) addWindow(player->processId, "mpv", options.title, nullptr);
     player->fault = options.fault;
+    if (options.graphFault == GraphFault::Hang) setGraphFault(*player, GraphFault::Hang);
     if (options.window) addWindow(player->processId, options.className, options.title, player);
 
     registerGraphs(player);
@@ -133,6 +137,7 @@ void Desktop::quit(PlayerRecord &player)
 {
     if (!player.alive) throw std::runtime_error("player " + player.options.name + " has quit");
     player.alive = false;
+    setGraphFault(player, GraphFault::None);  // its hung calls fail now, as a dead server's do
     // Its pipe's client ends break: what was not read is gone with the process.
     for (auto &[handle, pipe] : pipes)
         if (pipe.player.get() == &player) pipe.output.clear();
@@ -151,7 +156,42 @@ void Desktop::shutdown()
 {
     for (auto &p : players_)
         if (p->alive) quit(*p);
+    releaseHangs();
     players_.clear();
+}
+
+void Desktop::setGraphFault(PlayerRecord &player, GraphFault fault)
+{
+    {
+        const std::lock_guard<std::mutex> hold(hangLock_);
+        std::erase(hung_, &player);
+        if (fault == GraphFault::Hang) hung_.push_back(&player);
+    }
+    if (fault == GraphFault::None) releaseHangs();
+}
+
+void Desktop::releaseHangs()
+{
+    {
+        const std::lock_guard<std::mutex> hold(hangLock_);
+        ++releases_;
+    }
+    hangsEnd_.notify_all();
+}
+
+bool Desktop::hangCall(const PlayerRecord &player)
+{
+    std::unique_lock<std::mutex> hold(hangLock_);
+    if (std::find(hung_.begin(), hung_.end(), &player) == hung_.end()) return false;
+    if (std::this_thread::get_id() == runnerThread_) {
+        hold.unlock();
+        clockMs += kGraphHangMs;
+        return true;
+    }
+    const unsigned release = releases_;
+    hangsEnd_.wait_for(hold, std::chrono::milliseconds(kGraphHangMs),
+                       [&] { return releases_ != release; });
+    return true;
 }
 
 int Desktop::pluginReferences(const PlayerRecord &player) const

@@ -6,13 +6,16 @@
 #include "../players.h"
 #include "../../src/platform/platform.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace sim {
@@ -117,6 +120,17 @@ public:
     void shutdown();
     int pluginReferences(const PlayerRecord &player) const;
 
+    // fault=hang: the player's graph hangs its state and position calls.
+    // Clearing it lets every call still hanging come back at once.
+    void setGraphFault(PlayerRecord &player, GraphFault fault);
+    // A graph call of the plugin's, which hangs while its player's graph is hung:
+    // true when it hung. On the runner's thread (FAR's) it lasts the whole hang
+    // on the desktop's clock, and the runner goes on; on any other (a clock
+    // thread of the plugin's) it blocks, holding nothing of the desktop's, until
+    // the fault is cleared, the player quits, the scenario ends, or the hang's
+    // length passes on the wall clock.
+    bool hangCall(const PlayerRecord &player);
+
     // Win32 side.
     const Window *window(HWND handle) const;
     std::vector<HWND> windowOrder() const;
@@ -151,12 +165,21 @@ private:
     void registerGraphs(const std::shared_ptr<PlayerRecord> &player);
     void revokeGraphs(const PlayerRecord &player);
 
+    void releaseHangs();
+
     std::vector<std::shared_ptr<PlayerRecord>> players_;
     std::vector<Window> windows_;  // in enumeration order
     std::vector<Registration> registrations_;
     DWORD nextProcessId_ = 0;
     std::uintptr_t nextWindow_ = 0;
     std::uint32_t nextRegistration_ = 0;
+    // The hung graphs, by player, and the calls waiting in them. Only these
+    // are shared with the plugin's other threads.
+    std::thread::id runnerThread_;
+    std::mutex hangLock_;
+    std::condition_variable hangsEnd_;
+    std::vector<const PlayerRecord *> hung_;
+    unsigned releases_ = 0;  // one more each time waiting calls are let go
 };
 
 // The one desktop of the process; the Players of makePlayers drives it.

@@ -105,6 +105,12 @@ std::string Graph::result(const std::string &value) const
     return live() ? " -> " + value : std::string();
 }
 
+// A hung graph's state and position calls come back only after the hang.
+void Graph::hangIfHung(const char *call) const
+{
+    if (desktop().hangCall(*player_)) note(std::string(call) + " hung");
+}
+
 ULONG Graph::AddRef() { return ++references_; }
 
 ULONG Graph::Release()
@@ -116,7 +122,8 @@ ULONG Graph::Release()
 
 HRESULT Graph::changeState(PlayerState state, const char *call)
 {
-    const GraphCall scope;
+       const GraphCall scope;
+    hangIfHung(call);
     note(call);
     if (!live()) return RPC_E_DISCONNECTED;
     playback().state = state;
@@ -125,6 +132,7 @@ HRESULT Graph::changeState(PlayerState state, const char *call)
 
 HRESULT Graph::Run()
 {
+    hangIfHung("Run");
     note("Run");
     if (!live()) return RPC_E_DISCONNECTED;
     playback().run();
@@ -136,6 +144,7 @@ HRESULT Graph::Stop() { return changeState(PlayerState::Stopped, "Stop"); }
 HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 {
     const GraphCall scope;
+    hangIfHung("GetState");
     note("GetState " + std::to_string(timeout) + " ms" + result(stateName(playback().state)));
     if (!live()) return RPC_E_DISCONNECTED;
     if (!state) return E_POINTER;
@@ -149,7 +158,8 @@ HRESULT Graph::GetState(LONG timeout, OAFilterState *state)
 
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
-    const GraphCall scope;
+       const GraphCall scope;
+    hangIfHung("GetCurrentPosition");
     note("GetCurrentPosition" + result(std::to_string(playback().position)));
     if (!live()) return RPC_E_DISCONNECTED;
     if (!current) return E_POINTER;
@@ -160,6 +170,7 @@ HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
     const GraphCall scope;
+    hangIfHung("SetPositions");
     note("SetPositions " + (current ? std::to_string(*current) : std::string("null")) + " flags " +
          std::to_string(currentFlags) + ", stop flags " + std::to_string(stopFlags));
     if (!live()) return RPC_E_DISCONNECTED;
@@ -178,6 +189,7 @@ HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *sto
 
 HRESULT Graph::SetRate(double rate)
 {
+    hangIfHung("SetRate");
     note("SetRate " + rateText(rate));
     if (!live()) return RPC_E_DISCONNECTED;
     const std::vector<double> &takes = player_->options.rates;
@@ -189,6 +201,7 @@ HRESULT Graph::SetRate(double rate)
 
 HRESULT Graph::GetRate(double *rate)
 {
+    hangIfHung("GetRate");
     note("GetRate" + result(rateText(playback().rate)));
     if (!live()) return RPC_E_DISCONNECTED;
     if (!rate) return E_POINTER;

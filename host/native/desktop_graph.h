@@ -46,6 +46,7 @@ private:
     HRESULT answer(REFIID riid, void **object);
     HRESULT changeState(PlayerState state, const char *call);
     void note(const std::string &call) const;
+    void hangIfHung(const char *call) const;
     std::string result(const std::string &value) const;  // empty once the player has quit
 
     bool live() const { return player_->alive && connected_; }

@@ -45,6 +45,13 @@ public:
         p.fault = fault;
     }
 
+    void setGraphFault(const std::string &name, GraphFault fault) override
+    {
+        sim::PlayerRecord &p = running(name);
+        if (p.options.mpv) throw std::runtime_error("player " + name + " has no graph");
+        sim::desktop().setGraphFault(p, fault);
+    }
+
     void changeFile(const std::string &name, bool next) override
     {
         sim::desktop().changeFile(running(name), next);

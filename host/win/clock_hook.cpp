@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +37,11 @@ HANDLE playGone = nullptr;     // set as the thread ends
 
 // Long enough for a loaded machine; a clock that has not come back by then is stuck.
 constexpr DWORD kClockTimeoutMs = 20000;
+// While a graph hangs: a clock busy for this long is inside a hung call. Once
+// found so, the next periods only look whether it came back.
+constexpr DWORD kClockBusyMs = 500;
+std::atomic<bool> mayHang{false};
+bool clockBusy = false;  // the last period found the clock inside a call; the runner's
 
 struct PlayStart {
     LPTHREAD_START_ROUTINE start;
@@ -184,18 +190,32 @@ std::string takeOverPlayClock(HMODULE plugin)
     return {};
 }
 
+void playClockMayHang(bool hangs)
+{
+    mayHang.store(hangs);
+    if (!hangs) clockBusy = false;
+}
+
 void runPlayPeriod()
 {
     // No thread: no stretch is being watched, and there is nothing to step.
-    if (!playThread.load()) return;
+    if (!playThread.load()) {
+        clockBusy = false;
+        return;
+    }
     const HANDLE waitingOrGone[] = {playWaiting, playGone};
-    auto waitForPlayClock = [&] {
-        const DWORD r = WaitForMultipleObjects(2, waitingOrGone, FALSE, kClockTimeoutMs);
-        if (r == WAIT_TIMEOUT)
+    // Waiting (true), ended (false), or busy inside a hung call (nullopt).
+    auto waitForPlayClock = [&]() -> std::optional<bool> {
+        const bool hangs = mayHang.load();
+        const DWORD bound = !hangs ? kClockTimeoutMs : clockBusy ? 0 : kClockBusyMs;
+        const DWORD r = WaitForMultipleObjects(2, waitingOrGone, FALSE, bound);
+        if (r == WAIT_TIMEOUT && !hangs)
             throw std::runtime_error("the plugin's play clock neither waited nor ended");
-        return r == WAIT_OBJECT_0;  // waiting; else it has ended
+        clockBusy = r == WAIT_TIMEOUT;
+        if (clockBusy) return std::nullopt;
+        return r == WAIT_OBJECT_0;
     };
-    if (!waitForPlayClock()) return;
+    if (waitForPlayClock() != true) return;
     ResetEvent(playWaiting);
     SetEvent(playOver);
     waitForPlayClock();

@@ -17,8 +17,12 @@ bool patchImport(HMODULE module, const char *dll, const char *function, const vo
 std::string takeOverPlayClock(HMODULE plugin);
 
 // Lets the plugin's play clock run one period, if it has one running, and
-// returns once its step is over. Throws if the clock does not come back.
+// returns once its step is over. Throws if the clock does not come back,
+// unless a player's graph hangs: a clock still busy after a short bound is
+// then taken to be inside a hung call, and the runner goes on without it.
 void runPlayPeriod();
+// Whether a player's graph hangs now (fault=hang), as the players set it.
+void playClockMayHang(bool hangs);
 
 // Lets the plugin's clock run one period and returns once its step is over,
 // every request it made already counted. Throws if the clock does not come back.

@@ -2,6 +2,7 @@
 // the runner and ordered about through their standard input and output.
 #include "players.h"
 
+#include "clock_hook.h"
 #include "pipe_listing.h"
 
 #include "../../tools/fakeplayer/protocol.h"
@@ -213,8 +214,10 @@ public:
             throw std::runtime_error("player " + options.name + " did not start: " + ready);
         }
         entry.pipe = options.mpv ? options.pipe : std::string();
+        entry.hung = options.graphFault == GraphFault::Hang;
         if (options.mpv) pipeServed(options.pipe);
         players_[options.name] = std::move(entry);
+        noteHangs();
     }
 
     void set(const std::string &name, std::optional<std::int64_t> position,
@@ -253,6 +256,8 @@ public:
         e.process->kill();
         e.process.reset();
         if (!e.pipe.empty()) pipeGone(e.pipe);
+        e.hung = false;
+        noteHangs();
     }
 
     void setFault(const std::string &name, PipeFault fault) override
@@ -262,6 +267,17 @@ public:
         const std::string reply = running(name).request(order);
         if (reply != fakeplayer::kOk)
             throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+    }
+
+    void setGraphFault(const std::string &name, GraphFault fault) override
+    {
+        const std::string order =
+            std::string(fakeplayer::kSet) + " graphfault=" + fakeplayer::graphFaultName(fault);
+        const std::string reply = running(name).request(order);
+        if (reply != fakeplayer::kOk)
+            throw std::runtime_error("player " + name + " answered \"" + reply + "\"");
+        entry(name).hung = fault == GraphFault::Hang;
+        noteHangs();
     }
 
     bool failNextEnumWindows(std::uint32_t, const std::optional<std::string> &) override
@@ -291,6 +307,7 @@ public:
             if (e.process && !e.pipe.empty()) pipeGone(e.pipe);
         }
         players_.clear();
+        noteHangs();
     }
 
 private:
@@ -298,7 +315,16 @@ private:
         std::unique_ptr<Process> process;  // null once it has quit
         Snapshot last;
         std::string pipe;  // the pipe it serves, kind=mpv
+        bool hung = false;  // its graph hangs (fault=hang)
     };
+
+    // While a graph hangs, the play clock's thread may be inside one of its calls.
+    void noteHangs()
+    {
+        bool any = false;
+        for (const auto &[name, e] : players_) any = any || (e.process && e.hung);
+        playClockMayHang(any);
+    }
 
     Entry &entry(const std::string &name)
     {

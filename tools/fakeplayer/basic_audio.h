@@ -3,21 +3,16 @@
 // fails where it has none, as a seek preview's graph.
 #pragma once
 
+#include "com_object.h"
+
 #include <objbase.h>
 #include <control.h>
 
 namespace fakeplayer {
 
-class BasicAudio final : public IBasicAudio {
+class BasicAudio final : public ComPart<IBasicAudio> {
 public:
-    BasicAudio(IUnknown &owner, bool audio) : owner_(owner), audio_(audio) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override
-    {
-        return owner_.QueryInterface(riid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return owner_.AddRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return owner_.Release(); }
+    BasicAudio(IUnknown &owner, bool audio) : ComPart(owner), audio_(audio) {}
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override
     {
@@ -58,7 +53,6 @@ public:
     }
 
 private:
-    IUnknown &owner_;
     bool audio_;
 };
 

@@ -2,6 +2,7 @@
 // for its identity and count: only the frame duration is of use to a client.
 #pragma once
 
+#include "com_object.h"
 #include "player.h"
 
 #include <objbase.h>
@@ -9,16 +10,9 @@
 
 namespace fakeplayer {
 
-class BasicVideo final : public IBasicVideo {
+class BasicVideo final : public ComPart<IBasicVideo> {
 public:
-    BasicVideo(IUnknown &owner, const Player &player) : owner_(owner), player_(player) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override
-    {
-        return owner_.QueryInterface(riid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return owner_.AddRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return owner_.Release(); }
+    BasicVideo(IUnknown &owner, const Player &player) : ComPart(owner), player_(player) {}
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **info) override;
@@ -75,7 +69,6 @@ public:
     HRESULT STDMETHODCALLTYPE IsUsingDefaultDestination() override { return E_NOTIMPL; }
 
 private:
-    IUnknown &owner_;
     const Player &player_;
 };
 

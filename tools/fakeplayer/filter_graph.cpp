@@ -22,7 +22,7 @@ std::wstring wideOf(const std::string &utf8)
     return out;
 }
 
-class Filter final : public IBaseFilter, public IFileSourceFilter {
+class Filter final : public ComObject<IBaseFilter, IFileSourceFilter> {
 public:
     // file: the source's file; empty for the renderer, which reads none.
     explicit Filter(std::wstring file) : file_(std::move(file)) {}
@@ -40,16 +40,6 @@ public:
             return E_NOINTERFACE;
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override
-    {
-        return static_cast<ULONG>(InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     // IPersist, IMediaFilter, IBaseFilter: nothing a client of the graph asks here.
@@ -107,13 +97,12 @@ public:
     }
 
 private:
-    ~Filter() = default;
+    ~Filter() override = default;
 
-    LONG references_ = 1;
     std::wstring file_;
 };
 
-class FilterList final : public IEnumFilters {
+class FilterList final : public ComObject<IEnumFilters> {
 public:
     explicit FilterList(std::wstring video) : video_(std::move(video)) {}
 
@@ -126,16 +115,6 @@ public:
         *object = static_cast<IEnumFilters *>(this);
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override
-    {
-        return static_cast<ULONG>(InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     // The renderer first, as graphs list the filter added last first.
@@ -166,9 +145,8 @@ public:
     }
 
 private:
-    ~FilterList() = default;
+    ~FilterList() override = default;
 
-    LONG references_ = 1;
     std::wstring video_;
     ULONG next_ = 0;
 };

@@ -3,6 +3,7 @@
 // source filter that reads it, which tells its file through IFileSourceFilter.
 #pragma once
 
+#include "com_object.h"
 #include "player.h"
 
 #include <objbase.h>
@@ -10,16 +11,9 @@
 
 namespace fakeplayer {
 
-class FilterGraph final : public IFilterGraph {
+class FilterGraph final : public ComPart<IFilterGraph> {
 public:
-    FilterGraph(IUnknown &owner, const Player &player) : owner_(owner), player_(player) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override
-    {
-        return owner_.QueryInterface(riid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return owner_.AddRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return owner_.Release(); }
+    FilterGraph(IUnknown &owner, const Player &player) : ComPart(owner), player_(player) {}
 
     HRESULT STDMETHODCALLTYPE AddFilter(IBaseFilter *, LPCWSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE RemoveFilter(IBaseFilter *) override { return E_NOTIMPL; }
@@ -38,7 +32,6 @@ public:
     HRESULT STDMETHODCALLTYPE SetDefaultSyncSource() override { return E_NOTIMPL; }
 
 private:
-    IUnknown &owner_;
     const Player &player_;
 };
 

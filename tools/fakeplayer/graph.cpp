@@ -32,13 +32,14 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
     return S_OK;
 }
 
-ULONG Graph::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-
-ULONG Graph::Release()
+void Graph::hangIfHung()
 {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
+    HANDLE released = nullptr;
+    {
+        PlayerLock lock(player_);
+        if (player_.graphFault == GraphFault::Hang) released = player_.hangReleased;
+    }
+    if (released) WaitForSingleObject(released, static_cast<DWORD>(kGraphHangMs));
 }
 
 HRESULT Graph::GetTypeInfoCount(UINT *count)
@@ -70,24 +71,32 @@ void Graph::catchUp()
 
 HRESULT Graph::Run()
 {
+    hangIfHung();
+    PlayerLock lock(player_);
     catchUp();
     player_.run();
     return S_OK;
 }
 HRESULT Graph::Pause()
 {
+    hangIfHung();
+    PlayerLock lock(player_);
     catchUp();
     player_.state = PlayerState::Paused;
     return S_OK;
 }
 HRESULT Graph::Stop()
 {
+    hangIfHung();
+    PlayerLock lock(player_);
     player_.state = PlayerState::Stopped;
     return S_OK;
 }
 HRESULT Graph::GetState(LONG, OAFilterState *state)
 {
+    hangIfHung();
     if (!state) return E_POINTER;
+    PlayerLock lock(player_);
     catchUp();
     switch (player_.state) {
     case PlayerState::Stopped: *state = State_Stopped; break;
@@ -147,7 +156,9 @@ HRESULT Graph::GetDuration(LONGLONG *duration)
 HRESULT Graph::GetStopPosition(LONGLONG *stop) { return GetDuration(stop); }
 HRESULT Graph::GetCurrentPosition(LONGLONG *current)
 {
+    hangIfHung();
     if (!current) return E_POINTER;
+    PlayerLock lock(player_);
     catchUp();
     *current = player_.position;
     return S_OK;
@@ -158,6 +169,8 @@ HRESULT Graph::ConvertTimeFormat(LONGLONG *, const GUID *, LONGLONG, const GUID 
 }
 HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *stop, DWORD stopFlags)
 {
+    hangIfHung();
+    PlayerLock lock(player_);
     // A stop position holds until the next file: reaching it ends the stream.
     if ((stopFlags & AM_SEEKING_PositioningBitsMask) == AM_SEEKING_AbsolutePositioning && stop)
         player_.stop = *stop;
@@ -172,6 +185,8 @@ HRESULT Graph::SetPositions(LONGLONG *current, DWORD currentFlags, LONGLONG *sto
 }
 HRESULT Graph::GetPositions(LONGLONG *current, LONGLONG *stop)
 {
+    hangIfHung();
+    PlayerLock lock(player_);
     if (current) *current = player_.position;
     if (stop) *stop = player_.options.duration;
     return S_OK;
@@ -184,6 +199,8 @@ HRESULT Graph::GetAvailable(LONGLONG *earliest, LONGLONG *latest)
 }
 HRESULT Graph::SetRate(double rate)
 {
+    hangIfHung();
+    PlayerLock lock(player_);
     const std::vector<double> &takes = player_.options.rates;
     if (!(rate > 0) ||
         (!takes.empty() && std::find(takes.begin(), takes.end(), rate) == takes.end()))
@@ -193,7 +210,9 @@ HRESULT Graph::SetRate(double rate)
 }
 HRESULT Graph::GetRate(double *rate)
 {
+    hangIfHung();
     if (!rate) return E_POINTER;
+    PlayerLock lock(player_);
     *rate = player_.rate;
     return S_OK;
 }

@@ -4,6 +4,7 @@
 
 #include "basic_audio.h"
 #include "basic_video.h"
+#include "com_object.h"
 #include "filter_graph.h"
 #include "player.h"
 
@@ -14,7 +15,10 @@
 
 namespace fakeplayer {
 
-class Graph final : public IMediaControl, public IMediaSeeking {
+// Served from the multithreaded apartment: each call comes on a thread of
+// COM's, so a hung one holds only its own, and COM's reference counting of the
+// plugin's proxies goes on meanwhile.
+class Graph final : public ComObject<IMediaControl, IMediaSeeking> {
 public:
     // audio: it has an audio renderer, as a main graph does and a preview's does not.
     Graph(Player &player, bool audio)
@@ -29,8 +33,6 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch: not offered, the plugin calls through the vtable.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override;
@@ -72,10 +74,11 @@ public:
     HRESULT STDMETHODCALLTYPE GetPreroll(LONGLONG *preroll) override;
 
 private:
-    ~Graph() = default;
+    ~Graph() override = default;
     void catchUp();
+    // A hung graph's state and position calls wait out the hang first, outside the lock.
+    void hangIfHung();
 
-    LONG references_ = 1;
     Player &player_;
     BasicVideo video_;
     BasicAudio audio_;

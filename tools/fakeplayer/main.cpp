@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fakeplayer {
@@ -151,6 +152,17 @@ std::string describe(Player &p)
            " rate=" + rateText(p.rate) + " mpv=";
 }
 
+// fault=hang starts or ends: calls hanging now come back as it ends.
+void setGraphFault(Player &player, GraphFault fault)
+{
+    PlayerLock lock(player);
+    player.graphFault = fault;
+    if (fault == GraphFault::Hang)
+        ResetEvent(player.hangReleased);
+    else
+        SetEvent(player.hangReleased);
+}
+
 // Carries out one order; false when the player is to end.
 bool obey(Player &player, Registrations &registrations, const std::string &line)
 {
@@ -160,7 +172,8 @@ bool obey(Player &player, Registrations &registrations, const std::string &line)
     } else if (w[0].first == kGet) {
         answer(describe(player));
     } else if (w[0].first == kSet) {
-        PlayerLock lock(player);
+        std::optional<GraphFault> graphFault;
+        std::optional<PlayerLock> lock(std::in_place, player);
         const bool mpv = player.options.mpv;
         for (std::size_t i = 1; i < w.size(); ++i) {
             if (w[i].first == "position") {
@@ -170,8 +183,12 @@ bool obey(Player &player, Registrations &registrations, const std::string &line)
                 if (auto s = parseState(w[i].second)) (mpv ? player.mpv.state : player.state) = *s;
             } else if (w[i].first == "fault") {
                 mpvpeer::parseFault(w[i].second, player.mpv.fault);
+            } else if (w[i].first == "graphfault") {
+                graphFault = parseGraphFault(w[i].second);
             }
         }
+        lock.reset();
+        if (graphFault) setGraphFault(player, *graphFault);
         answer(std::string(kOk));
     } else if (w[0].first == kAdvance) {
         const auto n =
@@ -189,14 +206,18 @@ bool obey(Player &player, Registrations &registrations, const std::string &line)
             player.mpv.state = clock.state;
             player.mpv.ended = clock.ended;
         } else if (n) {
+            PlayerLock lock(player);
             player.play(*n, player.options);
         }
         answer(n ? std::string(kOk) : "error bad advance");
     } else if (w[0].first == kNextFile || w[0].first == kCloseFile) {
         registrations.revoke();
-        const double rate = player.rate;               // the player keeps its own speed
-        static_cast<Playback &>(player) = Playback{};  // a new file: from 0, paused
-        player.rate = rate;
+        {
+            PlayerLock lock(player);
+            const double rate = player.rate;               // the player keeps its own speed
+            static_cast<Playback &>(player) = Playback{};  // a new file: from 0, paused
+            player.rate = rate;
+        }
         const bool ok = w[0].first == kCloseFile || registerGraphs(player, registrations);
         answer(ok ? std::string(kOk) : "error could not register");
     } else if (w[0].first == kExit) {
@@ -221,8 +242,11 @@ int run(const std::string &optionLine)
     player.position = player.mpv.position = options->position;
     player.state = player.mpv.state = options->state;
     player.mpv.fault = options->fault;
+    setGraphFault(player, options->graphFault);
 
-    if (FAILED(CoInitialize(nullptr))) {
+    // The graph is served from the multithreaded apartment (see graph.h); the
+    // windows and the runner's orders stay on this thread's message loop.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
         answer("error CoInitialize");
         return 3;
     }
@@ -257,6 +281,8 @@ int run(const std::string &optionLine)
                 }
             }
         }
+        // Calls still hanging come back before the graphs go.
+        setGraphFault(player, GraphFault::None);
     }
     CoUninitialize();
     return status;

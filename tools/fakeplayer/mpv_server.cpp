@@ -126,7 +126,6 @@ DWORD WINAPI acceptClients(void *param)
 
 bool startMpvServer(Player &player)
 {
-    InitializeCriticalSection(&player.lock);
     auto *server = new Server{&player, L"\\\\.\\pipe\\", INVALID_HANDLE_VALUE,
                               player.mpv.fault == PipeFault::Stuck};
     for (unsigned char c : player.options.pipe) server->path += static_cast<wchar_t>(c);

@@ -9,7 +9,7 @@ namespace fakeplayer {
 
 // Makes the pipe's first instance (false when the name is taken) and starts
 // serving it. The player's fields are then shared with the pipe's threads:
-// touch them only inside a PlayerLock.
+// touch them only inside a PlayerLock, as everywhere.
 bool startMpvServer(Player &player);
 
 }  // namespace fakeplayer

@@ -21,7 +21,8 @@ namespace fakeplayer {
 // Orders, each answered by one line.
 // -> "position=T state=S commands=N,.. seeks=T,.. rate=R mpv=NAME,.."
 constexpr std::string_view kGet = "get";
-constexpr std::string_view kSet = "set";          // "set position=T state=S fault=F" -> "ok"
+// "set position=T state=S fault=F graphfault=G" -> "ok"
+constexpr std::string_view kSet = "set";
 constexpr std::string_view kAdvance = "advance";  // "advance elapsed=T" -> "ok"
 // The player opens another file (its graphs revoked, new ones registered) or
 // closes its file (its graphs revoked) -> "ok".
@@ -68,6 +69,15 @@ inline const char *stateName(PlayerState s)
     case PlayerState::Running: return "running";
     }
     return "paused";
+}
+
+inline const char *graphFaultName(GraphFault f) { return f == GraphFault::Hang ? "hang" : "none"; }
+
+inline std::optional<GraphFault> parseGraphFault(std::string_view s)
+{
+    if (s == "none") return GraphFault::None;
+    if (s == "hang") return GraphFault::Hang;
+    return std::nullopt;
 }
 
 inline std::optional<PlayerState> parseState(std::string_view s)
@@ -182,7 +192,7 @@ inline std::string optionWords(const PlayerOptions &o)
            " object=" + (o.object ? "1" : "0") + " interfaces=" + interfacesName(o.interfaces) +
            " window=" + (o.window ? "1" : "0") + " position=" + std::to_string(o.position) +
            " state=" + stateName(o.state) + " mpv=" + (o.mpv ? "1" : "0") + " pipe=" + hex(o.pipe) +
-           " fault=" + mpvpeer::faultName(o.fault) +
+           " fault=" + mpvpeer::faultName(o.fault) + " graphfault=" + graphFaultName(o.graphFault) +
            " subs=" + (o.embeddedSubtitles ? "embedded" : "file") +
            " frame=" + (o.frameDuration ? std::to_string(*o.frameDuration) : "none") +
            " rates=" + (o.rates.empty() ? "any" : joinRates(o.rates)) +
@@ -227,6 +237,10 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
                                 : o.wallClock) = value == "1";
         } else if (key == "fault") {
             if (!mpvpeer::parseFault(value, o.fault)) return std::nullopt;
+        } else if (key == "graphfault") {
+            auto f = parseGraphFault(value);
+            if (!f) return std::nullopt;
+            o.graphFault = *f;
         } else if (key == "subs") {
             if (value != "file" && value != "embedded") return std::nullopt;
             o.embeddedSubtitles = value == "embedded";
@@ -264,7 +278,7 @@ inline std::optional<PlayerOptions> parseOptionWords(std::string_view line)
             return std::nullopt;
         }
     }
-    if (seen != 22) return std::nullopt;
+    if (seen != 23) return std::nullopt;
     return o;
 }
 

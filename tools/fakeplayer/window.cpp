@@ -30,6 +30,7 @@ std::wstring wide(const std::string &utf8)
 LRESULT CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND) {
+        PlayerLock lock(*owner);
         owner->commands.push_back(static_cast<int>(wParam));
         return 0;
     }
