@@ -346,7 +346,9 @@ void PlayClock::pauseNow()
     unsigned serial = 0;
     {
         const Locked hold(*s.seam);
-        if (!s.order.watching) return;
+        // A pause already asked for and not landed (its player hangs): the
+        // next key does not wait for it again.
+        if (!s.order.watching || s.order.pauseNow) return;
         s.order.pauseNow = true;
         serial = s.order.serial;
     }
