@@ -19,11 +19,10 @@ namespace {
 
 using Type = ui::DialogItem::Type;
 
-// Item numbers: the frame; a label and a box for each of the first four; the
-// pass's label, then for each step its tick (or label), its box and its unit;
-// the two names; the buttons.
+// Item numbers: a label and a box for each of the first four; the pass's
+// label, then for each step its tick (or label), its box and its unit; the two
+// names; the buttons. The frame's record comes before them.
 enum Item {
-    kFrame,
     kLeadLabel,
     kLead,
     kLimitLabel,
@@ -104,8 +103,6 @@ std::vector<HostString> textsOf(const LastingSettings &s)
 std::vector<ui::DialogItem> itemsOf(const std::vector<HostString> &texts, const PassMemory &ticks)
 {
     std::vector<ui::DialogItem> items(kItemCount);
-    items[kFrame] = item(Type::Frame, 3, 1, kWidth - 4, msg(MConfigTitle));
-    items[kFrame].y2 = kHeight - 2;
     const std::pair<Item, MessageId> figures[] = {
         {kLead, MConfigLead}, {kLimit, MConfigLimit}, {kGap, MConfigGap}, {kRate, MConfigRate}};
     int y = 2;
@@ -210,6 +207,8 @@ std::optional<LastingSettings> configureSettings()
         ui::DialogSetup setup;
         setup.width = kWidth;
         setup.height = kHeight;
+        setup.title = msg(MConfigTitle);
+        setup.frameFirst = true;
         setup.helpTopic = help::Config;
         setup.window = ui::Window::ConfigDialog;
         const int closedBy = ui::runDialog(setup, items);

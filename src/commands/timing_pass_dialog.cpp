@@ -13,13 +13,13 @@
 
 namespace {
 
-// Item numbers: the frame, two headings, then each step's tick (or label),
-// its box and its unit, the note, the buttons, and the styles' ticks last.
-constexpr int kFrame = 0;
-constexpr int kStepsHeading = 1, kStylesHeading = 2;
-constexpr int labelOf(int step) { return 3 + 3 * step; }
-constexpr int boxOf(int step) { return 4 + 3 * step; }
-constexpr int unitOf(int step) { return 5 + 3 * step; }
+// Item numbers: two headings, then each step's tick (or label), its box and
+// its unit, the note, the buttons, and the styles' ticks last. The frame's
+// record comes before them.
+constexpr int kStepsHeading = 0, kStylesHeading = 1;
+constexpr int labelOf(int step) { return 2 + 3 * step; }
+constexpr int boxOf(int step) { return 3 + 3 * step; }
+constexpr int unitOf(int step) { return 4 + 3 * step; }
 constexpr int kNote = unitOf(StepCount - 1) + 1;
 constexpr int kRun = kNote + 1;
 constexpr int kCancel = kRun + 1;
@@ -139,8 +139,6 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
     PassMemory result = memory;
     for (;;) {
         std::vector<ui::DialogItem> items(kFirstStyle);
-        items[kFrame] = item(Type::Frame, 3, 1, kWidth - 4, msg(MPassTitle));
-        items[kFrame].y2 = kHeight - 2;
         items[kStepsHeading] = item(Type::Text, kLeft, 2, kUnitLeft + 9, msg(MPassSteps));
         items[kStylesHeading] = item(Type::Text, kStyleColumn, 2, kRight, msg(MPassStyles));
         for (int s = 0; s < StepCount; ++s) {
@@ -193,6 +191,8 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
         ui::DialogSetup setup;
         setup.width = kWidth;
         setup.height = kHeight;
+        setup.title = msg(MPassTitle);
+        setup.frameFirst = true;
         setup.helpTopic = help::TimingPass;
         setup.window = ui::Window::PassDialog;
         const int closedBy = ui::runDialog(setup, items);

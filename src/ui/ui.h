@@ -78,11 +78,9 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup);
 
 // Dialogs. Coordinates are inside the dialog's frame, as the host counts them.
 struct DialogItem {
-    // Frame: the double box around a dialog, its text the title, from (x1, y1) to (x2, y2).
-    enum class Type { Text, Edit, FixedEdit, Button, CheckBox, Frame };
+    enum class Type { Text, Edit, FixedEdit, Button, CheckBox };
     Type type = Type::Text;
-    int x1 = 0, y1 = 0, x2 = 0;
-    int y2 = 0;  // a Frame's bottom row; other items take one row
+    int x1 = 0, y1 = 0, x2 = 0;  // an item takes one row
     HostString text;             // shown when the dialog opens; after it, what the user left
     const char *mask = nullptr;  // a FixedEdit's input mask
     bool focus = false;
@@ -124,6 +122,10 @@ struct DialogSetup {
     // column 5 and row 2. Drawn behind the items and not one of them: their
     // numbers stay as the caller gave them. Null: no frame.
     const HostChar *title = nullptr;
+    // The frame's record first among the host's, as FAR's own dialogs open
+    // with their box, rather than last: the host then counts the caller's
+    // items from 1. Events, texts and the closing item keep the caller's numbers.
+    bool frameFirst = false;
     const char *helpTopic = nullptr;
     DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
     Window window = Window::None;
