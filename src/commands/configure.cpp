@@ -202,32 +202,30 @@ std::optional<LastingSettings> configureSettings()
     const LastingSettings stored = readSettings();
     std::vector<HostString> texts = textsOf(stored);
     PassMemory ticks = stored.timingPass;
-    for (;;) {
-        std::vector<ui::DialogItem> items = itemsOf(texts, ticks);
-        ui::DialogSetup setup;
-        setup.width = kWidth;
-        setup.height = kHeight;
-        setup.title = msg(MConfigTitle);
-        setup.frameFirst = true;
-        setup.helpTopic = help::Config;
-        setup.window = ui::Window::ConfigDialog;
-        const int closedBy = ui::runDialog(setup, items);
-        if (closedBy < 0 || closedBy == kCancel) return std::nullopt;
-
-        for (int i = 0; i < kItemCount; ++i) texts[i] = items[i].text;
-        for (int step = 0; step < StepCount; ++step) {
-            if (kPassSteps[step].ticked) ticks.fields[step].on = items[checkOf(step)].checked;
-            if (kPassSteps[step].unit) ticks.fields[step].inFrames = items[unitOf(step)].checked;
-        }
-        const Reading reading = read(items, stored);
-        if (reading.wrong) {
-            ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),
-                            {msg(MConfigBadValue), shownLabel(*reading.wrong)}, help::Config);
-            continue;
-        }
-        if (!storeSettings(reading.settings))
-            ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle), {msg(MConfigNotStored)},
-                            help::Config);
-        return reading.settings;
-    }
+    const ui::DialogSetup setup{.width = kWidth,
+                                .height = kHeight,
+                                .title = msg(MConfigTitle),
+                                .frameFirst = true,
+                                .helpTopic = help::Config,
+                                .window = ui::Window::ConfigDialog};
+    return ui::askValues<LastingSettings>(
+        setup, kCancel, [&] { return itemsOf(texts, ticks); },
+        [&](const std::vector<ui::DialogItem> &items) -> std::optional<LastingSettings> {
+            for (int i = 0; i < kItemCount; ++i) texts[i] = items[i].text;
+            for (int step = 0; step < StepCount; ++step) {
+                if (kPassSteps[step].ticked) ticks.fields[step].on = items[checkOf(step)].checked;
+                if (kPassSteps[step].unit)
+                    ticks.fields[step].inFrames = items[unitOf(step)].checked;
+            }
+            const Reading reading = read(items, stored);
+            if (reading.wrong) {
+                ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),
+                                {msg(MConfigBadValue), shownLabel(*reading.wrong)}, help::Config);
+                return std::nullopt;
+            }
+            if (!storeSettings(reading.settings))
+                ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),
+                                {msg(MConfigNotStored)}, help::Config);
+            return reading.settings;
+        });
 }

@@ -137,7 +137,13 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
     for (std::size_t i = 0; i < shownStyles; ++i) ticked[i] = !unticked(memory, keys[i]);
 
     PassMemory result = memory;
-    for (;;) {
+    const ui::DialogSetup setup{.width = kWidth,
+                                .height = kHeight,
+                                .title = msg(MPassTitle),
+                                .frameFirst = true,
+                                .helpTopic = help::TimingPass,
+                                .window = ui::Window::PassDialog};
+    auto itemsNow = [&] {
         std::vector<ui::DialogItem> items(kFirstStyle);
         items[kStepsHeading] = item(Type::Text, kLeft, 2, kUnitLeft + 9, msg(MPassSteps));
         items[kStylesHeading] = item(Type::Text, kStyleColumn, 2, kRight, msg(MPassStyles));
@@ -187,17 +193,9 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
             if (at != HostString::npos) text.replace(at, 2, more);
             items.push_back(item(Type::Text, slot.x, slot.y, slot.x + slot.width - 1, text));
         }
-
-        ui::DialogSetup setup;
-        setup.width = kWidth;
-        setup.height = kHeight;
-        setup.title = msg(MPassTitle);
-        setup.frameFirst = true;
-        setup.helpTopic = help::TimingPass;
-        setup.window = ui::Window::PassDialog;
-        const int closedBy = ui::runDialog(setup, items);
-        if (closedBy < 0 || closedBy == kCancel) return std::nullopt;
-
+        return items;
+    };
+    auto readBack = [&](const std::vector<ui::DialogItem> &items) -> std::optional<PassMemory> {
         int wrong = -1;
         for (int s = 0; s < StepCount; ++s) {
             typed[s] = items[boxOf(s)].text;
@@ -228,5 +226,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
                         {msg(wrong == Bias ? MPassNotBias : MPassNotMs),
                          shownLabel(kSteps[wrong].label)},
                         help::TimingPass);
-    }
+        return std::nullopt;
+    };
+    return ui::askValues<PassMemory>(setup, kCancel, itemsNow, readBack);
 }

@@ -140,4 +140,19 @@ HostString commandName(MessageId item);
 // it was cancelled.
 int runDialog(const DialogSetup &setup, std::span<DialogItem> items);
 
+// A dialog of values, opened again on what was typed until they can be used:
+// items() makes it afresh each time, read(items) takes what the user left and
+// gives the result, or nothing once it has said what is wrong. Nothing when
+// the user cancels (Esc or the cancel button).
+template <class Result, class Items, class Read>
+std::optional<Result> askValues(const DialogSetup &setup, int cancelButton, Items items, Read read)
+{
+    for (;;) {
+        std::vector<DialogItem> shown = items();
+        const int closedBy = runDialog(setup, shown);
+        if (closedBy < 0 || closedBy == cancelButton) return std::nullopt;
+        if (std::optional<Result> result = read(shown)) return result;
+    }
+}
+
 }  // namespace ui
