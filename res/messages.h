@@ -226,5 +226,8 @@ enum MessageId : int {
     MPassNothing,
     MSortByStart,       // Timing menu, appended: Sort by start time, then its scope menu
     MSortTitle,
+    MPhrasesShown,      // phrase editor pages: %s-%s of %s phrases, then the page buttons
+    MPhrasesBack,
+    MPhrasesOn,
     MessageCount
 };

@@ -36,7 +36,7 @@ bool setEndAndStartNext(const EditorMemory &memory, PlayerLink &player);
 bool shiftTimes(EditorMemory &memory, PlayerLink &player,
                 std::optional<Timestamp> amount = std::nullopt);
 bool repeatLastShift(EditorMemory &memory, PlayerLink &player);
-void changeDuration(PlayerLink &player);
+void changeDuration(const EditorMemory &memory, PlayerLink &player);
 
 // The timing tools (sync_two_lines.cpp, snap_to_next.cpp, next_overlap.cpp,
 // reading_speed.cpp, next_too_fast.cpp).

@@ -19,11 +19,10 @@ namespace {
 
 using Type = ui::DialogItem::Type;
 
-// Item numbers: the frame; a label and a box for each of the first four; the
-// pass's label, then for each step its tick (or label), its box and its unit;
-// the two names; the buttons.
+// Item numbers: a label and a box for each of the first four; the pass's
+// label, then for each step its tick (or label), its box and its unit; the two
+// names; the buttons. The frame's record comes before them.
 enum Item {
-    kFrame,
     kLeadLabel,
     kLead,
     kLimitLabel,
@@ -104,8 +103,6 @@ std::vector<HostString> textsOf(const LastingSettings &s)
 std::vector<ui::DialogItem> itemsOf(const std::vector<HostString> &texts, const PassMemory &ticks)
 {
     std::vector<ui::DialogItem> items(kItemCount);
-    items[kFrame] = item(Type::Frame, 3, 1, kWidth - 4, msg(MConfigTitle));
-    items[kFrame].y2 = kHeight - 2;
     const std::pair<Item, MessageId> figures[] = {
         {kLead, MConfigLead}, {kLimit, MConfigLimit}, {kGap, MConfigGap}, {kRate, MConfigRate}};
     int y = 2;
@@ -205,30 +202,30 @@ std::optional<LastingSettings> configureSettings()
     const LastingSettings stored = readSettings();
     std::vector<HostString> texts = textsOf(stored);
     PassMemory ticks = stored.timingPass;
-    for (;;) {
-        std::vector<ui::DialogItem> items = itemsOf(texts, ticks);
-        ui::DialogSetup setup;
-        setup.width = kWidth;
-        setup.height = kHeight;
-        setup.helpTopic = help::Config;
-        setup.window = ui::Window::ConfigDialog;
-        const int closedBy = ui::runDialog(setup, items);
-        if (closedBy < 0 || closedBy == kCancel) return std::nullopt;
-
-        for (int i = 0; i < kItemCount; ++i) texts[i] = items[i].text;
-        for (int step = 0; step < StepCount; ++step) {
-            if (kPassSteps[step].ticked) ticks.fields[step].on = items[checkOf(step)].checked;
-            if (kPassSteps[step].unit) ticks.fields[step].inFrames = items[unitOf(step)].checked;
-        }
-        const Reading reading = read(items, stored);
-        if (reading.wrong) {
-            ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),
-                            {msg(MConfigBadValue), shownLabel(*reading.wrong)}, help::Config);
-            continue;
-        }
-        if (!storeSettings(reading.settings))
-            ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle), {msg(MConfigNotStored)},
-                            help::Config);
-        return reading.settings;
-    }
+    const ui::DialogSetup setup{.width = kWidth,
+                                .height = kHeight,
+                                .title = msg(MConfigTitle),
+                                .frameFirst = true,
+                                .helpTopic = help::Config,
+                                .window = ui::Window::ConfigDialog};
+    return ui::askValues<LastingSettings>(
+        setup, kCancel, [&] { return itemsOf(texts, ticks); },
+        [&](const std::vector<ui::DialogItem> &items) -> std::optional<LastingSettings> {
+            for (int i = 0; i < kItemCount; ++i) texts[i] = items[i].text;
+            for (int step = 0; step < StepCount; ++step) {
+                if (kPassSteps[step].ticked) ticks.fields[step].on = items[checkOf(step)].checked;
+                if (kPassSteps[step].unit)
+                    ticks.fields[step].inFrames = items[unitOf(step)].checked;
+            }
+            const Reading reading = read(items, stored);
+            if (reading.wrong) {
+                ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),
+                                {msg(MConfigBadValue), shownLabel(*reading.wrong)}, help::Config);
+                return std::nullopt;
+            }
+            if (!storeSettings(reading.settings))
+                ui::showMessage(ui::MessageKind::Warning, msg(MConfigTitle),
+                                {msg(MConfigNotStored)}, help::Config);
+            return reading.settings;
+        });
 }

@@ -1,5 +1,6 @@
 // Duration: changes the end time, and with it the duration, of the line under the cursor.
 #include "commands.h"
+#include "frame_rate.h"
 #include "time_dialog.h"
 
 #include "../editor/current_editor.h"
@@ -8,7 +9,7 @@
 #include "../ui/help_topics.h"
 #include "../ui/ui.h"
 
-void changeDuration(PlayerLink &player)
+void changeDuration(const EditorMemory &memory, PlayerLink &player)
 {
     // Nothing here moves the cursor, so no position is saved or restored.
     const auto [start, end] = readTimes(currentEditor.getLine().view());
@@ -20,9 +21,9 @@ void changeDuration(PlayerLink &player)
     }
 
     // The first box shows the end and the second the duration, so one shift
-    // moves both.
+    // moves both. Current ends the line on the frame the player shows, as Set end does.
     TimeDialog dialog({msg(MChangeBy), msg(MEndTime), end, msg(MDurationTime), end - start,
-                       player.position(), help::Duration, MDuration, ui::Window::DurationDialog,
+                       shownPlayerTime(player, memory), help::Duration, MDuration, ui::Window::DurationDialog,
                        kLatestLineTime - start});
     const std::optional<Timestamp> shift = dialog.show();
     if (!shift) return;

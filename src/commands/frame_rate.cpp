@@ -47,6 +47,12 @@ Timestamp shownFrameTime(std::optional<FrameRate> rate, Timestamp position)
     return rate ? frameTimeText(*rate, frameShownAt(*rate, position)) : position;
 }
 
+Timestamp shownPlayerTime(PlayerLink &player, const EditorMemory &memory)
+{
+    const Timestamp position = player.position();
+    return position >= 0 ? shownFrameTime(knownFrameRate(player, memory), position) : kNoTime;
+}
+
 Timestamp seekTimeFor(std::optional<FrameRate> rate, Timestamp t)
 {
     return rate ? frameSeekTime(*rate, frameAt(*rate, t)) : t;

@@ -21,6 +21,9 @@ std::optional<FrameRate> knownFrameRate(PlayerLink &player, const EditorMemory &
 // is known, the written time of the frame the player shows there, so that a
 // line started or ended there changes on that frame; else position itself.
 Timestamp shownFrameTime(std::optional<FrameRate> rate, Timestamp position);
+// The player's position taken so (by the rate known without asking); kNoTime
+// where the player gives none.
+Timestamp shownPlayerTime(PlayerLink &player, const EditorMemory &memory);
 
 // Where a seek goes to show the first frame at or after t (>= 0): inside that
 // frame where the rate is known, else t itself.

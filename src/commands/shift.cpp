@@ -1,6 +1,7 @@
 // Shift: moves the start and end times of the current line, the selected
 // block, the lines from the cursor on, or the whole file by one typed amount.
 #include "commands.h"
+#include "frame_rate.h"
 #include "retime_line.h"
 #include "scope_menu.h"
 #include "time_dialog.h"
@@ -57,8 +58,10 @@ bool shiftTimes(EditorMemory &memory, PlayerLink &player, std::optional<Timestam
     guard.restore();  // the dialog opens over the position at which the command began
 
     if (!amount) {
+        // Current starts the line on the frame the player shows, as Set start does.
         TimeDialog dialog({msg(MShiftBy), msg(MStartTime), start, msg(MEndTime), end,
-                           player.position(), help::Shift, MShift, ui::Window::ShiftDialog});
+                           shownPlayerTime(player, memory), help::Shift, MShift,
+                           ui::Window::ShiftDialog});
         amount = dialog.show();
         if (!amount) return true;
         memory.lastShift = amount;

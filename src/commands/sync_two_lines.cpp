@@ -2,6 +2,7 @@
 // second; every timed line of the block or the file is re-timed linearly so
 // that both land where given. The first point waits in the editor's memory.
 #include "commands.h"
+#include "frame_rate.h"
 #include "retime_line.h"
 #include "scope_menu.h"
 
@@ -60,7 +61,8 @@ bool syncByTwoLines(EditorMemory &memory, PlayerLink &player)
         return true;
     }
 
-    const Timestamp now = player.position();
+    // The frame the player shows, as Set start takes it: the line's right start.
+    const Timestamp now = shownPlayerTime(player, memory);
     const Timestamp newStart = askStart(now >= 0 ? now : oldStart,
                                         memory.syncFirstPoint ? MSyncSecondTitle : MSyncFirstTitle);
     if (newStart < 0) return true;

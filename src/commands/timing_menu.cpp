@@ -66,7 +66,7 @@ const Entry kTimingMenu[] = {
     {MShift, [](Timing &c) { return shiftTimes(c.memory, c.player); }},
     {MDuration,
      [](Timing &c) {
-         changeDuration(c.player);
+         changeDuration(c.memory, c.player);
          return true;
      }},
     ui::menuSeparator<Timing>(),

@@ -13,13 +13,13 @@
 
 namespace {
 
-// Item numbers: the frame, two headings, then each step's tick (or label),
-// its box and its unit, the note, the buttons, and the styles' ticks last.
-constexpr int kFrame = 0;
-constexpr int kStepsHeading = 1, kStylesHeading = 2;
-constexpr int labelOf(int step) { return 3 + 3 * step; }
-constexpr int boxOf(int step) { return 4 + 3 * step; }
-constexpr int unitOf(int step) { return 5 + 3 * step; }
+// Item numbers: two headings, then each step's tick (or label), its box and
+// its unit, the note, the buttons, and the styles' ticks last. The frame's
+// record comes before them.
+constexpr int kStepsHeading = 0, kStylesHeading = 1;
+constexpr int labelOf(int step) { return 2 + 3 * step; }
+constexpr int boxOf(int step) { return 3 + 3 * step; }
+constexpr int unitOf(int step) { return 4 + 3 * step; }
 constexpr int kNote = unitOf(StepCount - 1) + 1;
 constexpr int kRun = kNote + 1;
 constexpr int kCancel = kRun + 1;
@@ -137,10 +137,14 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
     for (std::size_t i = 0; i < shownStyles; ++i) ticked[i] = !unticked(memory, keys[i]);
 
     PassMemory result = memory;
-    for (;;) {
+    const ui::DialogSetup setup{.width = kWidth,
+                                .height = kHeight,
+                                .title = msg(MPassTitle),
+                                .frameFirst = true,
+                                .helpTopic = help::TimingPass,
+                                .window = ui::Window::PassDialog};
+    auto itemsNow = [&] {
         std::vector<ui::DialogItem> items(kFirstStyle);
-        items[kFrame] = item(Type::Frame, 3, 1, kWidth - 4, msg(MPassTitle));
-        items[kFrame].y2 = kHeight - 2;
         items[kStepsHeading] = item(Type::Text, kLeft, 2, kUnitLeft + 9, msg(MPassSteps));
         items[kStylesHeading] = item(Type::Text, kStyleColumn, 2, kRight, msg(MPassStyles));
         for (int s = 0; s < StepCount; ++s) {
@@ -189,15 +193,9 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
             if (at != HostString::npos) text.replace(at, 2, more);
             items.push_back(item(Type::Text, slot.x, slot.y, slot.x + slot.width - 1, text));
         }
-
-        ui::DialogSetup setup;
-        setup.width = kWidth;
-        setup.height = kHeight;
-        setup.helpTopic = help::TimingPass;
-        setup.window = ui::Window::PassDialog;
-        const int closedBy = ui::runDialog(setup, items);
-        if (closedBy < 0 || closedBy == kCancel) return std::nullopt;
-
+        return items;
+    };
+    auto readBack = [&](const std::vector<ui::DialogItem> &items) -> std::optional<PassMemory> {
         int wrong = -1;
         for (int s = 0; s < StepCount; ++s) {
             typed[s] = items[boxOf(s)].text;
@@ -228,5 +226,7 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
                         {msg(wrong == Bias ? MPassNotBias : MPassNotMs),
                          shownLabel(kSteps[wrong].label)},
                         help::TimingPass);
-    }
+        return std::nullopt;
+    };
+    return ui::askValues<PassMemory>(setup, kCancel, itemsNow, readBack);
 }

@@ -78,11 +78,9 @@ std::optional<HostString> inputBox(const InputBoxSetup &setup);
 
 // Dialogs. Coordinates are inside the dialog's frame, as the host counts them.
 struct DialogItem {
-    // Frame: the double box around a dialog, its text the title, from (x1, y1) to (x2, y2).
-    enum class Type { Text, Edit, FixedEdit, Button, CheckBox, Frame };
+    enum class Type { Text, Edit, FixedEdit, Button, CheckBox };
     Type type = Type::Text;
-    int x1 = 0, y1 = 0, x2 = 0;
-    int y2 = 0;  // a Frame's bottom row; other items take one row
+    int x1 = 0, y1 = 0, x2 = 0;  // an item takes one row
     HostString text;             // shown when the dialog opens; after it, what the user left
     const char *mask = nullptr;  // a FixedEdit's input mask
     bool focus = false;
@@ -124,6 +122,10 @@ struct DialogSetup {
     // column 5 and row 2. Drawn behind the items and not one of them: their
     // numbers stay as the caller gave them. Null: no frame.
     const HostChar *title = nullptr;
+    // The frame's record first among the host's, as FAR's own dialogs open
+    // with their box, rather than last: the host then counts the caller's
+    // items from 1. Events, texts and the closing item keep the caller's numbers.
+    bool frameFirst = false;
     const char *helpTopic = nullptr;
     DialogEvents *events = nullptr;  // null: a dialog without a procedure of its own
     Window window = Window::None;
@@ -137,5 +139,20 @@ HostString commandName(MessageId item);
 // user left in it. The index of the item that closed the dialog, or -1 when
 // it was cancelled.
 int runDialog(const DialogSetup &setup, std::span<DialogItem> items);
+
+// A dialog of values, opened again on what was typed until they can be used:
+// items() makes it afresh each time, read(items) takes what the user left and
+// gives the result, or nothing once it has said what is wrong. Nothing when
+// the user cancels (Esc or the cancel button).
+template <class Result, class Items, class Read>
+std::optional<Result> askValues(const DialogSetup &setup, int cancelButton, Items items, Read read)
+{
+    for (;;) {
+        std::vector<DialogItem> shown = items();
+        const int closedBy = runDialog(setup, shown);
+        if (closedBy < 0 || closedBy == cancelButton) return std::nullopt;
+        if (std::optional<Result> result = read(shown)) return result;
+    }
+}
 
 }  // namespace ui

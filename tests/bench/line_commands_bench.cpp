@@ -54,7 +54,7 @@ constexpr int kAtTheBreak = -1;
 void duration(benchmark::State &state)
 {
     atTheMiddle(state, bench::Minimum{1, 1, 0, 0, 0}, 0, true,
-                [](PlayerLink &p) { changeDuration(p); });
+                [](PlayerLink &p) { changeDuration(EditorMemory{}, p); });
 }
 
 void split(benchmark::State &state)

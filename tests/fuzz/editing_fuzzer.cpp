@@ -249,7 +249,7 @@ void step(Run &run)
         break;
     case Duration:
         host.dialogAnswers.push_back(edit_steps::timeDialog(in));
-        completed = runCommand([&] { changeDuration(link); });
+        completed = runCommand([&] { changeDuration(memory, link); });
         break;
     case Follow:
         // Where a walk from the top lands, at the time the player gives.

@@ -4,23 +4,18 @@
 #include "peer_tools.h"
 #include "script/keyframe_list.h"
 
+#include "../unit/read_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testfiles::readFile;
 
 const std::vector<long long> kCuts = {0, 30, 97, 150};
 

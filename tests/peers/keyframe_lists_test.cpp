@@ -3,22 +3,17 @@
 // frames ffprobe found in the encode itself.
 #include "script/keyframe_list.h"
 
+#include "../unit/read_file.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testfiles::readFile;
 
 std::vector<long long> numbers(const std::string &text)
 {

@@ -23,7 +23,6 @@ int typeOf(ui::DialogItem::Type type)
     case ui::DialogItem::Type::FixedEdit: return DI_FIXEDIT;
     case ui::DialogItem::Type::Button: return DI_BUTTON;
     case ui::DialogItem::Type::CheckBox: return DI_CHECKBOX;
-    case ui::DialogItem::Type::Frame: return DI_DOUBLEBOX;
     }
     return DI_TEXT;
 }
@@ -42,7 +41,6 @@ FarDialogItem record(const ui::DialogItem &item, std::vector<std::vector<char>> 
     out.X1 = item.x1;
     out.Y1 = item.y1;
     out.X2 = item.x2;
-    if (item.type == ui::DialogItem::Type::Frame) out.Y2 = item.y2;
     out.Focus = item.focus;
     out.DefaultButton = item.defaultButton;
     if (item.type == ui::DialogItem::Type::CheckBox) out.Selected = item.checked;
@@ -83,7 +81,7 @@ public:
     {
         const std::string terminated(text);
         hostInfo.SendDlgMessage(
-            handle_, DM_SETTEXTPTR, item,
+            handle_, DM_SETTEXTPTR, ui::RunningEvents::hostItem(item),
             static_cast<long>(reinterpret_cast<std::intptr_t>(terminated.c_str())));
     }
 
@@ -97,12 +95,14 @@ namespace far1 {
 
 long WINAPI dialogProcedure(HANDLE dialog, int message, int param1, long param2)
 {
-    if (ui::DialogEvents *events = ui::RunningEvents::current()) {
+    ui::DialogEvents *events = ui::RunningEvents::current();
+    const int item = ui::RunningEvents::callerItem(param1);
+    if (events && item >= 0) {
         FarDialog open(dialog);
-        if (message == DN_BTNCLICK) events->clicked(open, param1);
+        if (message == DN_BTNCLICK) events->clicked(open, item);
         if (message == DN_EDITCHANGE) {
-            const auto &item = *reinterpret_cast<const FarDialogItem *>(param2);
-            events->edited(open, param1, textOf(item));
+            const auto &record = *reinterpret_cast<const FarDialogItem *>(param2);
+            events->edited(open, item, textOf(record));
         }
     }
     return hostInfo.DefDlgProc(dialog, message, param1, param2);
@@ -117,47 +117,44 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     // The records of a dialog of a few items stay on the stack, as the host's own
     // samples keep them; a longer one (the phrase editor's rows) gets a vector.
     constexpr std::size_t kFewItems = 8;
+    const bool framed = setup.title != nullptr;
+    const std::size_t first = framed && setup.frameFirst ? 1 : 0;  // the record of item 0
+    const std::size_t count = items.size() + (framed ? 1 : 0);
     FarDialogItem few[kFewItems + 1];  // and the frame
     std::vector<FarDialogItem> many;
-    if (items.size() > kFewItems) many.resize(items.size());
-    FarDialogItem *records = items.size() > kFewItems ? many.data() : few;
+    if (count > std::size(few)) many.resize(count);
+    FarDialogItem *records = many.empty() ? few : many.data();
     std::vector<std::vector<char>> buffers;
-    for (std::size_t i = 0; i < items.size(); ++i) records[i] = record(items[i], buffers);
-    int count = static_cast<int>(items.size());
-    // The frame goes after the items, so that their numbers are the caller's;
-    // a box draws only its edge, so it hides none of them.
-    FarDialogItem frame{};
-    if (setup.title) {
+    for (std::size_t i = 0; i < items.size(); ++i) records[first + i] = record(items[i], buffers);
+    // Unless asked first, the frame goes after the items, so that their numbers
+    // are the caller's; a box draws only its edge, so it hides none of them.
+    if (framed) {
+        FarDialogItem &frame = records[first == 1 ? 0 : items.size()];
+        frame = FarDialogItem{};
         frame.Type = DI_DOUBLEBOX;
         frame.X1 = 3;
         frame.Y1 = 1;
         frame.X2 = setup.width - 4;
         frame.Y2 = setup.height - 2;
         setFieldText(frame.Data, setup.title);
-        if (items.size() > kFewItems) {
-            many.push_back(frame);
-            records = many.data();
-        } else {
-            records[items.size()] = frame;
-        }
-        ++count;
     }
 
     int result = -1;
     if (setup.events) {
-        const ui::RunningEvents running(setup.events);
+        const ui::RunningEvents running(setup.events, static_cast<int>(first));
         result = hostInfo.DialogEx(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
-                                   setup.helpTopic, records, count, 0, 0, far1::dialogProcedure, 0);
+                                   setup.helpTopic, records, static_cast<int>(count), 0, 0,
+                                   far1::dialogProcedure, 0);
     } else {
         result = hostInfo.Dialog(hostInfo.ModuleNumber, -1, -1, setup.width, setup.height,
-                                 setup.helpTopic, records, count);
+                                 setup.helpTopic, records, static_cast<int>(count));
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i].text = textOf(records[i]);
+        items[i].text = textOf(records[first + i]);
         if (items[i].type == DialogItem::Type::CheckBox)
-            items[i].checked = records[i].Selected != 0;
+            items[i].checked = records[first + i].Selected != 0;
     }
-    return result;
+    return result >= static_cast<int>(first) ? result - static_cast<int>(first) : -1;
 }
 
 }  // namespace ui

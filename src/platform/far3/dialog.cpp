@@ -18,7 +18,6 @@ int typeOf(ui::DialogItem::Type type)
     case ui::DialogItem::Type::FixedEdit: return far3::DI_FIXEDIT;
     case ui::DialogItem::Type::Button: return far3::DI_BUTTON;
     case ui::DialogItem::Type::CheckBox: return far3::DI_CHECKBOX;
-    case ui::DialogItem::Type::Frame: return far3::DI_DOUBLEBOX;
     }
     return far3::DI_TEXT;
 }
@@ -30,7 +29,7 @@ far3::FarDialogItem record(const ui::DialogItem &item, const far3host::Topic &ma
     out.X1 = item.x1;
     out.Y1 = item.y1;
     out.X2 = item.x2;
-    out.Y2 = item.type == ui::DialogItem::Type::Frame ? item.y2 : item.y1;
+    out.Y2 = item.y1;
     out.Data = item.text.c_str();  // the whole text: FAR 3 has no field to cut it to
     if (item.type == ui::DialogItem::Type::CheckBox) out.Selected = item.checked;
     if (item.focus) out.Flags |= far3::DIF_FOCUS;
@@ -60,7 +59,8 @@ public:
     void setText(int item, HostText text) override
     {
         const HostString terminated(text);
-        far3host::info.SendDlgMessage(handle_, far3::DM_SETTEXTPTR, item,
+        far3host::info.SendDlgMessage(handle_, far3::DM_SETTEXTPTR,
+                                      ui::RunningEvents::hostItem(item),
                                       const_cast<HostChar *>(terminated.c_str()));
     }
 
@@ -88,14 +88,15 @@ private:
 std::intptr_t WINAPI dialogProcedure(HANDLE dialog, std::intptr_t message, std::intptr_t param1,
                                      void *param2)
 {
-    if (ui::DialogEvents *events = ui::RunningEvents::current()) {
+    ui::DialogEvents *events = ui::RunningEvents::current();
+    const int item = ui::RunningEvents::callerItem(static_cast<int>(param1));
+    if (events && item >= 0) {
         FarDialog open(dialog);
-        if (message == far3::DN_BTNCLICK) events->clicked(open, static_cast<int>(param1));
+        if (message == far3::DN_BTNCLICK) events->clicked(open, item);
         if (message == far3::DN_EDITCHANGE) {
             // A snapshot of the item, Data its text as it now stands.
-            const auto &item = *static_cast<const far3::FarDialogItem *>(param2);
-            events->edited(open, static_cast<int>(param1),
-                           HostText(item.Data, terminatedLength(item.Data)));
+            const auto &record = *static_cast<const far3::FarDialogItem *>(param2);
+            events->edited(open, item, HostText(record.Data, terminatedLength(record.Data)));
         }
     }
     return far3host::info.DefDlgProc(dialog, message, param1, param2);
@@ -107,17 +108,15 @@ namespace ui {
 
 int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
 {
+    const bool framed = setup.title != nullptr;
+    const std::size_t first = framed && setup.frameFirst ? 1 : 0;  // the record of item 0
     std::vector<far3host::Topic> masks;
     masks.reserve(items.size());
     std::vector<far3::FarDialogItem> records;
     records.reserve(items.size() + 1);
-    for (const DialogItem &item : items) {
-        masks.emplace_back(item.mask);
-        records.push_back(record(item, masks.back()));
-    }
-    // The frame goes after the items, so that their numbers are the caller's;
-    // a box draws only its edge, so it hides none of them.
-    if (setup.title) {
+    // Unless asked first, the frame goes after the items, so that their numbers
+    // are the caller's; a box draws only its edge, so it hides none of them.
+    auto addFrame = [&] {
         far3::FarDialogItem frame{};
         frame.Type = far3::DI_DOUBLEBOX;
         frame.X1 = 3;
@@ -126,7 +125,13 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
         frame.Y2 = setup.height - 2;
         frame.Data = setup.title;
         records.push_back(frame);
+    };
+    if (first == 1) addFrame();
+    for (const DialogItem &item : items) {
+        masks.emplace_back(item.mask);
+        records.push_back(record(item, masks.back()));
     }
+    if (framed && first == 0) addFrame();
     const far3host::Topic topic(setup.helpTopic);
     const GUID *id = far3host::guidOf(setup.window);
     static const GUID none{};
@@ -136,19 +141,19 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     if (!dialog.valid()) return -1;
     int result = -1;
     {
-        const ui::RunningEvents running(setup.events);
+        const ui::RunningEvents running(setup.events, static_cast<int>(first));
         result = static_cast<int>(far3host::info.DialogRun(dialog.get()));
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto record = static_cast<std::intptr_t>(first + i);
         const auto *text = reinterpret_cast<const HostChar *>(far3host::info.SendDlgMessage(
-            dialog.get(), far3::DM_GETCONSTTEXTPTR, static_cast<std::intptr_t>(i), nullptr));
+            dialog.get(), far3::DM_GETCONSTTEXTPTR, record, nullptr));
         items[i].text.assign(text, terminatedLength(text));
         if (items[i].type == DialogItem::Type::CheckBox)
             items[i].checked =
-                far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK,
-                                              static_cast<std::intptr_t>(i), nullptr) != 0;
+                far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK, record, nullptr) != 0;
     }
-    return result;
+    return result >= static_cast<int>(first) ? result - static_cast<int>(first) : -1;
 }
 
 }  // namespace ui

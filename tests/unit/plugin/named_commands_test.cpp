@@ -12,12 +12,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +29,7 @@ using testfiles::readRequiredFile;
 
 std::vector<std::string> linesOf(const fs::path &path)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(readRequiredFile(path));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return testfiles::linesOf(readRequiredFile(path));
 }
 
 // Upper case in ASCII and in code page 866's Cyrillic, as the help writes hot keys.

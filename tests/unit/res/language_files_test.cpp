@@ -9,12 +9,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,18 +22,8 @@ namespace fs = std::filesystem;
 
 const fs::path sourceDir = CUEWRIGHT_SOURCE_DIR;
 
+using testfiles::linesOf;
 using testfiles::readRequiredFile;
-
-std::vector<std::string> splitLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::string trim(const std::string &s)
 {
@@ -73,7 +61,7 @@ struct LanguageFile {
 LanguageFile readLanguageFile(const std::string &name)
 {
     LanguageFile file;
-    const auto lines = splitLines(readRequiredFile(sourceDir / "res" / name));
+    const auto lines = linesOf(readRequiredFile(sourceDir / "res" / name));
     if (lines.empty()) return file;
     file.firstLine = lines.front();
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -282,7 +270,7 @@ HelpFile readHelpFile(const std::string &name)
 {
     HelpFile file;
     std::vector<std::string> *body = &file.header;
-    for (const std::string &line : splitLines(readRequiredFile(sourceDir / "res" / name))) {
+    for (const std::string &line : linesOf(readRequiredFile(sourceDir / "res" / name))) {
         if (line.size() > 1 && line[0] == '@' && line[1] != '@')
             body = &file.topics[upper(trim(line.substr(1)))];
         else
