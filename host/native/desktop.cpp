@@ -1,6 +1,9 @@
 // The desktop's processes, windows and registrations, and what starting and
 // ending a player does to them.
 #include "desktop_graph.h"
+#include "play_steps.h"
+
+#include "player/clock_seam.h"
 
 #include <algorithm>
 #include <chrono>
@@ -167,7 +170,10 @@ void Desktop::setGraphFault(PlayerRecord &player, GraphFault fault)
         std::erase(hung_, &player);
         if (fault == GraphFault::Hang) hung_.push_back(&player);
     }
-    if (fault == GraphFault::None) releaseHangs();
+    hangsEnd_.notify_all();
+    // A clock thread let out finishes its step before the runner goes on.
+    if (fault == GraphFault::None && std::this_thread::get_id() == runnerThread_)
+        settlePlaySteps();
 }
 
 void Desktop::releaseHangs()
@@ -177,6 +183,8 @@ void Desktop::releaseHangs()
         ++releases_;
     }
     hangsEnd_.notify_all();
+    // A clock thread let out finishes its step before the runner goes on.
+    if (std::this_thread::get_id() == runnerThread_) settlePlaySteps();
 }
 
 bool Desktop::hangCall(const PlayerRecord &player)
@@ -189,8 +197,15 @@ bool Desktop::hangCall(const PlayerRecord &player)
         return true;
     }
     const unsigned release = releases_;
-    hangsEnd_.wait_for(hold, std::chrono::milliseconds(kGraphHangMs),
-                       [&] { return releases_ != release; });
+    ++hungWaiting_;
+    hold.unlock();
+    playSteps().nudge();  // a step waiting on this thread finds it busy
+    hold.lock();
+    hangsEnd_.wait_for(hold, std::chrono::milliseconds(kGraphHangMs), [&] {
+        return releases_ != release ||
+               std::find(hung_.begin(), hung_.end(), &player) == hung_.end();
+    });
+    --hungWaiting_;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "../players.h"
 #include "../../src/platform/platform.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -130,6 +131,8 @@ public:
     // the fault is cleared, the player quits, the scenario ends, or the hang's
     // length passes on the wall clock.
     bool hangCall(const PlayerRecord &player);
+    // The calls blocked in a hung graph now, on threads other than the runner's.
+    int hungCallsWaiting() const { return hungWaiting_.load(); }
 
     // Win32 side.
     const Window *window(HWND handle) const;
@@ -180,6 +183,7 @@ private:
     std::condition_variable hangsEnd_;
     std::vector<const PlayerRecord *> hung_;
     unsigned releases_ = 0;  // one more each time waiting calls are let go
+    std::atomic<int> hungWaiting_{0};
 };
 
 // The one desktop of the process; the Players of makePlayers drives it.

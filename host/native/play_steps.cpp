@@ -4,6 +4,8 @@
 // so the simulated desktop is never touched by both at once.
 #include "play_steps.h"
 
+#include "desktop.h"
+
 #include "player/clock_seam.h"
 
 #include <chrono>
@@ -53,15 +55,26 @@ public:
     {
         std::unique_lock<std::mutex> hold(mutex_);
         if (threads_ == 0) return;  // no stretch is watched: nothing to step
+        // Inside a hung graph's call the clock is busy: it comes back when the
+        // hang ends (settle), and the runner goes on meanwhile.
+        auto busy = [] { return sim::desktop().hungCallsWaiting() > 0; };
         auto allWaiting = [&] { return threads_ == 0 || (waiting_ == threads_ && !granted_); };
-        if (!changed_.wait_for(hold, kClockTimeout, allWaiting))
+        if (!changed_.wait_for(hold, kClockTimeout, [&] { return allWaiting() || busy(); }))
             throw std::runtime_error("the plugin's play clock neither waited nor ended");
-        if (threads_ == 0) return;
+        if (threads_ == 0 || !allWaiting()) return;
         granted_ = true;
         changed_.notify_all();
         // Over once the thread took the period and waits again, or has ended.
-        if (!changed_.wait_for(hold, kClockTimeout, [&] { return !granted_ && allWaiting(); }))
+        if (!changed_.wait_for(hold, kClockTimeout,
+                               [&] { return (!granted_ && allWaiting()) || busy(); }))
             throw std::runtime_error("the plugin's play clock did not come back from its step");
+    }
+
+    void settle()
+    {
+        std::unique_lock<std::mutex> hold(mutex_);
+        changed_.wait_for(hold, kClockTimeout,
+                          [&] { return threads_ == 0 || (waiting_ == threads_ && !granted_); });
     }
 
 private:
@@ -84,3 +97,5 @@ SteppedPeriods &steps()
 player::PeriodSource &playSteps() { return steps(); }
 
 void stepPlayPeriod() { steps().step(); }
+
+void settlePlaySteps() { steps().settle(); }

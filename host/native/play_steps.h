@@ -12,5 +12,11 @@ class PeriodSource;
 player::PeriodSource &playSteps();
 
 // Lets the plugin's play clock run one period, if a clock thread runs, and
-// returns once its step is over. Throws if the clock does not come back.
+// returns once its step is over. Throws if the clock does not come back,
+// unless it is inside a call to a hung graph (the desktop says so): the
+// clock is busy, and the runner goes on without it.
 void stepPlayPeriod();
+
+// Waits (with the step's bound) until a clock thread let out of a hung call
+// has finished its step, so that the desktop is again the runner's alone.
+void settlePlaySteps();
