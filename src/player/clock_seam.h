@@ -14,8 +14,8 @@
 
 namespace player {
 
-// A graph handed from FAR's thread to the clock's: on Windows its entry in the
-// global interface table, natively a reference kept for the clock. 0: none.
+// A graph handed from FAR's thread to the clock's: on Windows the number of a
+// stream it is marshalled in, natively a reference kept for the clock. 0: none.
 using HandedGraph = std::uintptr_t;
 
 // One clock thread's seam. Its lock guards only what the two threads share:

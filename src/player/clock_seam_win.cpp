@@ -2,8 +2,11 @@
 // own thread between keys (its idle event comes about once a second, and it
 // has no synchro call), so the clock is a Win32 thread of its own, on both FAR
 // generations alike, that talks to the graph from its own COM apartment: the
-// graph is handed over through the process's global interface table, so the
-// thread holds proxies of its own and never waits on FAR's thread.
+// graph is handed over marshalled in a stream, taken once, so the thread holds
+// proxies of its own and never waits on FAR's thread. Not through the global
+// interface table: revoking a proxy's entry must give back the reference its
+// registration took on the player, and Wine's does not (the player would be
+// held until FAR ends); a stream's references go with the proxy that took them.
 //
 // The thread holds the DLL loaded and lets go of it as it ends
 // (FreeLibraryAndExitThread): FAR may unload the plugin while a thread left
@@ -14,6 +17,7 @@
 
 #include "clock_seam.h"
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -26,6 +30,7 @@ public:
     WindowsSeam()
     {
         InitializeCriticalSection(&lock_);
+        InitializeCriticalSection(&handedLock_);
         quit_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
         answer_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
@@ -36,7 +41,8 @@ public:
         if (thread_) CloseHandle(thread_);
         for (HANDLE event : {quit_, wake_, answer_})
             if (event) CloseHandle(event);
-        if (table_) table_->Release();
+        for (const auto &[id, stream] : handed_) stream->Release();
+        DeleteCriticalSection(&handedLock_);
         DeleteCriticalSection(&lock_);
     }
 
@@ -100,32 +106,53 @@ public:
     HandedGraph handOver(const ComRef<IMediaControl> &graph) override
     {
         if (!graph) return 0;
-        if (!table_ &&
-            FAILED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IGlobalInterfaceTable, reinterpret_cast<void **>(&table_))))
-            table_ = nullptr;
-        if (!table_) return 0;
-        DWORD cookie = 0;
-        if (FAILED(table_->RegisterInterfaceInGlobal(graph.get(), IID_IMediaControl, &cookie)))
+        IStream *stream = nullptr;
+        if (FAILED(CoMarshalInterThreadInterfaceInStream(IID_IMediaControl, graph.get(), &stream)) ||
+            !stream)
             return 0;
-        return cookie;
+        EnterCriticalSection(&handedLock_);
+        const HandedGraph id = ++lastHanded_;
+        handed_[id] = stream;
+        LeaveCriticalSection(&handedLock_);
+        return id;
     }
 
     ComRef<IMediaControl> takeOver(HandedGraph handed) override
     {
         ComRef<IMediaControl> graph;
-        if (handed && table_)
-            table_->GetInterfaceFromGlobal(static_cast<DWORD>(handed), IID_IMediaControl,
-                                           graph.putVoid());
+        if (IStream *stream = take(handed))
+            CoGetInterfaceAndReleaseStream(stream, IID_IMediaControl, graph.putVoid());
         return graph;
     }
 
+    // One the clock never took is taken here and let go: its references go
+    // back to the player as a proxy's do (a stream's released unread would keep them).
     void withdraw(HandedGraph handed) override
     {
-        if (handed && table_) table_->RevokeInterfaceFromGlobal(static_cast<DWORD>(handed));
+        IStream *stream = take(handed);
+        if (!stream) return;
+        IUnknown *graph = nullptr;
+        if (SUCCEEDED(CoGetInterfaceAndReleaseStream(stream, IID_IUnknown,
+                                                     reinterpret_cast<void **>(&graph))) &&
+            graph)
+            graph->Release();
     }
 
 private:
+    // The stream of a hand-over not yet taken or withdrawn, out of the list; null otherwise.
+    IStream *take(HandedGraph handed)
+    {
+        if (!handed) return nullptr;
+        EnterCriticalSection(&handedLock_);
+        IStream *stream = nullptr;
+        if (const auto it = handed_.find(handed); it != handed_.end()) {
+            stream = it->second;
+            handed_.erase(it);
+        }
+        LeaveCriticalSection(&handedLock_);
+        return stream;
+    }
+
     struct Start {
         std::function<void()> body;
         HMODULE module;
@@ -157,7 +184,11 @@ private:
     CRITICAL_SECTION lock_;
     HANDLE thread_ = nullptr;
     HANDLE quit_ = nullptr, wake_ = nullptr, answer_ = nullptr;
-    IGlobalInterfaceTable *table_ = nullptr;  // made on FAR's thread, before the first hand-over
+    // The hand-overs not yet taken or withdrawn (each is taken once), under a
+    // lock of their own: nothing else is done while it is held.
+    CRITICAL_SECTION handedLock_;
+    std::map<HandedGraph, IStream *> handed_;
+    HandedGraph lastHanded_ = 0;
 };
 
 }  // namespace
