@@ -172,8 +172,14 @@ public:
     // The commands an mpv player was sent, by name, other than get_property.
     virtual std::vector<std::string> mpvCommands(const std::string &name) = 0;
     // References the plugin holds on the player's graph; nullopt where the
-    // build cannot count them (the expectation is then skipped).
-    virtual std::optional<int> refs(const std::string &name) = 0;
+    // build cannot count them (the expectation is then skipped). noneWanted:
+    // where releases reach the player from the plugin's other threads, one on
+    // its way is waited for, briefly.
+    virtual std::optional<int> refs(const std::string &name, bool noneWanted) = 0;
+    // False where refs() tells only whether the plugin holds any: under Windows
+    // COM's proxies keep the plugin's own AddRef and Release to themselves, and
+    // a count above 0 stands for "some".
+    virtual bool refsExact() const { return true; }
     // The host's clock in milliseconds: natively the desktop's, which only the
     // plugin's waits move; under Windows the wall clock.
     virtual std::uint64_t clockMs() = 0;

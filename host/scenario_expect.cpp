@@ -479,8 +479,16 @@ void ScenarioRunner::expectPlayer(const ScenarioCommand &c)
         if (wanted != seen)
             expected("rate " + formatRateValue(wanted), "rate " + formatRateValue(seen));
     } else if (t.key == "refs") {
-        const std::optional<int> seen = players_->refs(name);
-        if (seen) same("refs", intValue(t), *seen);  // not countable in this build: skipped
+        const int wanted = intValue(t);
+        const std::optional<int> seen = players_->refs(name, wanted == 0);
+        if (!seen) {
+            // not countable in this build: skipped
+        } else if (players_->refsExact()) {
+            same("refs", wanted, *seen);
+        } else if ((wanted > 0) != (*seen > 0)) {
+            expected(wanted > 0 ? "some refs" : "refs 0",
+                     *seen > 0 ? "some (graphs held: " + std::to_string(*seen) + ")" : "refs 0");
+        }
     } else {
         throw ScenarioError("unknown player expectation `" + t.key + "`");
     }

@@ -81,7 +81,7 @@ public:
         return known(name).mpvCommands;
     }
     std::uint64_t clockMs() override { return sim::desktop().clockMs; }
-    std::optional<int> refs(const std::string &name) override
+    std::optional<int> refs(const std::string &name, bool) override
     {
         return sim::desktop().pluginReferences(known(name));
     }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr DWORD kAnswerTimeoutMs = 20000;  // a first start under Wine can be slow
 constexpr DWORD kExitTimeoutMs = 5000;
+constexpr int kReleaseSettleSteps = 50;  // a second in all
+constexpr DWORD kReleaseSettleStepMs = 20;
 
 std::string besideRunner(const char *file)
 {
@@ -147,6 +149,7 @@ struct Snapshot {
     std::vector<std::int64_t> seeks;
     double rate = 1.0;
     std::vector<std::string> mpvCommands;
+    int refs = 0;
 };
 
 Snapshot parseSnapshot(const std::string &name, const std::string &line)
@@ -177,11 +180,14 @@ Snapshot parseSnapshot(const std::string &name, const std::string &line)
         } else if (key == "rate") {
             auto r = fakeplayer::parseRate(value);
             if ((good = r.has_value())) s.rate = *r;
+        } else if (key == "refs") {
+            auto n = fakeplayer::parseNumber(value);
+            if ((good = n.has_value())) s.refs = static_cast<int>(*n);
         }
         if (!good) break;
         ++seen;
     }
-    if (seen != 6) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
+    if (seen != 7) throw std::runtime_error("player " + name + " answered \"" + line + "\"");
     return s;
 }
 
@@ -297,7 +303,24 @@ public:
     {
         return snapshot(name).mpvCommands;
     }
-    std::optional<int> refs(const std::string &) override { return std::nullopt; }
+    // The graphs the plugin holds any reference on. The plugin's play clock
+    // lets go of a stretch that ended at its next period, which the runner's
+    // clock would hold back: one is let through first. A proxy's last release
+    // is a call from the plugin's thread that made it, which may still be on its way.
+    std::optional<int> refs(const std::string &name, bool noneWanted) override
+    {
+        // A process that was killed answers no more; what its clients held died with it.
+        if (!entry(name).process) return std::nullopt;
+        runPlayPeriod();
+        int held = snapshot(name).refs;
+        for (int i = 0; noneWanted && held > 0 && i < kReleaseSettleSteps; ++i) {
+            Sleep(kReleaseSettleStepMs);
+            runPlayPeriod();
+            held = snapshot(name).refs;
+        }
+        return held;
+    }
+    bool refsExact() const override { return false; }
     std::uint64_t clockMs() override { return GetTickCount64(); }
 
     void shutdown() override

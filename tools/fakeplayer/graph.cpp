@@ -25,11 +25,25 @@ HRESULT Graph::QueryInterface(REFIID riid, void **object)
         *object = static_cast<IBasicAudio *>(&audio_);
     } else if (IsEqualIID(riid, IID_IFilterGraph)) {
         *object = static_cast<IFilterGraph *>(&filters_);
+    } else if (IsEqualIID(riid, IID_IExternalConnection)) {
+        *object = static_cast<IExternalConnection *>(this);
     } else {
         return E_NOINTERFACE;
     }
     AddRef();
     return S_OK;
+}
+
+DWORD Graph::AddConnection(DWORD type, DWORD)
+{
+    if (!(type & EXTCONN_STRONG)) return static_cast<DWORD>(connections_);
+    return static_cast<DWORD>(InterlockedIncrement(&connections_));
+}
+
+DWORD Graph::ReleaseConnection(DWORD type, DWORD, BOOL)
+{
+    if (!(type & EXTCONN_STRONG)) return static_cast<DWORD>(connections_);
+    return static_cast<DWORD>(InterlockedDecrement(&connections_));
 }
 
 void Graph::hangIfHung()

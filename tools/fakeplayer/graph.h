@@ -18,7 +18,7 @@ namespace fakeplayer {
 // Served from the multithreaded apartment: each call comes on a thread of
 // COM's, so a hung one holds only its own, and COM's reference counting of the
 // plugin's proxies goes on meanwhile.
-class Graph final : public ComObject<IMediaControl, IMediaSeeking> {
+class Graph final : public ComObject<IMediaControl, IMediaSeeking, IExternalConnection> {
 public:
     // audio: it has an audio renderer, as a main graph does and a preview's does not.
     Graph(Player &player, bool audio)
@@ -31,8 +31,17 @@ public:
 
     IUnknown *unknown() { return static_cast<IMediaControl *>(this); }
 
+    // A client outside the process holds a reference on it.
+    bool held() const { return connections_ > 0; }
+
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override;
+
+    // IExternalConnection: COM's stub manager tells the first strong reference
+    // of its clients and the release of their last one. The clients' own AddRef
+    // and Release in between stay in their proxies.
+    DWORD STDMETHODCALLTYPE AddConnection(DWORD type, DWORD) override;
+    DWORD STDMETHODCALLTYPE ReleaseConnection(DWORD type, DWORD, BOOL) override;
 
     // IDispatch: not offered, the plugin calls through the vtable.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override;
@@ -78,6 +87,8 @@ private:
     void catchUp();
     // A hung graph's state and position calls wait out the hang first, outside the lock.
     void hangIfHung();
+
+    LONG connections_ = 0;
 
     Player &player_;
     BasicVideo video_;

@@ -125,8 +125,10 @@ bool registerGraphs(Player &player, Registrations &r)
         }
         auto *graph = i < preview ? new Graph(*r.preview, false) : new Graph(player, true);
         DWORD cookie = 0;
-        const HRESULT hr =
-            r.table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, graph->unknown(), moniker, &cookie);
+        // A weak registration (the players' keeps the graph alive): the process
+        // holds its graphs itself, and the only strong references COM then
+        // counts on one are its clients'.
+        const HRESULT hr = r.table->Register(0, graph->unknown(), moniker, &cookie);
         moniker->Release();
         if (FAILED(hr)) {
             graph->Release();
@@ -140,16 +142,30 @@ bool registerGraphs(Player &player, Registrations &r)
     return true;
 }
 
-std::string describe(Player &p)
+// How many of the graphs registered now the plugin holds. COM's stub manager
+// holds a graph for as long as any client does, so the graph's own count
+// says nothing of the clients; the stub manager's IExternalConnection calls
+// do: one as the first client reference comes, one as the last goes. A
+// revoked graph is disconnected, and what a client holds no longer reaches it.
+long heldGraphs(const Registrations &r, const Player &p)
 {
+    if (!p.options.object) return 0;  // disconnected at once: nothing can be had of it
+    long count = 0;
+    for (const Graph *g : r.graphs) count += g->held() ? 1 : 0;
+    return count;
+}
+
+std::string describe(Player &p, const Registrations &r)
+{
+    const std::string refs = " refs=" + std::to_string(heldGraphs(r, p));
     PlayerLock lock(p);
     if (p.options.mpv)
         return "position=" + std::to_string(p.mpv.position) + " state=" + stateName(p.mpv.state) +
                " commands= seeks=" + joinNumbers(p.mpv.seeks) + " rate=" + rateText(p.mpv.rate) +
-               " mpv=" + joinWords(p.mpv.commands);
+               " mpv=" + joinWords(p.mpv.commands) + refs;
     return "position=" + std::to_string(p.position) + " state=" + stateName(p.state) +
            " commands=" + joinNumbers(p.commands) + " seeks=" + joinNumbers(p.seeks) +
-           " rate=" + rateText(p.rate) + " mpv=";
+           " rate=" + rateText(p.rate) + " mpv=" + refs;
 }
 
 // fault=hang starts or ends: calls hanging now come back as it ends.
@@ -170,7 +186,7 @@ bool obey(Player &player, Registrations &registrations, const std::string &line)
     if (w.empty()) {
         answer("error empty order");
     } else if (w[0].first == kGet) {
-        answer(describe(player));
+        answer(describe(player, registrations));
     } else if (w[0].first == kSet) {
         std::optional<GraphFault> graphFault;
         std::optional<PlayerLock> lock(std::in_place, player);

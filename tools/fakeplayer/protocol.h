@@ -19,7 +19,8 @@
 namespace fakeplayer {
 
 // Orders, each answered by one line.
-// -> "position=T state=S commands=N,.. seeks=T,.. rate=R mpv=NAME,.."
+// -> "position=T state=S commands=N,.. seeks=T,.. rate=R mpv=NAME,.. refs=N"
+// refs: how many of its registered graphs a client outside the process holds.
 constexpr std::string_view kGet = "get";
 // "set position=T state=S fault=F graphfault=G" -> "ok"
 constexpr std::string_view kSet = "set";

@@ -86,7 +86,7 @@ TEST_F(DesktopTest, GraphAnswersTheInterfacesItWasStartedWith)
         EXPECT_EQ(raw != nullptr, c.control);
         if (raw) static_cast<IUnknown *>(raw)->Release();
         EXPECT_EQ(static_cast<bool>(query<IMediaSeeking>(graph, IID_IMediaSeeking)), c.seeking);
-        EXPECT_EQ(players->refs("a"), 1);
+        EXPECT_EQ(players->refs("a", false), 1);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(DesktopTest, RegisteredWithoutObjectGivesAFailureAndNull)
     HRESULT hr = S_OK;
     EXPECT_FALSE(objectOf(running().at(0).moniker.get(), &hr));
     EXPECT_TRUE(FAILED(hr));
-    EXPECT_EQ(players->refs("a"), 0);
+    EXPECT_EQ(players->refs("a", false), 0);
 }
 
 TEST_F(DesktopTest, GraphPlaysPausesStopsAndSeeks)
@@ -162,7 +162,7 @@ TEST_F(DesktopTest, CallsOnADeadPlayerFailAndWriteNothing)
     EXPECT_TRUE(players->seeks("a").empty());
     EXPECT_FALSE(query<IMediaSeeking>(graph, IID_IMediaSeeking));
     EXPECT_TRUE(running().empty());
-    EXPECT_EQ(players->refs("a"), 3);  // held references still count, and release
+    EXPECT_EQ(players->refs("a", false), 3);  // held references still count, and release
 }
 
 TEST_F(DesktopTest, RefsCountWhatThePluginHoldsOnAllOfAPlayersGraphs)
@@ -171,21 +171,21 @@ TEST_F(DesktopTest, RefsCountWhatThePluginHoldsOnAllOfAPlayersGraphs)
     o.registrations = 2;
     players->start(o);
     players->start(player("b"));
-    EXPECT_EQ(players->refs("a"), 0);
+    EXPECT_EQ(players->refs("a", false), 0);
     const auto entries = running();
     ComRef<IUnknown> first = objectOf(entries.at(0).moniker.get());
     ComRef<IUnknown> second = objectOf(entries.at(1).moniker.get());
-    EXPECT_EQ(players->refs("a"), 2);
+    EXPECT_EQ(players->refs("a", false), 2);
     auto seeking = query<IMediaSeeking>(first, IID_IMediaSeeking);
-    EXPECT_EQ(players->refs("a"), 3);
-    EXPECT_EQ(players->refs("b"), 0);
+    EXPECT_EQ(players->refs("a", false), 3);
+    EXPECT_EQ(players->refs("b", false), 0);
     first.reset();
     second.reset();
-    EXPECT_EQ(players->refs("a"), 1);
+    EXPECT_EQ(players->refs("a", false), 1);
     players->quit("a");
-    EXPECT_EQ(players->refs("a"), 1);
+    EXPECT_EQ(players->refs("a", false), 1);
     seeking.reset();
-    EXPECT_EQ(players->refs("a"), 0);
+    EXPECT_EQ(players->refs("a", false), 0);
 }
 
 TEST_F(DesktopTest, ComInitialisationIsCounted)
