@@ -43,10 +43,8 @@ std::optional<Timestamp> GraphPlayer::frameDuration() { return player::frameDura
 bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
 {
     dropStretch();  // a new command ends the last one's watch
-    if (!player::seekTo(*seeking_, from) || !player::run(*control_)) return false;
-    if (watchStretch(this, control_, from, to)) return true;
-    player::pause(*control_);  // a stretch that nothing would end is not left playing
-    return false;
+    // The clock's thread seeks and runs: a graph that hangs holds it, not FAR.
+    return startStretch(this, control_, from, to) == StretchStart::Playing;
 }
 
 std::optional<std::wstring> GraphPlayer::videoFile()

@@ -56,7 +56,8 @@ struct Order {
     unsigned serial = 0;          // one more for each stretch
     Timestamp from = 0, stop = 0;
     bool watching = false;
-    bool pauseNow = false;  // a key: paused at once, wherever it is
+    bool startFirst = false;  // the thread seeks to from and runs the graph first
+    bool pauseNow = false;    // a key: paused at once, wherever it is
     // An mpv stretch: the pipe, and the clock's connection until the thread takes it.
     std::wstring pipe;
     std::unique_ptr<jsonlines::ByteLink> link;
@@ -71,6 +72,8 @@ struct PlayClock::Shared {
     Order order;
     unsigned serials = 0;
     unsigned settled = 0;  // the last order the thread has done with: paused, let go
+    unsigned started = 0;  // the last order the thread has started (startFirst)
+    bool startPlays = false;  // and whether its seek and run succeeded
     bool threadRunning = false;
 };
 
@@ -91,7 +94,7 @@ private:
 
 // The order's news for the thread, taken under the lock with no call out.
 struct News {
-    bool watching = false, fresh = false, pauseNow = false;
+    bool watching = false, fresh = false, pauseNow = false, startFirst = false;
     unsigned serial = 0;
     HandedGraph graph = 0;
     Timestamp from = 0, stop = 0;
@@ -109,6 +112,7 @@ News newsSince(Shared &s, unsigned held)
     news.pauseNow = order.pauseNow;
     if (order.serial != held) {
         news.fresh = true;
+        news.startFirst = order.startFirst;
         news.serial = order.serial;
         news.graph = order.graph;
         news.from = order.from;
@@ -124,6 +128,17 @@ bool stillWatched(Shared &s, unsigned held)
 {
     const Locked hold(*s.seam);
     return s.order.serial == held && s.order.watching;
+}
+
+// The thread has seeked and run the graph for stretch held (plays) or could not.
+void startDone(Shared &s, unsigned held, bool plays)
+{
+    {
+        const Locked hold(*s.seam);
+        s.started = held;
+        s.startPlays = plays;
+    }
+    s.seam->answered();
 }
 
 // The stretch is over by itself: it is no longer watched, and its graph's
@@ -198,6 +213,17 @@ void runClock(Shared &s)
                 else
                     control = seam.takeOver(news.graph);
                 if (control) control->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
+                if (news.startFirst) {
+                    bool plays = control && seeking && seekTo(*seeking, from) &&
+                                 stillWatched(s, held) && run(*control);
+                    // A run that landed after the command gave up on it is undone.
+                    if (plays && !stillWatched(s, held)) {
+                        pause(*control);
+                        plays = false;
+                    }
+                    startDone(s, held, plays);
+                    if (!plays) control.reset();  // the stretch is over before it began
+                }
             }
             if (news.pauseNow)
                 step = StretchStep::Pause;
@@ -277,6 +303,12 @@ PlayClock::Shared &PlayClock::shared()
 bool PlayClock::watch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
                       Timestamp stop)
 {
+    return placeGraph(owner, control, from, stop, false);
+}
+
+bool PlayClock::placeGraph(const void *owner, const ComRef<IMediaControl> &control,
+                           Timestamp from, Timestamp stop, bool startFirst)
+{
     Shared &s = shared();
     const HandedGraph graph = s.seam->handOver(control);
     if (!graph) return false;
@@ -286,7 +318,32 @@ bool PlayClock::watch(const void *owner, const ComRef<IMediaControl> &control, T
     next.from = from;
     next.stop = stop;
     next.watching = true;
+    next.startFirst = startFirst;
     return place(shared_, std::move(next));
+}
+
+StretchStart PlayClock::start(const void *owner, const ComRef<IMediaControl> &control,
+                              Timestamp from, Timestamp stop)
+{
+    if (!placeGraph(owner, control, from, stop, true)) return StretchStart::Refused;
+    const std::shared_ptr<Shared> keep = shared_;
+    Shared &s = *keep;
+    unsigned serial = 0;
+    {
+        const Locked hold(*s.seam);
+        serial = s.order.serial;
+    }
+    s.seam->wake();  // no period first: the command waits
+    const bool answered = s.seam->awaitAnswer(
+        [&] { return s.started >= serial || !s.threadRunning; }, kStartBoundMs);
+    bool plays = false;
+    {
+        const Locked hold(*s.seam);
+        plays = s.started == serial && s.startPlays;
+    }
+    if (answered) return plays ? StretchStart::Playing : StretchStart::Refused;
+    endWatch(owner);
+    return StretchStart::NoAnswer;
 }
 
 bool PlayClock::watchMpv(const void *owner, const std::wstring &path,
@@ -397,6 +454,12 @@ bool watchMpvStretch(const void *owner, const std::wstring &path,
                      std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)
 {
     return pluginClock().watchMpv(owner, path, std::move(link), from, stop);
+}
+
+StretchStart startStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                          Timestamp stop)
+{
+    return pluginClock().start(owner, control, from, stop);
 }
 
 void dropStretch() { pluginClock().drop(); }

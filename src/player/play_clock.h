@@ -23,6 +23,11 @@ inline constexpr Timestamp kPlayClockPeriod = 10 * 10000;  // 10 ms
 // hangs is left to finish on its own.
 inline constexpr unsigned kJoinBoundMs = 1000;
 inline constexpr unsigned kPauseLandsMs = 200;
+// How long a play command waits for the clock's thread to seek and run the graph.
+inline constexpr unsigned kStartBoundMs = 1000;
+
+// What the clock's thread made of a stretch it was to start.
+enum class StretchStart { Playing, Refused, NoAnswer };
 
 // What one look at a playing stretch decides.
 enum class StretchStep { Wait, Pause, Over };
@@ -50,6 +55,13 @@ public:
     // over or no thread starts.
     bool watch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
                Timestamp stop);
+    // The same, the clock's thread first seeking the graph to from and running
+    // it, which FAR's thread waits for within kStartBoundMs: a graph that hangs
+    // cannot hold a play command. Refused: the graph refused the seek or the
+    // run, or could not be handed over. NoAnswer: the bound passed; the stretch
+    // is dropped, and a run that lands later is paused again.
+    StretchStart start(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                       Timestamp stop);
     // The same for mpv at the pipe of that path, watched over a client
     // connection of the clock's own (link), which from now on only the clock uses.
     bool watchMpv(const void *owner, const std::wstring &path,
@@ -72,6 +84,8 @@ public:
 private:
     Shared &shared();
     void endWatch(const void *owner);
+    bool placeGraph(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                    Timestamp stop, bool startFirst);
 
     SeamMaker makeSeam_;
     std::shared_ptr<Shared> shared_;  // the thread holds it too, and may outlive the clock
@@ -80,6 +94,8 @@ private:
 // The plugin's clock, on FAR's thread.
 bool watchStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
                   Timestamp stop);
+StretchStart startStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                          Timestamp stop);
 bool watchMpvStretch(const void *owner, const std::wstring &path,
                      std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop);
 // A stretch is about to play: the last one's watch ends.
