@@ -90,6 +90,7 @@ if(CUEWRIGHT_TSAN)
     ${CMAKE_SOURCE_DIR}/tests/scenarios/play_*.scn
     ${CMAKE_SOURCE_DIR}/tests/scenarios/mpv_play_*.scn
     ${CMAKE_SOURCE_DIR}/tests/scenarios/mpv_hostile_*.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/hung_graph_*.scn
     ${CMAKE_SOURCE_DIR}/tests/scenarios/editphrase_player_*.scn
     ${CMAKE_SOURCE_DIR}/tests/scenarios/attach_close_releases.scn
     ${CMAKE_SOURCE_DIR}/tests/scenarios/attach_detach.scn

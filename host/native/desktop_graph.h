@@ -4,6 +4,8 @@
 
 #include "desktop.h"
 
+#include <atomic>
+
 namespace sim {
 
 class Graph final : public IMediaControl,
@@ -53,7 +55,9 @@ private:
     // A main graph plays the player's file; a preview's plays on its own, unseen.
     Playback &playback() { return audio_ ? *player_ : preview_; }
 
-    ULONG references_ = 1;
+    // Counted as COM objects count, safely from any thread: a clock thread let
+    // go inside a hung call still holds and releases its own.
+    std::atomic<ULONG> references_{1};
     bool audio_ = true;
     bool connected_ = true;
     Playback preview_;

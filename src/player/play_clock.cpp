@@ -222,7 +222,10 @@ void runClock(Shared &s)
                         plays = false;
                     }
                     startDone(s, held, plays);
-                    if (!plays) control.reset();  // the stretch is over before it began
+                    // Its first look is a period on, as a watched stretch's;
+                    // one that did not start is over before it began.
+                    if (plays) continue;
+                    control.reset();
                 }
             }
             if (news.pauseNow)
