@@ -374,3 +374,23 @@ int WINAPI WideCharToMultiByte(UINT /*codePage*/, DWORD /*flags*/, const WCHAR *
     std::copy(text.begin(), text.end(), bytes);
     return static_cast<int>(text.size());
 }
+
+int WINAPI MultiByteToWideChar(UINT /*codePage*/, DWORD /*flags*/, const char *bytes, int length,
+                               WCHAR *wide, int size)
+{
+    if (!bytes || length < 0) {
+        here().lastError = sim::kErrorInvalidParameter;
+        return 0;
+    }
+    // The same code page as WideCharToMultiByte's here: ASCII, and '?' past it.
+    std::wstring text;
+    for (const char c : std::string_view(bytes, static_cast<std::size_t>(length)))
+        text += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'?';
+    if (size == 0) return static_cast<int>(text.size());
+    if (!wide || size < static_cast<int>(text.size())) {
+        here().lastError = sim::kErrorInsufficientBuffer;
+        return 0;
+    }
+    std::copy(text.begin(), text.end(), wide);
+    return static_cast<int>(text.size());
+}
