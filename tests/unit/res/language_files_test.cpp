@@ -214,14 +214,15 @@ TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
 // The settings dialog (72 wide, its frame from column 3 to 68): the labels of
 // the first four boxes end at column 49, before their boxes at 51; the pass's
 // check boxes as in the pass's own dialog; the pipe's label ends before its
-// box at 40; the lines across end inside the frame; "[ OK ]" from column 27
-// ends before Cancel at 34.
+// box at 40, the tools folder's before its box at 30; the lines across end
+// inside the frame; "[ OK ]" from column 27 ends before Cancel at 34.
 TEST(LanguageFiles, FitTheSettingsDialogIntoItsColumns)
 {
     const std::pair<MessageId, size_t> widths[] = {
         {MConfigLead, 45},      {MConfigLimit, 45}, {MConfigGap, 45},   {MConfigRate, 45},
         {MPassLeadIn, 41},      {MPassEndAfter, 41}, {MConfigPass, 62}, {MConfigPipe, 34},
         {MConfigKeyframes, 62}, {MConfigTitle, 60}, {MConfigOk, 3},     {MPassCancel, 30},
+        {MConfigTools, 24},
     };
     expectShownWithin(widths);
 }
