@@ -400,14 +400,16 @@ TEST(HelpFiles, ShownTextDropsMarksAndLinkTargets)
     for (const auto &[line, shown] : cases) EXPECT_EQ(shownText(line), shown) << line;
 }
 
+// Each help file with the language file of its language.
+constexpr std::pair<const char *, const char *> kHelpWithLanguage[] = {
+    {"CuewrightEng.hlf", "CuewrightEng.lng"},
+    {"CuewrightRus.hlf", "CuewrightRus.lng"},
+};
+
 // The help names the time dialogs' buttons as the language file shows them.
 TEST(HelpFiles, NameTheTimeDialogButtonsInTheirOwnLanguage)
 {
-    const std::pair<const char *, const char *> pairs[] = {
-        {"CuewrightEng.hlf", "CuewrightEng.lng"},
-        {"CuewrightRus.hlf", "CuewrightRus.lng"},
-    };
-    for (const auto &[helpName, languageName] : pairs) {
+    for (const auto &[helpName, languageName] : kHelpWithLanguage) {
         const HelpFile help = readHelpFile(helpName);
         const LanguageFile language = readLanguageFile(languageName);
         ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
@@ -487,11 +489,7 @@ TEST(HelpFiles, NameEveryMenuCommandInTheSessionOrTheMainMenuTopic)
     const std::vector<MessageId> commands = menuCommands();
     // The tables of the main, Seek, Play, Phrase and Timing menus, and Attach's two.
     EXPECT_GE(commands.size(), size_t(50));
-    const std::pair<const char *, const char *> pairs[] = {
-        {"CuewrightEng.hlf", "CuewrightEng.lng"},
-        {"CuewrightRus.hlf", "CuewrightRus.lng"},
-    };
-    for (const auto &[helpName, languageName] : pairs) {
+    for (const auto &[helpName, languageName] : kHelpWithLanguage) {
         const HelpFile help = readHelpFile(helpName);
         const LanguageFile language = readLanguageFile(languageName);
         ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
