@@ -15,6 +15,7 @@ constexpr const char *kSnapGap = "SnapGap";
 constexpr const char *kMpvPipe = "MpvPipe";
 constexpr const char *kFrameRate = "FrameRate";
 constexpr const char *kKeyframeNames = "KeyframeNames";
+constexpr const char *kToolFolder = "ToolFolder";
 
 // The pass's values by step, in PassStep order: its value, its tick and its
 // unit (null: a step without one). A step the pass gains gets its names here.
@@ -71,6 +72,13 @@ std::optional<HostString> nameIn(const SettingsStore &store, const char *name)
     return text;
 }
 
+HostText withoutBlanks(HostText text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 HostString untickedText(const PassMemory &pass)
 {
     HostString text;
@@ -114,6 +122,23 @@ std::optional<LastingSettings> unstored;
 
 }  // namespace
 
+std::optional<HostString> toolFolderIn(HostText text)
+{
+    text = withoutBlanks(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = withoutBlanks(text.substr(1, text.size() - 2));
+    if (text.empty()) return HostString();
+    if (text.size() > kMaxNamesLength) return std::nullopt;
+    for (const HostChar c : text)
+        if (static_cast<std::make_unsigned_t<HostChar>>(c) < 0x20) return std::nullopt;
+    auto separator = [](HostChar c) { return c == '\\' || c == '/'; };
+    const bool fromRoot = separator(text[0]);
+    const bool fromDrive = text.size() >= 3 && text[1] == ':' && separator(text[2]) &&
+                           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+    if (!fromRoot && !fromDrive) return std::nullopt;
+    return HostString(text);
+}
+
 LastingSettings readSettings()
 {
     if (unstored) return *unstored;
@@ -142,6 +167,8 @@ LastingSettings readSettings()
     if (auto pipe = nameIn(store, kMpvPipe)) s.mpvPipe = std::move(*pipe);
     if (const auto rate = store.text(kFrameRate)) s.frameRate = parseFrameRate(HostText(*rate));
     if (auto names = nameIn(store, kKeyframeNames)) s.keyframeNames = std::move(*names);
+    if (const auto stored = store.text(kToolFolder))
+        if (auto folder = toolFolderIn(HostText(*stored))) s.toolFolder = std::move(*folder);
     return s;
 }
 
@@ -157,6 +184,7 @@ bool storeSettings(const LastingSettings &s)
     all &= s.frameRate ? store.setText(kFrameRate, ascii<HostChar>(formatFrameRate(*s.frameRate)))
                        : store.remove(kFrameRate);
     all &= store.setText(kKeyframeNames, s.keyframeNames);
+    all &= s.toolFolder.empty() ? store.remove(kToolFolder) : store.setText(kToolFolder, s.toolFolder);
     if (all)
         unstored.reset();
     else
