@@ -68,17 +68,20 @@ public:
         join(1000);
         PeriodSource *periods = &source();
         periods->started();
+        unsigned generation = 0;
         {
             const std::lock_guard<std::mutex> hold(mutex_);
             done_ = false;
+            generation = ++generation_;
         }
         try {
-            thread_ = std::thread([this, periods, body = std::move(body)] {
+            thread_ = std::thread([this, periods, generation, body = std::move(body)] {
                 body();
                 periods->ended();
                 // Told under the lock: a join that sees it still waits for the thread's end.
+                // A thread let go by a join that ran out is not the one joined now.
                 const std::lock_guard<std::mutex> hold(mutex_);
-                done_ = true;
+                if (generation == generation_) done_ = true;
                 changed_.notify_all();
             });
         } catch (const std::system_error &) {
@@ -165,7 +168,8 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
-    bool done_ = true;  // under mutex_
+    bool done_ = true;         // under mutex_: the thread last started has ended
+    unsigned generation_ = 0;  // under mutex_: one more for each thread started
     std::atomic<bool> woken_{false}, quit_{false};
     std::thread thread_;
     std::mutex tableMutex_;

@@ -191,12 +191,13 @@ void runClock(Shared &s)
         } catch (...) {
         }
     };
+    bool letGoByDone = false;
     // A period first: FAR's thread is still starting the stretch as the thread starts.
     while (seam.waitPeriod(kPeriodMs)) {
         News news = newsSince(s, held);
         if (!news.watching) {
             letGo();
-            if (done(s)) break;
+            if ((letGoByDone = done(s))) break;
             continue;
         }
         StretchStep step = StretchStep::Over;
@@ -246,10 +247,12 @@ void runClock(Shared &s)
         if (step == StretchStep::Wait) continue;
         letGo();
         endedByItself(s, held);
-        if (done(s)) break;
+        if ((letGoByDone = done(s))) break;
     }
     letGo();
-    {
+    // Once done() has let the thread go, the next order may already have
+    // started a thread of its own: threadRunning is that one's now.
+    if (!letGoByDone) {
         const Locked hold(seam);
         s.threadRunning = false;
     }
