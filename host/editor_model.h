@@ -26,7 +26,9 @@ public:
     LineTable lines{EditorModelLine{}};
     int curLine = 0, curPos = 0, topLine = 0, leftPos = 0;
     bool overtype = false;
-    int windowWidth = 80, windowHeight = 25;
+    // The text area ECTL_GETINFO reports: an 80x25 console less the title line and
+    // the key bar, as FAR counts WindowSizeY.
+    int windowWidth = 80, windowHeight = 23;
     int blockType = 0;       // 0 none, 1 stream, 2 column
     int blockStartLine = 0;  // what FAR reports when there is no block
     struct Selection {
