@@ -81,6 +81,30 @@ endforeach()
 add_test(NAME scenarios.native.all COMMAND cuewright-host ${SCENARIOS})
 add_test(NAME demo.native COMMAND cuewright-host ${DEMO_SCENARIO})
 
+# Under ThreadSanitizer (the tsan preset) only what has two threads: the files
+# that play a stretch, or close, detach or exit while one plays, on both
+# runners with the clock's real thread, and the clock's own tests. scripts/test
+# builds just these targets and runs the tests labelled tsan.
+if(CUEWRIGHT_TSAN)
+  file(GLOB PLAY_SCENARIOS CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/play_*.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/mpv_play_*.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/mpv_hostile_*.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/editphrase_player_*.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/attach_close_releases.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/attach_detach.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/attach_exit_releases.scn
+    ${CMAKE_SOURCE_DIR}/tests/scenarios/menu_pause_playing.scn)
+  add_executable(play_clock_tests ${CMAKE_SOURCE_DIR}/tests/unit/player/play_clock_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/unit/player/play_clock_thread_test.cpp)
+  target_link_libraries(play_clock_tests PRIVATE cuewright_far1_runner GTest::gtest GTest::gtest_main)
+  add_test(NAME tsan.play_clock COMMAND play_clock_tests)
+  add_test(NAME tsan.scenarios.far1 COMMAND cuewright-host ${PLAY_SCENARIOS})
+  add_test(NAME tsan.scenarios.far3 COMMAND cuewright-host-far3 ${PLAY_SCENARIOS})
+  set_tests_properties(tsan.play_clock tsan.scenarios.far1 tsan.scenarios.far3 PROPERTIES
+    LABELS tsan ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1")
+endif()
+
 # The key maps the packages ship, FAR 3's run by a real Lua (Debian's lua5.4).
 find_program(LUA_PROGRAM NAMES lua5.4 lua)
 if(LUA_PROGRAM)

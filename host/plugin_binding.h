@@ -38,8 +38,9 @@ struct PluginEntryPoints {
     FarGeneration generation = FarGeneration::Far1;
     Far3EntryPoints far3;  // set for FAR 3; the six above for FAR 1.7x
     // One period of the plugin's play clock, its step over when this returns
-    // (either generation): natively the clock's step itself, under Windows the
-    // runner letting the clock's thread through one period.
+    // (either generation): the runner letting the clock's thread through one
+    // period, natively through the clock's seam (native/play_steps.h), under
+    // Windows through the DLL's imports (win/clock_hook.h).
     void (*playPeriod)() = nullptr;
     // FAR starting again: the plugin unloaded and loaded afresh, these entry
     // points replaced; what went wrong, or empty. Null natively, where the

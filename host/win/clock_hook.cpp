@@ -102,7 +102,11 @@ DWORD WINAPI waitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL all
     either[count] = playOver;
     SetEvent(playWaiting);
     const DWORD result = WaitForMultipleObjects(count + 1, either, FALSE, INFINITE);
-    return result == WAIT_OBJECT_0 + count ? WAIT_TIMEOUT : result;
+    if (result == WAIT_OBJECT_0 + count) return WAIT_TIMEOUT;
+    // Woken by its own event (a key's pause, a drop): it no longer waits, and
+    // the runner's next period waits for it to wait again.
+    ResetEvent(playWaiting);
+    return result;
 }
 
 DWORD WINAPI waitForSingleObject(HANDLE handle, DWORD milliseconds)

@@ -42,9 +42,9 @@ std::optional<Timestamp> GraphPlayer::frameDuration() { return player::frameDura
 
 bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
 {
-    dropStretch(true);  // a new command ends the last one's watch
+    dropStretch();  // a new command ends the last one's watch
     if (!player::seekTo(*seeking_, from) || !player::run(*control_)) return false;
-    if (watchStretch(this, control_, seeking_, from, to)) return true;
+    if (watchStretch(this, control_, from, to)) return true;
     player::pause(*control_);  // a stretch that nothing would end is not left playing
     return false;
 }

@@ -28,8 +28,12 @@ std::optional<double> number(const jsonlines::Value &v)
 
 }  // namespace
 
-MpvPlayer::MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link)
-    : path_(std::move(path)), link_(std::move(link)), client_(*link_, kMpvAnswerBoundMs)
+MpvPlayer::MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link,
+                     Stretches stretches)
+    : path_(std::move(path)),
+      link_(std::move(link)),
+      client_(*link_, kMpvAnswerBoundMs),
+      stretches_(stretches)
 {
 }
 
@@ -50,7 +54,10 @@ bool MpvPlayer::flag(const char *name, bool otherwise)
 void MpvPlayer::command(std::vector<jsonlines::Argument> words) { client_.request(words); }
 
 // The stretch it plays ends with it: the clock's connection closes too.
-MpvPlayer::~MpvPlayer() { dropStretchOf(this); }
+MpvPlayer::~MpvPlayer()
+{
+    if (stretches_ == Stretches::Own) dropStretchOf(this);
+}
 
 std::optional<std::string> MpvPlayer::title()
 {
@@ -189,7 +196,7 @@ std::optional<LinkBreak> MpvPlayer::linkBreak() const
 
 bool MpvPlayer::playStretch(Timestamp from, Timestamp to)
 {
-    dropStretch(true);  // a new command ends the last one's watch
+    dropStretch();  // a new command ends the last one's watch
     seekTo(from);
     run();
     if (linkBreak()) return false;

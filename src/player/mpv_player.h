@@ -17,7 +17,11 @@ inline constexpr std::uint64_t kMpvAnswerBoundMs = 500;
 
 class MpvPlayer final : public Player {
 public:
-    MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link);
+    // Own: its end ends the stretch it plays. None: the play clock's own
+    // connection, which plays no stretch of its own.
+    enum class Stretches { Own, None };
+    MpvPlayer(std::wstring path, std::unique_ptr<jsonlines::ByteLink> link,
+              Stretches stretches = Stretches::Own);
     ~MpvPlayer() override;
     MpvPlayer(const MpvPlayer &) = delete;
     MpvPlayer &operator=(const MpvPlayer &) = delete;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<jsonlines::ByteLink> link_;
     jsonlines::Client client_;
     std::optional<std::int64_t> titleRequest_;  // askTitle's, until titleBy takes its answer
+    Stretches stretches_;
 };
 
 }  // namespace player

@@ -1,10 +1,8 @@
-// The play clock. FAR 1.7x gives a plugin no way onto its own thread between
-// keys (its idle event comes about once a second, and it has no synchro
-// call), so on Windows the clock is a thread of its own that talks to the
-// graph from its own COM apartment, on both FAR generations alike: the graph
-// is handed over through the process's global interface table, so the
-// thread holds proxies of its own and never waits on FAR's thread. Natively
-// the runner calls its step.
+// The play clock, the same on every build: FAR's thread places an order (the
+// stretch to watch, numbered) and the clock's thread, which alone talks to the
+// player, looks at it each period, pauses it at its stop and lets go of it.
+// What differs between Windows and the native build (the thread, its lock and
+// waits, the apartment the graph is handed over to) comes through the seam.
 //
 // mpv is watched by the same clock, over a second client connection to its
 // pipe (mpv serves any number of clients) that the clock opens for each
@@ -14,7 +12,6 @@
 #include "play_clock.h"
 
 #include "mpv_player.h"
-#include "pipe_link.h"
 #include "player_services.h"
 
 #include "../editor/editor_input.h"
@@ -22,18 +19,6 @@
 #include <utility>
 
 namespace player {
-
-void endStretchOnKey(const INPUT_RECORD &rec)
-{
-    if (!isKeyEvent(rec) || !rec.Event.KeyEvent.bKeyDown || rec.Event.KeyEvent.wVirtualKeyCode == 0)
-        return;
-    const DroppedStretch was = dropStretch();
-    if (was.graph) pause(*was.graph);
-    // A connection of the key's own: the clock's may be in the middle of a request.
-    if (!was.pipe.empty())
-        if (std::unique_ptr<PipeLink> link = PipeLink::open(was.pipe))
-            MpvPlayer(was.pipe, std::move(link)).pause();
-}
 
 StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timestamp stop)
 {
@@ -44,6 +29,8 @@ StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timest
 }
 
 namespace {
+
+constexpr unsigned kPeriodMs = static_cast<unsigned>(kPlayClockPeriod / 10000);
 
 // One look at the graph: what to do with its stretch.
 StretchStep lookAt(IMediaControl &control, IMediaSeeking &seeking, Timestamp from, Timestamp stop)
@@ -62,408 +49,367 @@ StretchStep lookAt(MpvPlayer &mpv, Timestamp from, Timestamp stop)
     return stepStretch(position, running, from, stop);
 }
 
-}  // namespace
-
-#if !defined(_WIN32)
-
-namespace {
-
-struct Stretch {
-    const void *owner = nullptr;
-    ComRef<IMediaControl> control;
-    ComRef<IMediaSeeking> seeking;
-    std::unique_ptr<MpvPlayer> mpv;
-    Timestamp from = 0, stop = 0;
-} watched;
-
-}  // namespace
-
-bool watchStretch(const void *owner, const ComRef<IMediaControl> &control,
-                  const ComRef<IMediaSeeking> &seeking, Timestamp from, Timestamp stop)
-{
-    watched = {owner, control, seeking, nullptr, from, stop};
-    return true;
-}
-
-bool watchMpvStretch(const void *owner, const std::wstring &path,
-                     std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)
-{
-    watched = {owner, {}, {}, std::make_unique<MpvPlayer>(path, std::move(link)), from, stop};
-    return true;
-}
-
-DroppedStretch dropStretch(bool)
-{
-    DroppedStretch was{std::move(watched.control), watched.mpv ? watched.mpv->path() : L""};
-    watched = {};
-    return was;
-}
-
-void dropStretchOf(const void *owner)
-{
-    if (owner && watched.owner == owner) watched = {};
-}
-
-void stopPlayClock() { watched = {}; }
-
-void playClockPeriod()
-{
-    StretchStep step = StretchStep::Over;
-    if (watched.control)
-        step = lookAt(*watched.control, *watched.seeking, watched.from, watched.stop);
-    else if (watched.mpv)
-        step = lookAt(*watched.mpv, watched.from, watched.stop);
-    if (step == StretchStep::Pause) {
-        if (watched.control) pause(*watched.control);
-        if (watched.mpv) watched.mpv->pause();
-    }
-    if (step != StretchStep::Wait) watched = {};
-}
-
-#else
-
-namespace {
-
-constexpr DWORD kPeriodMs = static_cast<DWORD>(kPlayClockPeriod / 10000);
-// How long FAR's thread waits for the clock thread to end, and for a pause it
-// is making to land before the next stretch plays; a thread still inside a
-// call to a player that hangs is left to finish on its own.
-constexpr DWORD kJoinBoundMs = 1000;
-constexpr DWORD kPauseLandsMs = 200;
-
-// Shared between FAR's thread and the clock's, under the lock. Nothing under
-// the lock calls another process: only these fields are read or written.
+// The stretch FAR's thread wants watched.
 struct Order {
     const void *owner = nullptr;  // the player whose stretch it is
-    DWORD cookie = 0;             // the graph's IMediaControl in the global table; 0: none
+    HandedGraph graph = 0;        // the graph handed over; 0: none, or an mpv stretch
     unsigned serial = 0;          // one more for each stretch
     Timestamp from = 0, stop = 0;
     bool watching = false;
+    bool pauseNow = false;  // a key: paused at once, wherever it is
     // An mpv stretch: the pipe, and the clock's connection until the thread takes it.
     std::wstring pipe;
     std::unique_ptr<jsonlines::ByteLink> link;
 };
 
-class Clock {
+}  // namespace
+
+struct PlayClock::Shared {
+    explicit Shared(std::unique_ptr<ClockSeam> made) : seam(std::move(made)) {}
+    const std::unique_ptr<ClockSeam> seam;
+    // Under the seam's lock; nothing under it calls out.
+    Order order;
+    unsigned serials = 0;
+    unsigned settled = 0;  // the last order the thread has done with: paused, let go
+    bool threadRunning = false;
+};
+
+namespace {
+
+using Shared = PlayClock::Shared;
+
+class Locked {
 public:
-    Clock() { InitializeCriticalSection(&lock_); }
-    // At unloading, under the loader's lock, the thread could not end: ExitFAR
-    // stops it first, and a thread left running holds the DLL loaded.
-    ~Clock() = default;
-
-    bool watch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
-               Timestamp stop)
-    {
-        if (!table_ &&
-            FAILED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IGlobalInterfaceTable, reinterpret_cast<void **>(&table_))))
-            table_ = nullptr;
-        if (!table_) return false;
-        DWORD cookie = 0;
-        if (FAILED(table_->RegisterInterfaceInGlobal(control.get(), IID_IMediaControl, &cookie)))
-            return false;
-        // Only now, with nothing left to fail but the thread.
-        farSide_ = control;
-        return place({owner, cookie, 0, from, stop, true, {}, nullptr});
-    }
-
-    bool watchMpv(const void *owner, const std::wstring &path,
-                  std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)
-    {
-        farSide_.reset();
-        return place({owner, 0, 0, from, stop, true, path, std::move(link)});
-    }
-
-    // owner: only that player's stretch (null: any). waitForPause: a pause the
-    // clock is making lands first, so that it cannot stop the next stretch.
-    DroppedStretch drop(const void *owner, bool waitForPause)
-    {
-        EnterCriticalSection(&lock_);
-        if (owner && order_.owner != owner) {
-            LeaveCriticalSection(&lock_);
-            return {};
-        }
-        const bool was = order_.watching;
-        order_.watching = false;
-        order_.owner = nullptr;
-        const DWORD cookie = std::exchange(order_.cookie, 0);
-        const std::wstring pipe = std::move(order_.pipe);
-        order_.pipe.clear();
-        std::unique_ptr<jsonlines::ByteLink> unused = std::move(order_.link);
-        const unsigned pausing = pausing_;
-        LeaveCriticalSection(&lock_);
-        unused.reset();
-        revoke(cookie);
-        ComRef<IMediaControl> graph = std::move(farSide_);
-        if (waitForPause && pausing) {
-            const ULONGLONG giveUp = GetTickCount64() + kPauseLandsMs;
-            while (pausingNow() == pausing && GetTickCount64() < giveUp) Sleep(1);
-        }
-        if (!was) return {};
-        return {std::move(graph), pipe};
-    }
-
-    void stop()
-    {
-        drop(nullptr, false);
-        farSide_.reset();
-        if (thread_) {
-            SetEvent(quit_);
-            if (WaitForSingleObject(thread_, kJoinBoundMs) != WAIT_OBJECT_0) abandoned_ = true;
-            CloseHandle(thread_);
-            thread_ = nullptr;
-        }
-        // A thread left inside a call still uses the event, the table and the
-        // lock when it returns: they stay, as the DLL does, until it ends.
-        if (abandoned_) return;
-        if (quit_) {
-            CloseHandle(quit_);
-            quit_ = nullptr;
-        }
-        if (table_) {
-            table_->Release();
-            table_ = nullptr;
-        }
-    }
+    explicit Locked(ClockSeam &seam) : seam_(seam) { seam_.lock(); }
+    ~Locked() { seam_.unlock(); }
+    Locked(const Locked &) = delete;
+    Locked &operator=(const Locked &) = delete;
 
 private:
-    void revoke(DWORD cookie)
-    {
-        if (cookie && table_) table_->RevokeInterfaceFromGlobal(cookie);
-    }
+    ClockSeam &seam_;
+};
 
-    unsigned pausingNow()
-    {
-        EnterCriticalSection(&lock_);
-        const unsigned serial = pausing_;
-        LeaveCriticalSection(&lock_);
-        return serial;
-    }
+// The order's news for the thread, taken under the lock with no call out.
+struct News {
+    bool watching = false, fresh = false, pauseNow = false;
+    unsigned serial = 0;
+    HandedGraph graph = 0;
+    Timestamp from = 0, stop = 0;
+    std::wstring pipe;
+    std::unique_ptr<jsonlines::ByteLink> link;
+};
 
-    // The next stretch's order, in place of the last; starts the thread when none runs.
-    bool place(Order next)
-    {
-        EnterCriticalSection(&lock_);
-        const DWORD old = std::exchange(order_.cookie, 0);
-        next.serial = ++serials_;
-        // The last order's unused connection closes here, outside the lock.
-        std::unique_ptr<jsonlines::ByteLink> unused = std::move(order_.link);
-        order_ = std::move(next);
-        const bool start = !threadRunning_;
-        threadRunning_ = true;  // taken before the lock goes, so only this call starts one
-        LeaveCriticalSection(&lock_);
-        unused.reset();
-        revoke(old);
-        if (!start || startThread()) return true;
-        EnterCriticalSection(&lock_);
-        threadRunning_ = order_.watching = false;
-        const DWORD cookie = std::exchange(order_.cookie, 0);
-        LeaveCriticalSection(&lock_);
-        revoke(cookie);
-        farSide_.reset();
-        return false;
+News newsSince(Shared &s, unsigned held)
+{
+    News news;
+    const Locked hold(*s.seam);
+    Order &order = s.order;
+    news.watching = order.watching;
+    if (!news.watching) return news;
+    news.pauseNow = order.pauseNow;
+    if (order.serial != held) {
+        news.fresh = true;
+        news.serial = order.serial;
+        news.graph = order.graph;
+        news.from = order.from;
+        news.stop = order.stop;
+        news.pipe = order.pipe;
+        news.link = std::move(order.link);
     }
+    return news;
+}
 
-    bool startThread()
+// True when stretch held is still the clock's to pause.
+bool stillWatched(Shared &s, unsigned held)
+{
+    const Locked hold(*s.seam);
+    return s.order.serial == held && s.order.watching;
+}
+
+// The stretch is over by itself: it is no longer watched, and its graph's
+// hand-over ends, unless a newer order took its place.
+void endedByItself(Shared &s, unsigned held)
+{
+    HandedGraph graph = 0;
     {
-        if (thread_) {
-            // The last stretch's thread has left its loop; one still letting go
-            // of a hung player's proxies finishes on its own.
-            WaitForSingleObject(thread_, kJoinBoundMs);
-            CloseHandle(thread_);
-            thread_ = nullptr;
+        const Locked hold(*s.seam);
+        if (s.order.serial == held && s.order.watching) {
+            s.order.watching = false;
+            graph = std::exchange(s.order.graph, 0);
         }
-        if (!quit_) quit_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        if (!quit_) return false;
-        // The thread's own hold on the DLL, released as it ends
-        // (FreeLibraryAndExitThread): FAR may unload the plugin meanwhile.
-        HMODULE module = nullptr;
-        if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                                reinterpret_cast<LPCWSTR>(&Clock::run), &module))
-            return false;
-        auto *start = new Start{this, module};
-        thread_ = CreateThread(nullptr, 0, &Clock::run, start, 0, nullptr);
-        if (thread_) return true;
-        delete start;
-        FreeLibrary(module);
-        return false;
     }
+    s.seam->withdraw(graph);
+}
 
-    struct Start {
-        Clock *clock;
-        HMODULE module;
-    };
-
-    static DWORD WINAPI run(void *parameter)
+// The thread has let go of everything it held: it ends unless a newer order
+// is waiting, and tells FAR's thread, which may be waiting for it.
+bool done(Shared &s)
+{
+    bool ends = false;
     {
-        const Start start = *static_cast<Start *>(parameter);
-        delete static_cast<Start *>(parameter);
-        start.clock->watchInOwnApartment();
-        FreeLibraryAndExitThread(start.module, 0);
-        return 0;
-    }
-
-    // The order's news for the thread, taken under the lock with no call out.
-    struct News {
-        bool watching = false, fresh = false;
-        unsigned serial = 0;
-        DWORD cookie = 0;
-        Timestamp from = 0, stop = 0;
-        std::wstring pipe;
-        std::unique_ptr<jsonlines::ByteLink> link;
-    };
-
-    News newsSince(unsigned held)
-    {
-        News news;
-        EnterCriticalSection(&lock_);
-        news.watching = order_.watching;
-        if (!news.watching) {
-            threadRunning_ = false;  // the next stretch starts a thread of its own
-        } else if (order_.serial != held) {
-            news.fresh = true;
-            news.serial = order_.serial;
-            news.cookie = order_.cookie;
-            news.from = order_.from;
-            news.stop = order_.stop;
-            news.pipe = order_.pipe;
-            news.link = std::move(order_.link);
+        const Locked hold(*s.seam);
+        if (!s.order.watching) {
+            s.settled = s.order.serial;
+            s.threadRunning = false;  // the next stretch starts a thread of its own
+            ends = true;
         }
-        LeaveCriticalSection(&lock_);
-        return news;
     }
+    s.seam->answered();
+    return ends;
+}
 
-    // The stretch is over by itself: it is no longer watched, and its graph
-    // leaves the global table, unless a newer order took its place.
-    void endedByItself(unsigned held)
-    {
-        EnterCriticalSection(&lock_);
-        DWORD cookie = 0;
-        if (order_.serial == held && order_.watching) {
-            order_.watching = false;
-            cookie = std::exchange(order_.cookie, 0);
-        }
-        LeaveCriticalSection(&lock_);
-        revoke(cookie);
-    }
-
-    // True when the pause decided for stretch held is still this clock's to
-    // make; the next stretch then waits for it to land.
-    bool startPause(unsigned held)
-    {
-        EnterCriticalSection(&lock_);
-        const bool current = order_.serial == held && order_.watching;
-        if (current) pausing_ = held;
-        LeaveCriticalSection(&lock_);
-        return current;
-    }
-
-    void pauseLanded()
-    {
-        EnterCriticalSection(&lock_);
-        pausing_ = 0;
-        LeaveCriticalSection(&lock_);
-    }
-
-    void watchInOwnApartment()
-    {
-        const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        // Windows' timer ticks every 15.6 ms by default: a period of 10 ms, and
-        // a stop within a frame, needs 1 ms while a stretch plays.
-        const bool fineTimer = timeBeginPeriod(1) == TIMERR_NOERROR;
-        ComRef<IMediaControl> control;
-        ComRef<IMediaSeeking> seeking;
-        std::unique_ptr<MpvPlayer> mpv;
-        unsigned held = 0;
-        Timestamp from = 0, stop = 0;
-        // Waits on the quit event alone, so that ExitFAR ends a period at once.
-        // The thread leaves its loop only with threadRunning_ cleared under the
-        // lock (or at ExitFAR), so that the next stretch starts a thread of its own.
-        while (WaitForMultipleObjects(1, &quit_, FALSE, kPeriodMs) == WAIT_TIMEOUT) {
-            News news = newsSince(held);
-            if (!news.watching) break;
-            // Whatever a hung or vanished player throws ends its stretch quietly:
-            // nothing of it may reach FAR.
-            try {
-                if (news.fresh) {
-                    held = news.serial;
-                    from = news.from;
-                    stop = news.stop;
-                    seeking.reset();
-                    control.reset();
-                    mpv.reset();
-                    if (news.link)
-                        mpv = std::make_unique<MpvPlayer>(news.pipe, std::move(news.link));
-                    else if (news.cookie && table_)
-                        table_->GetInterfaceFromGlobal(news.cookie, IID_IMediaControl,
-                                                       control.putVoid());
-                    if (control) control->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
-                }
-                StretchStep step = StretchStep::Over;
-                if (mpv)
-                    step = lookAt(*mpv, from, stop);
-                else if (control && seeking)
-                    step = lookAt(*control, *seeking, from, stop);
-                if (step == StretchStep::Pause && startPause(held)) {
-                    if (mpv)
-                        mpv->pause();
-                    else
-                        pause(*control);
-                    pauseLanded();
-                }
-                if (step != StretchStep::Wait) endedByItself(held);
-            } catch (...) {
-                pauseLanded();
-                endedByItself(held);
-            }
-        }
+void runClock(Shared &s)
+{
+    ClockSeam &seam = *s.seam;
+    ComRef<IMediaControl> control;
+    ComRef<IMediaSeeking> seeking;
+    std::unique_ptr<MpvPlayer> mpv;
+    unsigned held = 0;
+    Timestamp from = 0, stop = 0;
+    // Every reference the thread holds; a hung or vanished player's release
+    // throws nothing into FAR.
+    auto letGo = [&] {
         try {
             seeking.reset();
             control.reset();
             mpv.reset();
         } catch (...) {
         }
-        if (fineTimer) timeEndPeriod(1);
-        if (SUCCEEDED(com)) CoUninitialize();
+    };
+    // A period first: FAR's thread is still starting the stretch as the thread starts.
+    while (seam.waitPeriod(kPeriodMs)) {
+        News news = newsSince(s, held);
+        if (!news.watching) {
+            letGo();
+            if (done(s)) break;
+            continue;
+        }
+        StretchStep step = StretchStep::Over;
+        // Whatever a hung or vanished player throws ends its stretch quietly.
+        try {
+            if (news.fresh) {
+                letGo();
+                held = news.serial;
+                from = news.from;
+                stop = news.stop;
+                if (news.link)
+                    mpv = std::make_unique<MpvPlayer>(news.pipe, std::move(news.link),
+                                                      MpvPlayer::Stretches::None);
+                else
+                    control = seam.takeOver(news.graph);
+                if (control) control->QueryInterface(IID_IMediaSeeking, seeking.putVoid());
+            }
+            if (news.pauseNow)
+                step = StretchStep::Pause;
+            else if (mpv)
+                step = lookAt(*mpv, from, stop);
+            else if (control && seeking)
+                step = lookAt(*control, *seeking, from, stop);
+            if (step == StretchStep::Pause && stillWatched(s, held)) {
+                if (mpv)
+                    mpv->pause();
+                else if (control)
+                    pause(*control);
+            }
+        } catch (...) {
+            step = StretchStep::Over;
+        }
+        if (step == StretchStep::Wait) continue;
+        letGo();
+        endedByItself(s, held);
+        if (done(s)) break;
     }
+    letGo();
+    {
+        const Locked hold(seam);
+        s.threadRunning = false;
+    }
+    seam.answered();
+}
 
-    CRITICAL_SECTION lock_;
-    Order order_;
-    unsigned serials_ = 0;
-    unsigned pausing_ = 0;  // the stretch whose pause the thread is making; 0: none
-    bool threadRunning_ = false;
-    bool abandoned_ = false;  // ExitFAR's wait ran out: the thread still runs
-    HANDLE thread_ = nullptr;
-    HANDLE quit_ = nullptr;
-    IGlobalInterfaceTable *table_ = nullptr;
-    ComRef<IMediaControl> farSide_;  // FAR's thread's own reference to the watched graph
-};
-
-Clock clock;
+// The next stretch's order, in place of the last; starts the thread when none runs.
+bool place(const std::shared_ptr<Shared> &shared, Order next)
+{
+    Shared &s = *shared;
+    ClockSeam &seam = *s.seam;
+    HandedGraph old = 0;
+    std::unique_ptr<jsonlines::ByteLink> unused;
+    bool start = false;
+    {
+        const Locked hold(seam);
+        old = std::exchange(s.order.graph, 0);
+        unused = std::move(s.order.link);
+        next.serial = ++s.serials;
+        s.order = std::move(next);
+        start = !s.threadRunning;
+        s.threadRunning = true;  // taken under the lock, so that only this call starts one
+    }
+    // The last order's unused connection and hand-over end outside the lock.
+    unused.reset();
+    seam.withdraw(old);
+    if (!start || seam.start([shared] { runClock(*shared); })) return true;
+    HandedGraph graph = 0;
+    {
+        const Locked hold(seam);
+        s.threadRunning = s.order.watching = false;
+        graph = std::exchange(s.order.graph, 0);
+        unused = std::move(s.order.link);
+    }
+    unused.reset();
+    seam.withdraw(graph);
+    return false;
+}
 
 }  // namespace
 
-bool watchStretch(const void *owner, const ComRef<IMediaControl> &control,
-                  const ComRef<IMediaSeeking> &, Timestamp from, Timestamp stop)
+PlayClock::PlayClock(SeamMaker makeSeam) : makeSeam_(std::move(makeSeam)) {}
+
+// At unloading no thread runs (one would hold the DLL loaded); natively the
+// process's end lets go of a thread still watching.
+PlayClock::~PlayClock() { stop(); }
+
+PlayClock::Shared &PlayClock::shared()
 {
-    return clock.watch(owner, control, from, stop);
+    if (!shared_) shared_ = std::make_shared<Shared>(makeSeam_());
+    return *shared_;
+}
+
+bool PlayClock::watch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                      Timestamp stop)
+{
+    Shared &s = shared();
+    const HandedGraph graph = s.seam->handOver(control);
+    if (!graph) return false;
+    Order next;
+    next.owner = owner;
+    next.graph = graph;
+    next.from = from;
+    next.stop = stop;
+    next.watching = true;
+    return place(shared_, std::move(next));
+}
+
+bool PlayClock::watchMpv(const void *owner, const std::wstring &path,
+                         std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)
+{
+    shared();
+    Order next;
+    next.owner = owner;
+    next.from = from;
+    next.stop = stop;
+    next.watching = true;
+    next.pipe = path;
+    next.link = std::move(link);
+    return place(shared_, std::move(next));
+}
+
+void PlayClock::endWatch(const void *owner)
+{
+    if (!shared_) return;
+    const std::shared_ptr<Shared> keep = shared_;
+    Shared &s = *keep;
+    ClockSeam &seam = *s.seam;
+    HandedGraph graph = 0;
+    std::unique_ptr<jsonlines::ByteLink> unused;
+    unsigned serial = 0;
+    bool letGoLeft = false;
+    {
+        const Locked hold(seam);
+        if (owner && s.order.owner != owner) return;
+        s.order.watching = s.order.pauseNow = false;
+        s.order.owner = nullptr;
+        s.order.pipe.clear();
+        graph = std::exchange(s.order.graph, 0);
+        unused = std::move(s.order.link);
+        serial = s.order.serial;
+        letGoLeft = s.threadRunning && s.settled < serial;
+    }
+    unused.reset();
+    seam.withdraw(graph);
+    if (!letGoLeft) return;
+    seam.wake();
+    seam.awaitAnswer([&] { return s.settled >= serial || !s.threadRunning; }, kPauseLandsMs);
+}
+
+void PlayClock::drop() { endWatch(nullptr); }
+
+void PlayClock::dropOf(const void *owner)
+{
+    if (owner) endWatch(owner);
+}
+
+void PlayClock::pauseNow()
+{
+    if (!shared_) return;
+    const std::shared_ptr<Shared> keep = shared_;
+    Shared &s = *keep;
+    unsigned serial = 0;
+    {
+        const Locked hold(*s.seam);
+        // A pause already asked for and not landed (its player hangs): the
+        // next key does not wait for it again.
+        if (!s.order.watching || s.order.pauseNow) return;
+        s.order.pauseNow = true;
+        serial = s.order.serial;
+    }
+    s.seam->wake();
+    s.seam->awaitAnswer([&] { return s.settled >= serial || !s.threadRunning; }, kPauseLandsMs);
+}
+
+void PlayClock::stop()
+{
+    const std::shared_ptr<Shared> s = std::move(shared_);
+    if (!s) return;
+    ClockSeam &seam = *s->seam;
+    HandedGraph graph = 0;
+    std::unique_ptr<jsonlines::ByteLink> unused;
+    {
+        const Locked hold(seam);
+        s->order.watching = false;
+        s->order.owner = nullptr;
+        graph = std::exchange(s->order.graph, 0);
+        unused = std::move(s->order.link);
+    }
+    unused.reset();
+    seam.withdraw(graph);
+    seam.quit();
+    // A thread still inside a call keeps its own hold on what it shares.
+    seam.join(kJoinBoundMs);
+}
+
+namespace {
+
+PlayClock &pluginClock()
+{
+    static PlayClock clock;
+    return clock;
+}
+
+}  // namespace
+
+bool watchStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                  Timestamp stop)
+{
+    return pluginClock().watch(owner, control, from, stop);
 }
 
 bool watchMpvStretch(const void *owner, const std::wstring &path,
                      std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)
 {
-    return clock.watchMpv(owner, path, std::move(link), from, stop);
+    return pluginClock().watchMpv(owner, path, std::move(link), from, stop);
 }
 
-DroppedStretch dropStretch(bool forNext) { return clock.drop(nullptr, forNext); }
+void dropStretch() { pluginClock().drop(); }
 
-void dropStretchOf(const void *owner)
+void dropStretchOf(const void *owner) { pluginClock().dropOf(owner); }
+
+void endStretchOnKey(const INPUT_RECORD &rec)
 {
-    if (owner) clock.drop(owner, false);
+    if (!isKeyEvent(rec) || !rec.Event.KeyEvent.bKeyDown || rec.Event.KeyEvent.wVirtualKeyCode == 0)
+        return;
+    pluginClock().pauseNow();
 }
 
-void stopPlayClock() { clock.stop(); }
-
-#endif
+void stopPlayClock() { pluginClock().stop(); }
 
 }  // namespace player

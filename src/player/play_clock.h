@@ -4,11 +4,13 @@
 // players, after which they may rewind, close the file or open the next.
 #pragma once
 
+#include "clock_seam.h"
 #include "json_lines.h"
 
 #include "../platform/com_ref.h"
 #include "../script/timestamp.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,11 @@ namespace player {
 
 // How often the clock looks at the position: a stop lands within a period.
 inline constexpr Timestamp kPlayClockPeriod = 10 * 10000;  // 10 ms
+// How long FAR's thread waits for the clock's thread to end, and for it to
+// pause or let go of a stretch; a thread still inside a call to a player that
+// hangs is left to finish on its own.
+inline constexpr unsigned kJoinBoundMs = 1000;
+inline constexpr unsigned kPauseLandsMs = 200;
 
 // What one look at a playing stretch decides.
 enum class StretchStep { Wait, Pause, Over };
@@ -26,42 +33,64 @@ enum class StretchStep { Wait, Pause, Over };
 // may show a frame up to 5 ms before it (mpv's exact seek), which is not before.
 StretchStep stepStretch(Timestamp position, bool running, Timestamp from, Timestamp stop);
 
-// Watches the graph from now on, which plays from from, to pause it at stop;
-// a stretch still being watched is dropped. owner: the player it belongs to,
-// whose end ends it (dropStretchOf). False, watching nothing, when the graph
-// cannot be handed to the clock. On FAR's thread.
-bool watchStretch(const void *owner, const ComRef<IMediaControl> &control,
-                  const ComRef<IMediaSeeking> &seeking, Timestamp from, Timestamp stop);
-// The same for mpv at the pipe of that path, watched over a client connection
-// of the clock's own (link), which from now on only the clock uses.
+// The clock: one thread at a time, which lives while a stretch is watched.
+// Its calls are FAR's thread's; the thread talks to the player alone, and FAR's
+// thread waits for it only within a bound.
+class PlayClock {
+public:
+    using SeamMaker = std::function<std::unique_ptr<ClockSeam>()>;
+    explicit PlayClock(SeamMaker makeSeam = platformClockSeam);
+    ~PlayClock();
+    PlayClock(const PlayClock &) = delete;
+    PlayClock &operator=(const PlayClock &) = delete;
+
+    // Watches the graph from now on, which plays from from, to pause it at
+    // stop; a stretch still watched is dropped. owner: the player it belongs
+    // to (dropOf). False, watching nothing, when the graph cannot be handed
+    // over or no thread starts.
+    bool watch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+               Timestamp stop);
+    // The same for mpv at the pipe of that path, watched over a client
+    // connection of the clock's own (link), which from now on only the clock uses.
+    bool watchMpv(const void *owner, const std::wstring &path,
+                  std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop);
+    // Stops watching and waits, within a bound, for the clock to let go of the
+    // stretch: a pause it is making lands first, so that it cannot stop the next.
+    void drop();
+    // The same for that player's stretch only: the player is going (its editor
+    // closed or was detached), and is left as it plays.
+    void dropOf(const void *owner);
+    // The stretch watched is paused now, by the clock's thread; FAR's thread
+    // waits for the pause within kPauseLandsMs.
+    void pauseNow();
+    // The clock ends, and with it every reference it holds; the thread is
+    // joined within kJoinBoundMs, else left to finish on its own.
+    void stop();
+
+    struct Shared;  // what FAR's thread and the clock's share, under the seam's lock
+
+private:
+    Shared &shared();
+    void endWatch(const void *owner);
+
+    SeamMaker makeSeam_;
+    std::shared_ptr<Shared> shared_;  // the thread holds it too, and may outlive the clock
+};
+
+// The plugin's clock, on FAR's thread.
+bool watchStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
+                  Timestamp stop);
 bool watchMpvStretch(const void *owner, const std::wstring &path,
                      std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop);
-
-// The player of the stretch that was being watched: a graph, or an mpv pipe's path.
-struct DroppedStretch {
-    ComRef<IMediaControl> graph;
-    std::wstring pipe;
-    explicit operator bool() const { return graph || !pipe.empty(); }
-};
-// Stops watching; what the stretch played on, or nothing. On FAR's thread.
-// forNext: a stretch is about to play, and a pause the clock is making for
-// the last one lands first (briefly waited for), so that it cannot stop the next.
-DroppedStretch dropStretch(bool forNext = false);
-// Stops watching the stretch of that player, if it is the one watched, and
-// lets go of every reference the clock holds for it: the player is going (its
-// editor closed or was detached). The player is left as it plays.
+// A stretch is about to play: the last one's watch ends.
+void dropStretch();
+// Its player is going: the stretch of that player, if it is the one watched, ends.
 void dropStretchOf(const void *owner);
 // A key pressed in an editor ends a stretch still being watched: the player pauses there.
 // FAR 1.7x's idle event, a key event without a key, is no key of the user's.
 void endStretchOnKey(const INPUT_RECORD &rec);
-// At ExitFAR: the clock ends, and with it every reference it holds. Never
-// waits without bound: a clock thread still inside a call to a player that
-// hangs finishes on its own, keeping the DLL loaded until it returns.
+// At ExitFAR. Never waits without bound: a clock thread still inside a call to
+// a player that hangs finishes on its own, keeping the DLL loaded until it returns.
 void stopPlayClock();
-
-#if !defined(_WIN32)
-// The native build has no clock thread: the runner calls one period's step.
-void playClockPeriod();
-#endif
 
 }  // namespace player

@@ -1,7 +1,8 @@
 // The native runner of the FAR 1.7x build: the plugin's six entry points, linked in.
 #include "../../plugin_binding.h"
 
-#include "player/play_clock.h"
+#include "../play_steps.h"
+#include "player/clock_seam.h"
 #include "plugin/entry_far1.h"
 
 PluginEntryPoints linkedPlugin()
@@ -15,6 +16,8 @@ PluginEntryPoints linkedPlugin()
     plugin.ProcessEditorEvent = ProcessEditorEvent;
     plugin.ProcessEditorInput = ProcessEditorInput;
     plugin.ExitFAR = ExitFAR;
-    plugin.playPeriod = player::playClockPeriod;
+    // The play clock's real thread, its periods let through one at a time by `advance`.
+    player::usePeriodSource(&playSteps());
+    plugin.playPeriod = stepPlayPeriod;
     return plugin;
 }

@@ -2,7 +2,8 @@
 // and the period step of its synchro tick, which the runner's clock calls.
 #include "../../plugin_binding.h"
 
-#include "player/play_clock.h"
+#include "../play_steps.h"
+#include "player/clock_seam.h"
 #include "plugin/entry_far3.h"
 
 PluginEntryPoints linkedPlugin()
@@ -20,6 +21,8 @@ PluginEntryPoints linkedPlugin()
     w.ProcessSynchroEventW = ProcessSynchroEventW;
     w.ExitFARW = ExitFARW;
     w.synchroPeriod = far3SynchroPeriod;
-    plugin.playPeriod = player::playClockPeriod;
+    // The play clock's real thread, its periods let through one at a time by `advance`.
+    player::usePeriodSource(&playSteps());
+    plugin.playPeriod = stepPlayPeriod;
     return plugin;
 }
