@@ -35,6 +35,9 @@ public:
         int start = -1, end = 0;
     };
     std::vector<Selection> selections;  // one per line while a block is set, else empty
+    // A column block's left and right edges, in screen columns as FAR keeps them:
+    // each line's part is where those columns fall in it.
+    int columnLeft = 0, columnRight = 0;
     CodePage codePage = CodePage::Oem;
     int saves = 0;
     // FAR 1.7x's "just modified" mark: the text changed since the editor was last
@@ -59,7 +62,7 @@ public:
     int tabToPos(int line, int tab) const;
 
     void selectStream(int l1, int p1, int l2, int p2);
-    void selectColumn(int l1, int p1, int l2, int p2);
+    void selectColumn(int l1, int left, int l2, int right);  // screen columns
     void selectNone();
     Selection selection(int line) const;
 

@@ -226,8 +226,14 @@ std::intptr_t Far3Editor::getString(far3::EditorGetString &request)
     request.StringLength = static_cast<std::intptr_t>(text->size());
     request.StringEOL = markPointer(model_.lines[number].eol);
     const EditorModel::Selection s = model_.selection(number);
-    request.SelStart = s.start < 0 ? -1 : bytesToUnits(number, s.start);
-    request.SelEnd = s.end < 0 ? -1 : bytesToUnits(number, s.end);
+    if (model_.blockType == far3::BTYPE_COLUMN && s.start >= 0) {
+        // The block's screen columns as positions in this line.
+        request.SelStart = tabToUnits(number, model_.columnLeft);
+        request.SelEnd = tabToUnits(number, model_.columnRight);
+    } else {
+        request.SelStart = s.start < 0 ? -1 : bytesToUnits(number, s.start);
+        request.SelEnd = s.end < 0 ? -1 : bytesToUnits(number, s.end);
+    }
     return TRUE;
 }
 

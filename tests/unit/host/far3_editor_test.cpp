@@ -189,7 +189,19 @@ TEST_F(Far3EditorTest, KeepsTheCursorColumnAsFar3Does)
     EXPECT_TRUE(editor.failures.empty());
 }
 
-// While the plugin hears EE_CLOSE only GETINFO (and GETFILENAME) answer.
+// A column block's screen columns are units of each line, not the model's bytes.
+TEST_F(Far3EditorTest, ReportsAColumnBlockInEachLinesUnits)
+{
+    model.setLines({kMixed, "abcdefgh"});
+    model.selectColumn(0, 2, 1, 5);
+    for (std::intptr_t line : {0, 1}) {
+        EXPECT_EQ(get(line).SelStart, 2) << line;
+        EXPECT_EQ(get(line).SelEnd, 5) << line;
+    }
+}
+
+// While the plugin hears EE_CLOSE only GETINFO (and GETFILENAME) answer; GETINFO
+// without a block reports none, starting at line 0.
 TEST_F(Far3EditorTest, AnswersOnlyGetInfoWhileClosing)
 {
     model.setLines({"a"});
@@ -200,6 +212,8 @@ TEST_F(Far3EditorTest, AnswersOnlyGetInfoWhileClosing)
     EXPECT_EQ(set(0, u"b", nullptr), 0);
     auto info = sized<far3::EditorInfo>();
     EXPECT_TRUE(editor.control(far3::ECTL_GETINFO, 0, &info));
+    EXPECT_EQ(info.BlockType, far3::BTYPE_NONE);  // and, without a block, its start 0
+    EXPECT_EQ(info.BlockStartLine, 0);
     EXPECT_GT(editor.control(far3::ECTL_GETFILENAME, 0, nullptr), 0);
     editor.setClosing(false);
     EXPECT_TRUE(set(0, u"b", nullptr));
