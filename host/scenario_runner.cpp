@@ -232,6 +232,12 @@ std::string ScenarioRunner::withEditorFolder(std::string text)
              at += dir.size())
             text.replace(at, 5, dir);
     }
+    if (text.find("{tools}") != std::string::npos) {
+        const std::string tools = standinFolder();
+        for (std::size_t at = 0; (at = text.find("{tools}", at)) != std::string::npos;
+             at += tools.size())
+            text.replace(at, 7, tools);
+    }
     if (text.find("{temp}") == std::string::npos) return text;
     const std::string temp = temporaryFolder();
     for (std::size_t at = 0; (at = text.find("{temp}", at)) != std::string::npos; at += temp.size())
@@ -344,7 +350,12 @@ void ScenarioRunner::sceneHost(const ScenarioCommand &c)
 
 void ScenarioRunner::answerDialog(const ScenarioCommand &c)
 {
-    host_.dialogAnswers.push_back(c.steps);
+    std::vector<DialogStep> steps = c.steps;
+    // What is typed may name the run's folders ({temp}, {tools}), as messages do.
+    for (DialogStep &step : steps)
+        if (step.kind == DialogStep::Type && step.text.find('{') != std::string::npos)
+            step.text = withEditorFolder(step.text);
+    host_.dialogAnswers.push_back(std::move(steps));
     dialogLines_.push_back(c.line);
 }
 

@@ -151,10 +151,12 @@ private:
     // A path the scenario gives, made absolute from the scenario's folder.
     std::string scenarioPath(const std::string &relative) const;
     // text with each {dir} made the folder of the current editor's file, as
-    // the plugin was told its name, with its last separator, and each {temp}
-    // this run's own temporary folder, with its separator.
+    // the plugin was told its name, with its last separator, each {temp}
+    // this run's own temporary folder, and each {tools} the folder of the
+    // stand-in for FFmpeg's tools, both with their separators.
     std::string withEditorFolder(std::string text);
     std::string temporaryFolder();  // made at its first use, removed with its files at the end
+    static std::string standinFolder();
     // PATH and the stand-in's mode as they were before `tools` changed them.
     void restoreTools();
     static std::string readFile(const std::filesystem::path &path);

@@ -69,6 +69,11 @@ std::string ScenarioRunner::temporaryFolder()
     return text;
 }
 
+std::string ScenarioRunner::standinFolder()
+{
+    return ((runnerFolder() / "standin") / "").string();
+}
+
 void ScenarioRunner::restoreTools()
 {
     if (!savedPath_) return;
@@ -87,7 +92,7 @@ void ScenarioRunner::sceneTools(const ScenarioCommand &c)
     if (which == "none") wantArgs(c, 1, 1);
     if (!savedPath_) savedPath_ = environmentValue("PATH");
     const std::filesystem::path folder =
-        which == "standin" ? runnerFolder() / "standin"
+        which == "standin" ? std::filesystem::path(standinFolder())
                            : std::filesystem::path(temporaryFolder()) / "no-tools";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

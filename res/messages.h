@@ -229,5 +229,7 @@ enum MessageId : int {
     MPhrasesShown,      // phrase editor pages: %s-%s of %s phrases, then the page buttons
     MPhrasesBack,
     MPhrasesOn,
+    MConfigTools,         // settings dialog, appended: FFmpeg's tools folder, then Make keyframes
+    MMakeNoToolInFolder,  // without them there: the tool, then the folder
     MessageCount
 };

@@ -73,29 +73,30 @@ void flood(sim::PipeConnection &c)
         c.output.push_back({here().clockMs, std::string(mpvpeer::kFloodEvent)});
 }
 
+// The player's fields that an answer of the simulated mpv reads and may
+// change, each beside its place in the answer's state.
+template <class Each>
+void eachSharedField(sim::PlayerRecord &p, mpvpeer::State &state, Each each)
+{
+    each(p.position, state.position);
+    each(p.state, state.state);
+    each(p.rate, state.rate);
+    each(p.ended, state.ended);
+    each(p.mpvIdlePaused, state.idlePaused);
+    each(p.mpvRatePending, state.ratePending);
+    each(p.seeks, state.seeks);
+    each(p.mpvCommands, state.commands);
+}
+
 void serve(sim::PipeConnection &c, const std::string &line)
 {
     sim::PlayerRecord &p = *c.player;
     here().note(p, "pipe <- " + line);
     mpvpeer::State state;
-    state.position = p.position;
-    state.state = p.state;
-    state.rate = p.rate;
-    state.ended = p.ended;
-    state.idlePaused = p.mpvIdlePaused;
-    state.ratePending = p.mpvRatePending;
-    state.seeks = std::move(p.seeks);
-    state.commands = std::move(p.mpvCommands);
+    eachSharedField(p, state, [](auto &mine, auto &answers) { answers = std::move(mine); });
     state.fault = p.fault;
     const mpvpeer::Answer answer = mpvpeer::answer(line, p.options, state);
-    p.position = state.position;
-    p.state = state.state;
-    p.rate = state.rate;
-    p.ended = state.ended;
-    p.mpvIdlePaused = state.idlePaused;
-    p.mpvRatePending = state.ratePending;
-    p.seeks = std::move(state.seeks);
-    p.mpvCommands = std::move(state.commands);
+    eachSharedField(p, state, [](auto &mine, auto &answers) { mine = std::move(answers); });
     for (const std::string &piece : answer.pieces)
         c.output.push_back({here().clockMs + answer.delayMs, piece});
     if (answer.closeAfter) c.closesWhenRead = true;
@@ -372,5 +373,25 @@ int WINAPI WideCharToMultiByte(UINT /*codePage*/, DWORD /*flags*/, const WCHAR *
         return 0;
     }
     std::copy(text.begin(), text.end(), bytes);
+    return static_cast<int>(text.size());
+}
+
+int WINAPI MultiByteToWideChar(UINT /*codePage*/, DWORD /*flags*/, const char *bytes, int length,
+                               WCHAR *wide, int size)
+{
+    if (!bytes || length < 0) {
+        here().lastError = sim::kErrorInvalidParameter;
+        return 0;
+    }
+    // The same code page as WideCharToMultiByte's here: ASCII, and '?' past it.
+    std::wstring text;
+    for (const char c : std::string_view(bytes, static_cast<std::size_t>(length)))
+        text += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'?';
+    if (size == 0) return static_cast<int>(text.size());
+    if (!wide || size < static_cast<int>(text.size())) {
+        here().lastError = sim::kErrorInsufficientBuffer;
+        return 0;
+    }
+    std::copy(text.begin(), text.end(), wide);
     return static_cast<int>(text.size());
 }

@@ -21,7 +21,7 @@ using Type = ui::DialogItem::Type;
 
 // Item numbers: a label and a box for each of the first four; the pass's
 // label, then for each step its tick (or label), its box and its unit; the two
-// names; the buttons. The frame's record comes before them.
+// names; the tools' folder; the buttons. The frame's record comes before them.
 enum Item {
     kLeadLabel,
     kLead,
@@ -37,6 +37,8 @@ enum Item {
     kPipe,
     kNamesLabel,
     kNames,
+    kToolsLabel,
+    kTools,
     kOk,
     kCancel,
     kItemCount
@@ -45,10 +47,11 @@ constexpr int checkOf(int step) { return kFirstStep + 3 * step; }
 constexpr int boxOf(int step) { return kFirstStep + 3 * step + 1; }
 constexpr int unitOf(int step) { return kFirstStep + 3 * step + 2; }
 
-constexpr int kWidth = 72, kHeight = 24;
+constexpr int kWidth = 72, kHeight = 25;
 constexpr int kLeft = 5, kRight = kWidth - 6;  // inside the frame
 constexpr int kBoxLeft = 51;
 constexpr int kStepBoxLeft = 45, kUnitLeft = 52;
+constexpr int kToolsLeft = 30;
 
 // The pass's labels here carry no hot key: the dialog's own use its letters.
 HostString stepLabel(int step)
@@ -67,6 +70,24 @@ HostText trimmed(HostText text)
 {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A folder as typed: blanks around it and a pair of quotes (as PATH may have
+// them) aside. Nothing when it is not a whole path from a drive or a root: a
+// folder taken from FAR's current one would move with the panels.
+std::optional<HostText> folderIn(HostText text)
+{
+    text = trimmed(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = trimmed(text.substr(1, text.size() - 2));
+    if (text.empty()) return text;
+    if (text.size() > kMaxNamesLength) return std::nullopt;
+    auto separator = [](HostChar c) { return c == '\\' || c == '/'; };
+    const bool fromRoot = separator(text[0]);
+    const bool fromDrive = text.size() >= 3 && text[1] == ':' && separator(text[2]) &&
+                           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+    if (!fromRoot && !fromDrive) return std::nullopt;
     return text;
 }
 
@@ -97,6 +118,7 @@ std::vector<HostString> textsOf(const LastingSettings &s)
         texts[boxOf(step)] = number(s.timingPass.fields[step].value);
     texts[kPipe] = s.mpvPipe;
     texts[kNames] = s.keyframeNames;
+    texts[kTools] = s.toolFolder;
     return texts;
 }
 
@@ -136,6 +158,8 @@ std::vector<ui::DialogItem> itemsOf(const std::vector<HostString> &texts, const 
     items[kPipe] = item(Type::Edit, 40, y++, kRight, texts[kPipe]);
     items[kNamesLabel] = item(Type::Text, kLeft, y++, kRight, msg(MConfigKeyframes));
     items[kNames] = item(Type::Edit, kLeft, y++, kRight, texts[kNames]);
+    items[kToolsLabel] = item(Type::Text, kLeft, y, kToolsLeft - 2, msg(MConfigTools));
+    items[kTools] = item(Type::Edit, kToolsLeft, y++, kRight, texts[kTools]);
     items[kOk] = item(Type::Button, 27, y, 0, msg(MConfigOk));
     items[kOk].defaultButton = true;
     items[kCancel] = item(Type::Button, 34, y, 0, msg(MPassCancel));
@@ -192,6 +216,9 @@ Reading read(const std::vector<ui::DialogItem> &items, LastingSettings s)
     const HostText names = trimmed(items[kNames].text);
     if (names.empty() || names.size() > kMaxNamesLength) return fail(MConfigKeyframes);
     s.keyframeNames = HostString(names);
+    const std::optional<HostText> tools = folderIn(items[kTools].text);
+    if (!tools) return fail(MConfigTools);
+    s.toolFolder = HostString(*tools);
     return {s, std::nullopt};
 }
 

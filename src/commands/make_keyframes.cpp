@@ -157,11 +157,17 @@ void warn(const HostString &title, std::initializer_list<HostText> lines)
 // A tool's own words, as it wrote them in UTF-8, in the host's characters.
 HostString toolText(const std::string &line) { return hostTextOfUtf16(player::wideFromUtf8(line)); }
 
-// The tool, found, or nothing after saying what is missing and how to get it.
-std::optional<std::wstring> tool(const wchar_t *name, const HostString &title)
+// The tool, found (in the settings' folder first), or nothing after saying
+// what is missing and how to get it.
+std::optional<std::wstring> tool(const wchar_t *name, const HostString &folder,
+                                 const HostString &title)
 {
-    if (std::optional<std::wstring> found = platform::findProgram(name, L"")) return found;
-    const HostString missing = fillIn(msg(MMakeNoTool), {hostTextOfUtf16(name)});
+    if (std::optional<std::wstring> found =
+            platform::findProgram(name, utf16OfHostFileName(HostText(folder))))
+        return found;
+    const HostString missing =
+        folder.empty() ? fillIn(msg(MMakeNoTool), {hostTextOfUtf16(name)})
+                       : fillIn(msg(MMakeNoToolInFolder), {hostTextOfUtf16(name), HostText(folder)});
     warn(title, {missing, msg(MMakeGetTool)});
     return std::nullopt;
 }
@@ -302,9 +308,10 @@ bool makeKeyframes(EditorMemory &memory, PlayerLink &player)
     if (way < 0) return false;
     const bool scenes = way == 1;
 
-    const std::optional<std::wstring> ffprobe = tool(L"ffprobe", title);
+    const HostString folder = readSettings().toolFolder;
+    const std::optional<std::wstring> ffprobe = tool(L"ffprobe", folder, title);
     if (!ffprobe) return true;
-    const std::optional<std::wstring> ffmpeg = scenes ? tool(L"ffmpeg", title) : std::nullopt;
+    const std::optional<std::wstring> ffmpeg = scenes ? tool(L"ffmpeg", folder, title) : std::nullopt;
     if (scenes && !ffmpeg) return true;
     // The file protocol by name: a file called "-x" or "concat:..." is read as the file it is.
     const std::wstring input = L"file:" + *file;

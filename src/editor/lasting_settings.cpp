@@ -15,6 +15,7 @@ constexpr const char *kSnapGap = "SnapGap";
 constexpr const char *kMpvPipe = "MpvPipe";
 constexpr const char *kFrameRate = "FrameRate";
 constexpr const char *kKeyframeNames = "KeyframeNames";
+constexpr const char *kToolFolder = "ToolFolder";
 
 // The pass's values by step, in PassStep order: its value, its tick and its
 // unit (null: a step without one). A step the pass gains gets its names here.
@@ -142,6 +143,7 @@ LastingSettings readSettings()
     if (auto pipe = nameIn(store, kMpvPipe)) s.mpvPipe = std::move(*pipe);
     if (const auto rate = store.text(kFrameRate)) s.frameRate = parseFrameRate(HostText(*rate));
     if (auto names = nameIn(store, kKeyframeNames)) s.keyframeNames = std::move(*names);
+    if (auto folder = nameIn(store, kToolFolder)) s.toolFolder = std::move(*folder);
     return s;
 }
 
@@ -157,6 +159,7 @@ bool storeSettings(const LastingSettings &s)
     all &= s.frameRate ? store.setText(kFrameRate, ascii<HostChar>(formatFrameRate(*s.frameRate)))
                        : store.remove(kFrameRate);
     all &= store.setText(kKeyframeNames, s.keyframeNames);
+    all &= s.toolFolder.empty() ? store.remove(kToolFolder) : store.setText(kToolFolder, s.toolFolder);
     if (all)
         unstored.reset();
     else

@@ -1,6 +1,6 @@
 // The values that outlive FAR, kept in the host's SettingsStore: what each
-// editor's memory starts from at its first use, and the two that are read where
-// they are used (the mpv pipe's name, the keyframe lists' names). Every value
+// editor's memory starts from at its first use, and those that are read where
+// they are used (the mpv pipe's name, the keyframe lists' names, the tools' folder). Every value
 // has its name in the store here and only here; one that cannot be read keeps
 // its default, and a store that takes nothing fails nothing.
 #pragma once
@@ -21,13 +21,14 @@ struct LastingSettings {
     HostString mpvPipe;                   // the Attach box's name; kDefaultMpvPipe at first
     std::optional<FrameRate> frameRate;   // for videos that report none; asked when none
     HostString keyframeNames;             // the Load box's names tried first: kDefaultListNames
+    HostString toolFolder;                // FFmpeg's tools looked for here first; empty: none
 };
 
 inline constexpr const char *kDefaultMpvPipe = "mpvsocket";
 inline constexpr long long kDefaultSpeedLimit = 1500;  // 15 characters per second
 inline constexpr long long kMaxLeadMs = 60000;    // a minute: beyond it, no longer a lead
 inline constexpr long long kMaxPassMs = 99999;    // what the pass's boxes take
-inline constexpr std::size_t kMaxNamesLength = 255;  // the pipe's and the lists' names
+inline constexpr std::size_t kMaxNamesLength = 255;  // the pipe's, the lists' and the tools' folder
 
 // Every value as stored, each one that is absent or cannot be read at its default;
 // after a refused storeSettings, the values it was given, until forgetUnstored.

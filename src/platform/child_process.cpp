@@ -203,7 +203,7 @@ std::optional<std::wstring> findProgram(std::wstring_view name, std::wstring_vie
         const std::wstring path = dir + file;
         return isFile(path) ? std::optional<std::wstring>(path) : std::nullopt;
     };
-    if (!folder.empty()) return in(std::wstring(folder));
+    if (auto found = in(std::wstring(folder))) return found;
     if (auto found = in(hostFolder())) return found;
     const std::wstring list = pathVariable();
     for (std::size_t i = 0; i <= list.size();) {
@@ -429,7 +429,7 @@ std::optional<std::wstring> findProgram(std::wstring_view name, std::wstring_vie
         const std::string path = dir + file;
         return isProgram(path) ? std::optional<std::wstring>(wideOfAscii(path)) : std::nullopt;
     };
-    if (!folder.empty()) return in(utf8Of(folder));
+    if (auto found = in(utf8Of(folder))) return found;
     if (auto found = in(hostFolder())) return found;
     const char *list = std::getenv("PATH");
     const std::string path = list ? list : "";

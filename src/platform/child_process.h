@@ -48,8 +48,9 @@ private:
 };
 
 // The full path of the program called name ("ffprobe"; ".exe" added on
-// Windows): in folder when one is given, else beside the host's own program,
-// else in the folders of PATH. Nothing when none of them has it.
+// Windows): in folder first when one is given, then beside the host's own
+// program, then in the folders of PATH. Nothing when none of them has it. The
+// folder is only ever a folder: the name is put after it, whatever it holds.
 std::optional<std::wstring> findProgram(std::wstring_view name, std::wstring_view folder);
 
 // A name for a file a program writes for the plugin, in the system's folder

@@ -362,6 +362,9 @@ void WINAPI Sleep(DWORD milliseconds);
 // UTF-16 units (in wchar_t here) to the ANSI code page, as FAR 1.7x shows text.
 int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR *wide, int wideLength,
                                char *bytes, int size, const char *defaultChar, BOOL *usedDefault);
+// And back, as a typed name reaches the system's wide calls.
+int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, const char *bytes, int length,
+                               WCHAR *wide, int size);
 
 // The console's input, where a key pressed during a long task waits.
 #define STD_INPUT_HANDLE ((DWORD)-10)

@@ -30,3 +30,7 @@ HostString hostTextOfUtf16(std::wstring_view text);
 // A file's UTF-16 name (a player's video) as the host's file calls take it:
 // FAR 3's as it is, FAR 1.7x's in the OEM code page its file calls are set to.
 HostString hostFileNameOfUtf16(std::wstring_view name);
+
+// The other way: a file's name as the host's dialogs hold it (a folder typed
+// in the settings) in UTF-16, for the system's wide calls.
+std::wstring utf16OfHostFileName(HostText name);

@@ -30,6 +30,18 @@ HostString hostTextOfUtf16(std::wstring_view text) { return narrowOf(text, CP_AC
 
 HostString hostFileNameOfUtf16(std::wstring_view name) { return narrowOf(name, CP_OEMCP); }
 
+std::wstring utf16OfHostFileName(HostText name)
+{
+    if (name.empty()) return {};
+    const int length = static_cast<int>(name.size());
+    const int size = MultiByteToWideChar(CP_OEMCP, 0, name.data(), length, nullptr, 0);
+    if (size <= 0) return {};
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    const int written = MultiByteToWideChar(CP_OEMCP, 0, name.data(), length, out.data(), size);
+    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+    return out;
+}
+
 HostString windowTitle(HWND window)
 {
     char title[kWindowTitleLength + 1] = {};

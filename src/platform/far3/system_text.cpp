@@ -21,6 +21,13 @@ HostString hostTextOfUtf16(std::wstring_view text)
 
 HostString hostFileNameOfUtf16(std::wstring_view name) { return hostTextOfUtf16(name); }
 
+std::wstring utf16OfHostFileName(HostText name)
+{
+    std::wstring out;
+    for (HostChar unit : name) out += static_cast<wchar_t>(unit);
+    return out;
+}
+
 HostString windowTitle(HWND window)
 {
     HostChar title[kWindowTitleLength + 1] = {};

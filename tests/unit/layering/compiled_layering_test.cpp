@@ -5,6 +5,8 @@
 // generation's objects; and the objects of commands/, script/ and player/
 // reference no symbol that only one generation's side of the seam defines (the
 // facades, which both sides define, aside). Planted breaches of each kind fail.
+#include "layering_table.h"
+
 #include "../read_file.h"
 
 #include <gtest/gtest.h>
@@ -54,15 +56,7 @@ std::string projectPath(const std::string &path)
     return relative;
 }
 
-std::string folderOf(const std::string &file)
-{
-    static const std::regex generation(R"(^src/(platform/far[0-9]+)/)");
-    std::smatch m;
-    if (std::regex_search(file, m, generation)) return m[1];
-    if (file.rfind("src/", 0) != 0) return file.substr(0, file.find('/'));
-    const std::string rest = file.substr(4);
-    return rest.substr(0, rest.find('/'));
-}
+using layering::folderOf;
 
 std::string generationOf(const std::string &file)
 {
@@ -75,18 +69,7 @@ std::string generationOf(const std::string &file)
 // The folders each folder may reach, through the edges of docs/layering.md's table.
 std::map<std::string, std::set<std::string>> reachable()
 {
-    std::map<std::string, std::set<std::string>> edges;
-    std::istringstream doc(readFile(kRoot / "docs" / "layering.md"));
-    const std::regex row(R"(^\| `([a-z0-9/]+)/` \| ((`[a-z0-9/]+/`(, )?)+) \|)");
-    const std::regex folder(R"(`([a-z0-9/]+)/`)");
-    for (std::string line; std::getline(doc, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row)) continue;
-        const std::string to = m[2];
-        for (auto it = std::sregex_iterator(to.begin(), to.end(), folder);
-             it != std::sregex_iterator(); ++it)
-            edges[m[1]].insert((*it)[1]);
-    }
+    std::map<std::string, std::set<std::string>> edges = layering::allowedEdges(kRoot);
     for (bool grew = true; grew;) {
         grew = false;
         for (auto &[from, to] : edges) {

@@ -2,6 +2,8 @@
 // resolved to the folder it names and held against the one table of allowed
 // edges that docs/layering.md draws; FAR's declarations and its names only on
 // FAR's side of the seam; and no cycle among the folders.
+#include "layering_table.h"
+
 #include "../read_file.h"
 
 #include <gtest/gtest.h>
@@ -49,37 +51,7 @@ const Tree &sourceTree()
     return tree;
 }
 
-// The folder a file counts in: FAR's two sides of the seam are folders of
-// their own, apart from the seam's shared declarations in platform/.
-std::string folderOf(const std::string &file)
-{
-    static const std::regex generation(R"(^src/(platform/far[0-9]+)/)");
-    std::smatch m;
-    if (std::regex_search(file, m, generation)) return m[1];
-    if (file.rfind("src/", 0) != 0) return file.substr(0, file.find('/'));
-    const std::string rest = file.substr(4);
-    return rest.substr(0, rest.find('/'));
-}
-
-// The allowed edges, as docs/layering.md's table gives them: "| `from/` | `to/`, `to/` |".
-std::map<std::string, std::set<std::string>> allowedEdges()
-{
-    std::map<std::string, std::set<std::string>> allowed;
-    std::istringstream doc(readFile(kRoot / "docs" / "layering.md"));
-    const std::regex row(R"(^\| `([a-z0-9/]+)/` \| ((`[a-z0-9/]+/`(, )?)+) \|)");
-    const std::regex folder(R"(`([a-z0-9/]+)/`)");
-    std::string line;
-    while (std::getline(doc, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row)) continue;
-        const std::string to = m[2];
-        std::set<std::string> &edges = allowed[m[1]];
-        for (auto it = std::sregex_iterator(to.begin(), to.end(), folder);
-             it != std::sregex_iterator(); ++it)
-            edges.insert((*it)[1]);
-    }
-    return allowed;
-}
+using layering::folderOf;
 
 struct Include {
     std::string from, to;  // files, from the root; to is empty when it resolves nowhere
@@ -141,7 +113,7 @@ const std::regex kFarName(
 // Every breach of the layering in tree, one line each: "file:line: what".
 std::vector<std::string> breaches(const Tree &tree)
 {
-    const auto allowed = allowedEdges();
+    const auto allowed = layering::allowedEdges(kRoot);
     std::vector<std::string> found;
     for (const Include &include : includesOf(tree)) {
         const std::string where = include.from + ":" + std::to_string(include.line) + ": ";
@@ -188,7 +160,7 @@ std::string joined(const std::vector<std::string> &lines)
 
 TEST(Layering, EveryIncludeIsAnEdgeOfTheTable)
 {
-    ASSERT_FALSE(allowedEdges().empty()) << "docs/layering.md has no table of edges";
+    ASSERT_FALSE(layering::allowedEdges(kRoot).empty()) << "docs/layering.md has no table of edges";
     EXPECT_EQ(joined(breaches(sourceTree())), "");
 }
 

@@ -47,6 +47,11 @@ TEST(ChildProcess, RunsTheProgramItselfWithEachArgumentAsGivenAndReadsItsEnd)
     EXPECT_FALSE(platform::ChildProcess::start(L"/nonexistent/ffprobe", {}));
     EXPECT_FALSE(platform::findProgram(L"no-such-tool-here", L""));
     EXPECT_EQ(platform::findProgram(L"sh", L"/bin"), std::optional<std::wstring>(L"/bin/sh"));
+    // A folder that is missing or lacks it leaves the search to PATH, as none does.
+    const std::optional<std::wstring> onPath = platform::findProgram(L"sh", L"");
+    EXPECT_TRUE(onPath);
+    for (const wchar_t *folder : {L"/nonexistent", L"/proc"})
+        EXPECT_EQ(platform::findProgram(L"sh", folder), onPath) << folder;
 }
 
 TEST(ChildProcess, StopsAProgramThatRunsOn)
