@@ -73,24 +73,6 @@ HostText trimmed(HostText text)
     return text;
 }
 
-// A folder as typed: blanks around it and a pair of quotes (as PATH may have
-// them) aside. Nothing when it is not a whole path from a drive or a root: a
-// folder taken from FAR's current one would move with the panels.
-std::optional<HostText> folderIn(HostText text)
-{
-    text = trimmed(text);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        text = trimmed(text.substr(1, text.size() - 2));
-    if (text.empty()) return text;
-    if (text.size() > kMaxNamesLength) return std::nullopt;
-    auto separator = [](HostChar c) { return c == '\\' || c == '/'; };
-    const bool fromRoot = separator(text[0]);
-    const bool fromDrive = text.size() >= 3 && text[1] == ':' && separator(text[2]) &&
-                           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
-    if (!fromRoot && !fromDrive) return std::nullopt;
-    return text;
-}
-
 // A whole number up to high, blanks around it aside; -1 if none.
 long long wholeIn(HostText text, long long high)
 {
@@ -216,9 +198,9 @@ Reading read(const std::vector<ui::DialogItem> &items, LastingSettings s)
     const HostText names = trimmed(items[kNames].text);
     if (names.empty() || names.size() > kMaxNamesLength) return fail(MConfigKeyframes);
     s.keyframeNames = HostString(names);
-    const std::optional<HostText> tools = folderIn(items[kTools].text);
+    std::optional<HostString> tools = toolFolderIn(items[kTools].text);
     if (!tools) return fail(MConfigTools);
-    s.toolFolder = HostString(*tools);
+    s.toolFolder = std::move(*tools);
     return {s, std::nullopt};
 }
 

@@ -72,6 +72,13 @@ std::optional<HostString> nameIn(const SettingsStore &store, const char *name)
     return text;
 }
 
+HostText withoutBlanks(HostText text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 HostString untickedText(const PassMemory &pass)
 {
     HostString text;
@@ -115,6 +122,23 @@ std::optional<LastingSettings> unstored;
 
 }  // namespace
 
+std::optional<HostString> toolFolderIn(HostText text)
+{
+    text = withoutBlanks(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = withoutBlanks(text.substr(1, text.size() - 2));
+    if (text.empty()) return HostString();
+    if (text.size() > kMaxNamesLength) return std::nullopt;
+    for (const HostChar c : text)
+        if (static_cast<std::make_unsigned_t<HostChar>>(c) < 0x20) return std::nullopt;
+    auto separator = [](HostChar c) { return c == '\\' || c == '/'; };
+    const bool fromRoot = separator(text[0]);
+    const bool fromDrive = text.size() >= 3 && text[1] == ':' && separator(text[2]) &&
+                           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+    if (!fromRoot && !fromDrive) return std::nullopt;
+    return HostString(text);
+}
+
 LastingSettings readSettings()
 {
     if (unstored) return *unstored;
@@ -143,7 +167,8 @@ LastingSettings readSettings()
     if (auto pipe = nameIn(store, kMpvPipe)) s.mpvPipe = std::move(*pipe);
     if (const auto rate = store.text(kFrameRate)) s.frameRate = parseFrameRate(HostText(*rate));
     if (auto names = nameIn(store, kKeyframeNames)) s.keyframeNames = std::move(*names);
-    if (auto folder = nameIn(store, kToolFolder)) s.toolFolder = std::move(*folder);
+    if (const auto stored = store.text(kToolFolder))
+        if (auto folder = toolFolderIn(HostText(*stored))) s.toolFolder = std::move(*folder);
     return s;
 }
 

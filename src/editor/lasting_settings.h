@@ -30,6 +30,12 @@ inline constexpr long long kMaxLeadMs = 60000;    // a minute: beyond it, no lon
 inline constexpr long long kMaxPassMs = 99999;    // what the pass's boxes take
 inline constexpr std::size_t kMaxNamesLength = 255;  // the pipe's, the lists' and the tools' folder
 
+// The tools' folder as typed or stored: blanks around it and a pair of quotes
+// (as PATH may have them) aside; empty for none. Nothing when it is not a
+// whole path from a drive or a root (one taken from FAR's current folder
+// would move with the panels) or is longer than kMaxNamesLength.
+std::optional<HostString> toolFolderIn(HostText text);
+
 // Every value as stored, each one that is absent or cannot be read at its default;
 // after a refused storeSettings, the values it was given, until forgetUnstored.
 LastingSettings readSettings();

@@ -214,14 +214,15 @@ TEST(LanguageFiles, FitTheTimingPassDialogIntoItsColumns)
 // The settings dialog (72 wide, its frame from column 3 to 68): the labels of
 // the first four boxes end at column 49, before their boxes at 51; the pass's
 // check boxes as in the pass's own dialog; the pipe's label ends before its
-// box at 40; the lines across end inside the frame; "[ OK ]" from column 27
-// ends before Cancel at 34.
+// box at 40, the tools folder's before its box at 30; the lines across end
+// inside the frame; "[ OK ]" from column 27 ends before Cancel at 34.
 TEST(LanguageFiles, FitTheSettingsDialogIntoItsColumns)
 {
     const std::pair<MessageId, size_t> widths[] = {
         {MConfigLead, 45},      {MConfigLimit, 45}, {MConfigGap, 45},   {MConfigRate, 45},
         {MPassLeadIn, 41},      {MPassEndAfter, 41}, {MConfigPass, 62}, {MConfigPipe, 34},
         {MConfigKeyframes, 62}, {MConfigTitle, 60}, {MConfigOk, 3},     {MPassCancel, 30},
+        {MConfigTools, 24},
     };
     expectShownWithin(widths);
 }
@@ -399,14 +400,16 @@ TEST(HelpFiles, ShownTextDropsMarksAndLinkTargets)
     for (const auto &[line, shown] : cases) EXPECT_EQ(shownText(line), shown) << line;
 }
 
+// Each help file with the language file of its language.
+constexpr std::pair<const char *, const char *> kHelpWithLanguage[] = {
+    {"CuewrightEng.hlf", "CuewrightEng.lng"},
+    {"CuewrightRus.hlf", "CuewrightRus.lng"},
+};
+
 // The help names the time dialogs' buttons as the language file shows them.
 TEST(HelpFiles, NameTheTimeDialogButtonsInTheirOwnLanguage)
 {
-    const std::pair<const char *, const char *> pairs[] = {
-        {"CuewrightEng.hlf", "CuewrightEng.lng"},
-        {"CuewrightRus.hlf", "CuewrightRus.lng"},
-    };
-    for (const auto &[helpName, languageName] : pairs) {
+    for (const auto &[helpName, languageName] : kHelpWithLanguage) {
         const HelpFile help = readHelpFile(helpName);
         const LanguageFile language = readLanguageFile(languageName);
         ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
@@ -486,11 +489,7 @@ TEST(HelpFiles, NameEveryMenuCommandInTheSessionOrTheMainMenuTopic)
     const std::vector<MessageId> commands = menuCommands();
     // The tables of the main, Seek, Play, Phrase and Timing menus, and Attach's two.
     EXPECT_GE(commands.size(), size_t(50));
-    const std::pair<const char *, const char *> pairs[] = {
-        {"CuewrightEng.hlf", "CuewrightEng.lng"},
-        {"CuewrightRus.hlf", "CuewrightRus.lng"},
-    };
-    for (const auto &[helpName, languageName] : pairs) {
+    for (const auto &[helpName, languageName] : kHelpWithLanguage) {
         const HelpFile help = readHelpFile(helpName);
         const LanguageFile language = readLanguageFile(languageName);
         ASSERT_EQ(language.messages.size(), size_t(MessageCount)) << languageName;
