@@ -26,6 +26,7 @@ public:
     LineTable lines{EditorModelLine{}};
     int curLine = 0, curPos = 0, topLine = 0, leftPos = 0;
     bool overtype = false;
+    bool locked = false;  // FAR 3's Ctrl+L: the text takes no edit
     // The text area ECTL_GETINFO reports: an 80x25 console less the title line and
     // the key bar, as FAR counts WindowSizeY.
     int windowWidth = 80, windowHeight = 23;

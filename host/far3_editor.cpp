@@ -167,6 +167,10 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
     // Qualified throughout: FAR 1.70's commands of the same names have other numbers.
     // GETBOOKMARKS, the third that answers there, is not emulated at all.
     if (closing_ && command != far3::ECTL_GETINFO && command != far3::ECTL_GETFILENAME) return 0;
+    // A locked editor refuses every edit of its text.
+    if (model_.locked && (command == far3::ECTL_INSERTSTRING || command == far3::ECTL_INSERTTEXT ||
+                          command == far3::ECTL_SETSTRING || command == far3::ECTL_DELETESTRING))
+        return 0;
     switch (command) {
     case far3::ECTL_GETSTRING:
         return param ? getString(*static_cast<far3::EditorGetString *>(param)) : 0;
@@ -346,6 +350,7 @@ std::intptr_t Far3Editor::getInfo(far3::EditorInfo &info)
     info.BlockType = model_.blockType;
     info.BlockStartLine = model_.blockType ? model_.blockStartLine : 0;
     info.TabSize = model_.tabSize;
+    if (model_.locked) info.CurState |= far3::ECSTATE_LOCKED;
     info.CodePage = kUtf8CodePage;
     return TRUE;
 }

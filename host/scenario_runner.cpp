@@ -323,6 +323,13 @@ void ScenarioRunner::sceneOvertype(const ScenarioCommand &c)
     editor().overtype = onOffValue(c.args[0]);
 }
 
+void ScenarioRunner::sceneLock(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    if (!far3()) throw ScenarioError("`lock` is FAR 3's locked editor: mark the file `only far3`");
+    editor().locked = onOffValue(c.args[0]);
+}
+
 void ScenarioRunner::sceneSelect(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 5);
