@@ -6,6 +6,7 @@
 #include "unicode_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,9 @@ std::string normalMark(const FarChar *eol)
     if (eol[0] == '\n') return "\n";
     return "";
 }
+
+// The column of a write to a line the cursor is not on: that line's own, unmoved.
+constexpr std::intptr_t kOwnColumn = -1;
 
 template <typename Record>
 bool sized(const Record &record)
@@ -268,7 +272,17 @@ std::intptr_t Far3Editor::setString(const far3::EditorSetString &request)
     // move, or fall inside a character, when the text before it changes its letters.
     const bool onCursorLine = number == model_.curLine;
     const std::intptr_t units = onCursorLine ? cursorUnits() : 0;
-    record(number, {model_.lines[number]}, 1);
+    // Outside a group FAR 3 adds no record for a further write of the line just
+    // written while the line's cursor stays within a column of the last one: the
+    // first holds the text to go back to. A line the cursor is not on keeps its own.
+    const std::intptr_t column = onCursorLine ? units : kOwnColumn;
+    const bool merges = depth_ == 0 && !steps_.empty() && lastWrite_.line == number &&
+                        lastWrite_.step == steps_.size() &&
+                        (column == kOwnColumn || lastWrite_.column == kOwnColumn
+                             ? column == lastWrite_.column
+                             : std::abs(column - lastWrite_.column) <= 1);
+    if (!merges) record(number, {model_.lines[number]}, 1);
+    lastWrite_ = depth_ == 0 ? LastWrite{number, column, steps_.size()} : LastWrite{};
     model_.lines[number] = {std::move(*bytes), std::move(mark)};
     handedOut_.erase(number);
     if (onCursorLine) setCursorUnits(units);
@@ -416,6 +430,7 @@ void Far3Editor::undo()
     if (depth_ > 0 || steps_.empty()) return;
     const Step step = std::move(steps_.back());
     steps_.pop_back();
+    lastWrite_ = {};
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
         auto &lines = model_.lines;
         const auto first = static_cast<std::size_t>(change->first);
@@ -453,6 +468,7 @@ void Far3Editor::changedBehind(far3::EDITOR_CHANGETYPE type, int line,
                                std::vector<EditorModelLine> old)
 {
     handedOut_.clear();
+    lastWrite_ = {};
     const int count = type == far3::ECTYPE_DELETED ? 0 : 1;
     if (depth_ == 0) steps_.emplace_back();
     steps_.back().push_back(Change{line, count, std::move(old)});
@@ -464,6 +480,7 @@ void Far3Editor::replaced(int before)
     // Undo records of the old lines would name lines that are not there.
     handedOut_.clear();
     steps_.clear();
+    lastWrite_ = {};
     const int after = static_cast<int>(model_.lines.size());
     for (int i = 0; i < std::min(before, after); ++i) changed(far3::ECTYPE_CHANGED, i);
     for (int i = before; i < after; ++i) changed(far3::ECTYPE_ADDED, i);

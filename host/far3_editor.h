@@ -121,6 +121,14 @@ private:
     bool closing_ = false;
     std::vector<Step> steps_;
     int depth_ = 0;
+    // The last write outside a group, while it is the newest step: a further
+    // write of its line may join it.
+    struct LastWrite {
+        int line = -1;
+        std::intptr_t column = 0;
+        std::size_t step = 0;  // steps_.size() just after it
+    };
+    LastWrite lastWrite_;
 
     // Exact-size, unterminated copies handed out by GETSTRING, each with the bytes it
     // was made from: a reader that relies on a terminator, or keeps a text past its

@@ -147,13 +147,27 @@ TEST_F(Far3EditorTest, UndoesAGroupOfWritesInOneStep)
     EXPECT_EQ(model.bytes(), original);
     EXPECT_EQ(editor.undoSteps(), 0u);
 
-    // Outside a group each write is a step of its own.
+    // Outside a group each write is a step of its own, but a further write of the
+    // line just written joins it while the line's cursor stays within a column.
     set(0, u"a", nullptr);
     set(1, u"b", nullptr);
     EXPECT_EQ(editor.undoSteps(), 2u);
+    set(1, u"bb", nullptr);
+    EXPECT_EQ(editor.undoSteps(), 2u) << "line 1 again, the cursor elsewhere";
     undoRedo(far3::EUR_UNDO);
     EXPECT_EQ(model.lines[0].text, "a");
     EXPECT_EQ(model.lines[1].text, "line 1");
+
+    model.setCursor(2, 0);
+    set(2, u"c", nullptr);
+    model.setCursor(2, 1);
+    set(2, u"cc", nullptr);
+    EXPECT_EQ(editor.undoSteps(), 2u) << "the cursor one column on";
+    model.setCursor(2, 2);
+    set(2, u"cccc", nullptr);
+    model.setCursor(2, 4);
+    set(2, u"ccccc", nullptr);
+    EXPECT_EQ(editor.undoSteps(), 3u) << "the cursor two columns on";
 }
 
 // FAR 3 keeps the cursor's column in units through a write of its line and a
