@@ -165,6 +165,8 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
                                   void *param)
 {
     // Qualified throughout: FAR 1.70's commands of the same names have other numbers.
+    // GETBOOKMARKS, the third that answers there, is not emulated at all.
+    if (closing_ && command != far3::ECTL_GETINFO && command != far3::ECTL_GETFILENAME) return 0;
     switch (command) {
     case far3::ECTL_GETSTRING:
         return param ? getString(*static_cast<far3::EditorGetString *>(param)) : 0;
@@ -173,8 +175,15 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
     case far3::ECTL_INSERTSTRING:  // an indent request is not honoured
         if (refuseCutPair("ECTL_INSERTSTRING")) return TRUE;
         return changeAtCursor([this] { return model_.control(::ECTL_INSERTSTRING, nullptr); });
-    case far3::ECTL_DELETESTRING:
-        return changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
+    case far3::ECTL_DELETESTRING: {
+        // The cursor keeps its column in units on the line that moves up under it.
+        const std::intptr_t units = cursorUnits();
+        const bool last = model_.curLine + 1 == static_cast<int>(model_.lines.size());
+        const std::intptr_t result =
+            changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
+        if (!last) setCursorUnits(units);
+        return result;
+    }
     case far3::ECTL_INSERTTEXT: return param ? insertText(static_cast<const FarChar *>(param)) : 0;
     case far3::ECTL_GETINFO: return param ? getInfo(*static_cast<far3::EditorInfo *>(param)) : 0;
     case far3::ECTL_GETFILENAME: {
@@ -217,8 +226,14 @@ std::intptr_t Far3Editor::getString(far3::EditorGetString &request)
     request.StringLength = static_cast<std::intptr_t>(text->size());
     request.StringEOL = markPointer(model_.lines[number].eol);
     const EditorModel::Selection s = model_.selection(number);
-    request.SelStart = s.start < 0 ? -1 : bytesToUnits(number, s.start);
-    request.SelEnd = s.end < 0 ? -1 : bytesToUnits(number, s.end);
+    if (model_.blockType == far3::BTYPE_COLUMN && s.start >= 0) {
+        // The block's screen columns as positions in this line.
+        request.SelStart = tabToUnits(number, model_.columnLeft);
+        request.SelEnd = tabToUnits(number, model_.columnRight);
+    } else {
+        request.SelStart = s.start < 0 ? -1 : bytesToUnits(number, s.start);
+        request.SelEnd = s.end < 0 ? -1 : bytesToUnits(number, s.end);
+    }
     return TRUE;
 }
 
@@ -245,9 +260,14 @@ std::intptr_t Far3Editor::setString(const far3::EditorSetString &request)
         failures.push_back("line " + std::to_string(number) + " was written with a lone surrogate");
         return 0;
     }
+    // The cursor keeps its column, counted in units: in the model's bytes it would
+    // move, or fall inside a character, when the text before it changes its letters.
+    const bool onCursorLine = number == model_.curLine;
+    const std::intptr_t units = onCursorLine ? cursorUnits() : 0;
     record(number, {model_.lines[number]}, 1);
     model_.lines[number] = {std::move(*bytes), std::move(mark)};
     handedOut_.erase(number);
+    if (onCursorLine) setCursorUnits(units);
     changed(far3::ECTYPE_CHANGED, number);
     return TRUE;
 }
@@ -318,7 +338,7 @@ std::intptr_t Far3Editor::getInfo(far3::EditorInfo &info)
     info.WindowSizeY = model_.windowHeight;
     info.TotalLines = static_cast<std::intptr_t>(model_.lines.size());
     info.CurLine = model_.curLine;
-    info.CurPos = bytesToUnits(model_.curLine, model_.curPos) + (cursorInPair() ? 1 : 0);
+    info.CurPos = cursorUnits();
     info.CurTabPos = unitsToTab(model_.curLine, info.CurPos);
     info.TopScreenLine = model_.topLine;
     info.LeftPos = model_.leftPos;
@@ -330,11 +350,21 @@ std::intptr_t Far3Editor::getInfo(far3::EditorInfo &info)
     return TRUE;
 }
 
+std::intptr_t Far3Editor::cursorUnits()
+{
+    return bytesToUnits(model_.curLine, model_.curPos) + (cursorInPair() ? 1 : 0);
+}
+
 std::intptr_t Far3Editor::setPosition(const far3::EditorSetPosition &p)
 {
     if (!sized(p)) return 0;
     const auto last = static_cast<std::intptr_t>(model_.lines.size()) - 1;
-    if (p.CurLine >= 0) model_.curLine = static_cast<int>(std::min(p.CurLine, last));
+    if (p.CurLine >= 0) {
+        // FAR 3 goes to the line keeping the screen column, before CurPos and CurTabPos apply.
+        const std::intptr_t tab = unitsToTab(model_.curLine, cursorUnits());
+        model_.curLine = static_cast<int>(std::min(p.CurLine, last));
+        setCursorUnits(tabToUnits(model_.curLine, tab));
+    }
     if (p.CurTabPos >= 0)
         setCursorUnits(tabToUnits(model_.curLine, p.CurTabPos));
     else if (p.CurPos >= 0)

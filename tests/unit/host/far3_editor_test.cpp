@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +154,69 @@ TEST_F(Far3EditorTest, UndoesAGroupOfWritesInOneStep)
     undoRedo(far3::EUR_UNDO);
     EXPECT_EQ(model.lines[0].text, "a");
     EXPECT_EQ(model.lines[1].text, "line 1");
+}
+
+// FAR 3 keeps the cursor's column in units through a write of its line and a
+// deleted line, and its screen column when it goes to another line; the model's
+// bytes would move it, or put it inside a letter.
+TEST_F(Far3EditorTest, KeepsTheCursorColumnAsFar3Does)
+{
+    const std::string privet = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";  // Привет
+    auto cursor = [&] {
+        auto info = sized<far3::EditorInfo>();
+        EXPECT_TRUE(editor.control(far3::ECTL_GETINFO, 0, &info));
+        return std::pair{info.CurLine, info.CurPos};
+    };
+    using At = std::pair<std::intptr_t, std::intptr_t>;
+    model.setLines({privet + " abc", "abcdefghij", privet + " xyz", "\tq"});
+    ASSERT_TRUE(editor.placeCursor(0, 8));
+    ASSERT_TRUE(set(0, u"Hello abc", nullptr));
+    EXPECT_EQ(cursor(), At(0, 8)) << "a write of its line";
+
+    model.setCursor(1, 8);
+    editor.control(far3::ECTL_DELETESTRING, 0, nullptr);
+    EXPECT_EQ(cursor(), At(1, 8)) << "a line deleted";
+
+    far3::EditorSetPosition down{sizeof down, 2, -1, -1, -1, -1, -1};
+    ASSERT_TRUE(editor.placeCursor(1, 5));
+    ASSERT_TRUE(editor.control(far3::ECTL_SETPOSITION, 0, &down));
+    EXPECT_EQ(cursor(), At(2, 0))
+        << "screen column 5 on a tab and a letter is the tab";
+    far3::EditorSetPosition up{sizeof up, 0, -1, -1, -1, -1, -1};
+    ASSERT_TRUE(editor.placeCursor(1, 10));
+    ASSERT_TRUE(editor.control(far3::ECTL_SETPOSITION, 0, &up));
+    EXPECT_EQ(cursor(), At(0, 10)) << "the screen column kept";
+    EXPECT_TRUE(editor.failures.empty());
+}
+
+// A column block's screen columns are units of each line, not the model's bytes.
+TEST_F(Far3EditorTest, ReportsAColumnBlockInEachLinesUnits)
+{
+    model.setLines({kMixed, "abcdefgh"});
+    model.selectColumn(0, 2, 1, 5);
+    for (std::intptr_t line : {0, 1}) {
+        EXPECT_EQ(get(line).SelStart, 2) << line;
+        EXPECT_EQ(get(line).SelEnd, 5) << line;
+    }
+}
+
+// While the plugin hears EE_CLOSE only GETINFO (and GETFILENAME) answer; GETINFO
+// without a block reports none, starting at line 0.
+TEST_F(Far3EditorTest, AnswersOnlyGetInfoWhileClosing)
+{
+    model.setLines({"a"});
+    editor.setClosing(true);
+    auto line = sized<far3::EditorGetString>();
+    line.StringNumber = 0;
+    EXPECT_EQ(editor.control(far3::ECTL_GETSTRING, 0, &line), 0);
+    EXPECT_EQ(set(0, u"b", nullptr), 0);
+    auto info = sized<far3::EditorInfo>();
+    EXPECT_TRUE(editor.control(far3::ECTL_GETINFO, 0, &info));
+    EXPECT_EQ(info.BlockType, far3::BTYPE_NONE);  // and, without a block, its start 0
+    EXPECT_EQ(info.BlockStartLine, 0);
+    EXPECT_GT(editor.control(far3::ECTL_GETFILENAME, 0, nullptr), 0);
+    editor.setClosing(false);
+    EXPECT_TRUE(set(0, u"b", nullptr));
 }
 
 }  // namespace
