@@ -1,6 +1,7 @@
 // Windows-1251 <-> 866: every Cyrillic letter with Ё/ё, the Ukrainian and
 // Belarusian letters and the few signs both tables share. As in the FAR that
-// was observed, the numero sign does not survive the round trip.
+// was observed, the numero sign does not survive the round trip, and guillemets,
+// the em dash and the ellipsis come back as ASCII look-alikes.
 #include "codepages.h"
 
 #include <array>
@@ -26,6 +27,14 @@ constexpr std::pair<unsigned char, unsigned char> singles[] = {
     {0xA0, 0xFF},  // no-break space
 };
 
+// 1251 signs the 866 table lacks, by the ASCII sign they become: (1251 byte, ASCII).
+constexpr std::pair<unsigned char, unsigned char> lookAlikes[] = {
+    {0xAB, '<'},  // left guillemet
+    {0xBB, '>'},  // right guillemet
+    {0x97, '-'},  // em dash
+    {0x85, ':'},  // ellipsis
+};
+
 struct Tables {
     std::array<unsigned char, 256> toOem{};
     std::array<unsigned char, 256> toAnsi{};
@@ -47,6 +56,9 @@ constexpr Tables makeTables()
     for (int i = 0; i < 16; ++i) pair(0xE0 + i, 0xA0 + i);  // а..п
     for (int i = 0; i < 16; ++i) pair(0xF0 + i, 0xE0 + i);  // р..я
     for (auto [ansi, oem] : singles) pair(ansi, oem);
+    // What the observed FAR gave for these: look-alikes in ASCII, which come back
+    // as themselves, so the sign is lost all the same.
+    for (auto [ansi, ascii] : lookAlikes) t.toOem[ansi] = ascii;
     return t;
 }
 

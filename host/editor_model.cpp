@@ -112,10 +112,12 @@ void EditorModel::selectStream(int l1, int p1, int l2, int p2)
     blockStartLine = l1;
 }
 
-void EditorModel::selectColumn(int l1, int p1, int l2, int p2)
+void EditorModel::selectColumn(int l1, int left, int l2, int right)
 {
     selections.assign(lines.size(), Selection{});
-    for (int i = l1; i <= l2; ++i) selections[i] = {p1, p2};
+    for (int i = l1; i <= l2; ++i) selections[i] = {0, 0};  // in the block; read by columns
+    columnLeft = left;
+    columnRight = right;
     blockType = 2;
     blockStartLine = l1;
 }
@@ -130,6 +132,8 @@ void EditorModel::selectNone()
 EditorModel::Selection EditorModel::selection(int line) const
 {
     if (line < 0 || line >= static_cast<int>(selections.size())) return {};
+    if (blockType == 2 && selections[line].start != -1)
+        return {tabToPos(line, columnLeft), tabToPos(line, columnRight)};
     return selections[line];
 }
 

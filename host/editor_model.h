@@ -26,13 +26,19 @@ public:
     LineTable lines{EditorModelLine{}};
     int curLine = 0, curPos = 0, topLine = 0, leftPos = 0;
     bool overtype = false;
-    int windowWidth = 80, windowHeight = 25;
+    bool locked = false;  // FAR 3's Ctrl+L: the text takes no edit
+    // The text area ECTL_GETINFO reports: an 80x25 console less the title line and
+    // the key bar, as FAR counts WindowSizeY.
+    int windowWidth = 80, windowHeight = 23;
     int blockType = 0;       // 0 none, 1 stream, 2 column
     int blockStartLine = 0;  // what FAR reports when there is no block
     struct Selection {
         int start = -1, end = 0;
     };
     std::vector<Selection> selections;  // one per line while a block is set, else empty
+    // A column block's left and right edges, in screen columns as FAR keeps them:
+    // each line's part is where those columns fall in it.
+    int columnLeft = 0, columnRight = 0;
     CodePage codePage = CodePage::Oem;
     int saves = 0;
     // FAR 1.7x's "just modified" mark: the text changed since the editor was last
@@ -57,7 +63,7 @@ public:
     int tabToPos(int line, int tab) const;
 
     void selectStream(int l1, int p1, int l2, int p2);
-    void selectColumn(int l1, int p1, int l2, int p2);
+    void selectColumn(int l1, int left, int l2, int right);  // screen columns
     void selectNone();
     Selection selection(int line) const;
 

@@ -6,6 +6,7 @@
 #include "unicode_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,9 @@ std::string normalMark(const FarChar *eol)
     if (eol[0] == '\n') return "\n";
     return "";
 }
+
+// The column of a write to a line the cursor is not on: that line's own, unmoved.
+constexpr std::intptr_t kOwnColumn = -1;
 
 template <typename Record>
 bool sized(const Record &record)
@@ -165,6 +169,12 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
                                   void *param)
 {
     // Qualified throughout: FAR 1.70's commands of the same names have other numbers.
+    // GETBOOKMARKS, the third that answers there, is not emulated at all.
+    if (closing_ && command != far3::ECTL_GETINFO && command != far3::ECTL_GETFILENAME) return 0;
+    // A locked editor refuses every edit of its text.
+    if (model_.locked && (command == far3::ECTL_INSERTSTRING || command == far3::ECTL_INSERTTEXT ||
+                          command == far3::ECTL_SETSTRING || command == far3::ECTL_DELETESTRING))
+        return 0;
     switch (command) {
     case far3::ECTL_GETSTRING:
         return param ? getString(*static_cast<far3::EditorGetString *>(param)) : 0;
@@ -173,8 +183,15 @@ std::intptr_t Far3Editor::control(far3::EDITOR_CONTROL_COMMANDS command, std::in
     case far3::ECTL_INSERTSTRING:  // an indent request is not honoured
         if (refuseCutPair("ECTL_INSERTSTRING")) return TRUE;
         return changeAtCursor([this] { return model_.control(::ECTL_INSERTSTRING, nullptr); });
-    case far3::ECTL_DELETESTRING:
-        return changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
+    case far3::ECTL_DELETESTRING: {
+        // The cursor keeps its column in units on the line that moves up under it.
+        const std::intptr_t units = cursorUnits();
+        const bool last = model_.curLine + 1 == static_cast<int>(model_.lines.size());
+        const std::intptr_t result =
+            changeAtCursor([this] { return model_.control(::ECTL_DELETESTRING, nullptr); });
+        if (!last) setCursorUnits(units);
+        return result;
+    }
     case far3::ECTL_INSERTTEXT: return param ? insertText(static_cast<const FarChar *>(param)) : 0;
     case far3::ECTL_GETINFO: return param ? getInfo(*static_cast<far3::EditorInfo *>(param)) : 0;
     case far3::ECTL_GETFILENAME: {
@@ -217,8 +234,14 @@ std::intptr_t Far3Editor::getString(far3::EditorGetString &request)
     request.StringLength = static_cast<std::intptr_t>(text->size());
     request.StringEOL = markPointer(model_.lines[number].eol);
     const EditorModel::Selection s = model_.selection(number);
-    request.SelStart = s.start < 0 ? -1 : bytesToUnits(number, s.start);
-    request.SelEnd = s.end < 0 ? -1 : bytesToUnits(number, s.end);
+    if (model_.blockType == far3::BTYPE_COLUMN && s.start >= 0) {
+        // The block's screen columns as positions in this line.
+        request.SelStart = tabToUnits(number, model_.columnLeft);
+        request.SelEnd = tabToUnits(number, model_.columnRight);
+    } else {
+        request.SelStart = s.start < 0 ? -1 : bytesToUnits(number, s.start);
+        request.SelEnd = s.end < 0 ? -1 : bytesToUnits(number, s.end);
+    }
     return TRUE;
 }
 
@@ -245,9 +268,24 @@ std::intptr_t Far3Editor::setString(const far3::EditorSetString &request)
         failures.push_back("line " + std::to_string(number) + " was written with a lone surrogate");
         return 0;
     }
-    record(number, {model_.lines[number]}, 1);
+    // The cursor keeps its column, counted in units: in the model's bytes it would
+    // move, or fall inside a character, when the text before it changes its letters.
+    const bool onCursorLine = number == model_.curLine;
+    const std::intptr_t units = onCursorLine ? cursorUnits() : 0;
+    // Outside a group FAR 3 adds no record for a further write of the line just
+    // written while the line's cursor stays within a column of the last one: the
+    // first holds the text to go back to. A line the cursor is not on keeps its own.
+    const std::intptr_t column = onCursorLine ? units : kOwnColumn;
+    const bool merges = depth_ == 0 && !steps_.empty() && lastWrite_.line == number &&
+                        lastWrite_.step == steps_.size() &&
+                        (column == kOwnColumn || lastWrite_.column == kOwnColumn
+                             ? column == lastWrite_.column
+                             : std::abs(column - lastWrite_.column) <= 1);
+    if (!merges) record(number, {model_.lines[number]}, 1);
+    lastWrite_ = depth_ == 0 ? LastWrite{number, column, steps_.size()} : LastWrite{};
     model_.lines[number] = {std::move(*bytes), std::move(mark)};
     handedOut_.erase(number);
+    if (onCursorLine) setCursorUnits(units);
     changed(far3::ECTYPE_CHANGED, number);
     return TRUE;
 }
@@ -318,7 +356,7 @@ std::intptr_t Far3Editor::getInfo(far3::EditorInfo &info)
     info.WindowSizeY = model_.windowHeight;
     info.TotalLines = static_cast<std::intptr_t>(model_.lines.size());
     info.CurLine = model_.curLine;
-    info.CurPos = bytesToUnits(model_.curLine, model_.curPos) + (cursorInPair() ? 1 : 0);
+    info.CurPos = cursorUnits();
     info.CurTabPos = unitsToTab(model_.curLine, info.CurPos);
     info.TopScreenLine = model_.topLine;
     info.LeftPos = model_.leftPos;
@@ -326,15 +364,26 @@ std::intptr_t Far3Editor::getInfo(far3::EditorInfo &info)
     info.BlockType = model_.blockType;
     info.BlockStartLine = model_.blockType ? model_.blockStartLine : 0;
     info.TabSize = model_.tabSize;
+    if (model_.locked) info.CurState |= far3::ECSTATE_LOCKED;
     info.CodePage = kUtf8CodePage;
     return TRUE;
+}
+
+std::intptr_t Far3Editor::cursorUnits()
+{
+    return bytesToUnits(model_.curLine, model_.curPos) + (cursorInPair() ? 1 : 0);
 }
 
 std::intptr_t Far3Editor::setPosition(const far3::EditorSetPosition &p)
 {
     if (!sized(p)) return 0;
     const auto last = static_cast<std::intptr_t>(model_.lines.size()) - 1;
-    if (p.CurLine >= 0) model_.curLine = static_cast<int>(std::min(p.CurLine, last));
+    if (p.CurLine >= 0) {
+        // FAR 3 goes to the line keeping the screen column, before CurPos and CurTabPos apply.
+        const std::intptr_t tab = unitsToTab(model_.curLine, cursorUnits());
+        model_.curLine = static_cast<int>(std::min(p.CurLine, last));
+        setCursorUnits(tabToUnits(model_.curLine, tab));
+    }
     if (p.CurTabPos >= 0)
         setCursorUnits(tabToUnits(model_.curLine, p.CurTabPos));
     else if (p.CurPos >= 0)
@@ -381,6 +430,7 @@ void Far3Editor::undo()
     if (depth_ > 0 || steps_.empty()) return;
     const Step step = std::move(steps_.back());
     steps_.pop_back();
+    lastWrite_ = {};
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
         auto &lines = model_.lines;
         const auto first = static_cast<std::size_t>(change->first);
@@ -418,6 +468,7 @@ void Far3Editor::changedBehind(far3::EDITOR_CHANGETYPE type, int line,
                                std::vector<EditorModelLine> old)
 {
     handedOut_.clear();
+    lastWrite_ = {};
     const int count = type == far3::ECTYPE_DELETED ? 0 : 1;
     if (depth_ == 0) steps_.emplace_back();
     steps_.back().push_back(Change{line, count, std::move(old)});
@@ -429,6 +480,7 @@ void Far3Editor::replaced(int before)
     // Undo records of the old lines would name lines that are not there.
     handedOut_.clear();
     steps_.clear();
+    lastWrite_ = {};
     const int after = static_cast<int>(model_.lines.size());
     for (int i = 0; i < std::min(before, after); ++i) changed(far3::ECTYPE_CHANGED, i);
     for (int i = before; i < after; ++i) changed(far3::ECTYPE_ADDED, i);

@@ -47,6 +47,10 @@ public:
     // line:column takes it there). False for a line that is not UTF-8.
     bool placeCursor(int line, std::intptr_t units);
 
+    // While FAR 3 tells the plugin the editor closes, only GETINFO, GETBOOKMARKS and
+    // GETFILENAME answer; every other command gets 0 (bookmarks are not emulated).
+    void setClosing(bool closing) { closing_ = closing; }
+
     // Undo steps recorded, and whether a group is open (for the scenario's checks).
     std::size_t undoSteps() const { return steps_.size(); }
     int groupDepth() const { return depth_; }
@@ -104,6 +108,8 @@ private:
     }
     // Puts the model's cursor at units of its line, remembering a unit inside a pair.
     void setCursorUnits(std::intptr_t units);
+    // The cursor's column in UTF-16 units, as FAR 3 keeps it.
+    std::intptr_t cursorUnits();
     // FAR 3 cuts a pair in two where the cursor stands between its units: the
     // line then holds lone surrogates, which FAR saves as invalid UTF-8 and
     // the model cannot hold, so the file fails.
@@ -112,8 +118,17 @@ private:
     EditorModel &model_;
     Report report_;
     bool subscribed_ = false;
+    bool closing_ = false;
     std::vector<Step> steps_;
     int depth_ = 0;
+    // The last write outside a group, while it is the newest step: a further
+    // write of its line may join it.
+    struct LastWrite {
+        int line = -1;
+        std::intptr_t column = 0;
+        std::size_t step = 0;  // steps_.size() just after it
+    };
+    LastWrite lastWrite_;
 
     // Exact-size, unterminated copies handed out by GETSTRING, each with the bytes it
     // was made from: a reader that relies on a terminator, or keeps a text past its

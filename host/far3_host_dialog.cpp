@@ -96,6 +96,7 @@ HANDLE WINAPI FarHost::dialogInit3Service(const GUID *pluginId, const GUID *id, 
         item.source = items[i];
         item.text = textOf(items[i].Data, items[i].MaxLength);
         item.history = textOf(items[i].History);
+        if (items[i].Flags & far3::DIF_MASKEDIT) item.mask = textOf(items[i].Mask);
         item.source.Data = nullptr;  // FAR keeps its own copy: the plugin's may go
         item.source.History = nullptr;
         item.source.Mask = nullptr;
@@ -256,6 +257,13 @@ void FarHost::runFar3Dialog(Far3Dialog &dialog, const std::vector<DialogStep> &s
                         step.sourceLine);
                 text = now.replace(at, text->size(), *replacement);
             }
+            const Far3Dialog::Item &typed = dialog.items[step.item];
+            if (item.Type == far3::DI_FIXEDIT && (item.Flags & far3::DIF_MASKEDIT) &&
+                !typed.mask.empty() && !maskAllows(typed.mask, *text))
+                return stop("item " + std::to_string(step.item) + " has the mask " +
+                                quoteText(utf8(typed.mask)) + ": no typing leaves " +
+                                quoteText(utf8(*text)) + " in it",
+                            step.sourceLine);
             setFar3Text(dialog, step.item, std::move(*text));
             break;
         }

@@ -129,6 +129,20 @@ std::size_t itemCapacity(const FarDialogItem &item)
                : 0;
 }
 
+bool maskAllows(std::u16string_view mask, std::u16string_view text)
+{
+    if (text.size() != mask.size()) return false;
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        const char16_t m = mask[i], c = text[i];
+        const bool digit = c >= u'0' && c <= u'9';
+        // A blank also stands where Del or Backspace emptied a place.
+        if (m == u'9' ? !(digit || c == u' ') : m == u'#' ? !(digit || c == u' ' || c == u'-')
+                                                        : c != m)
+            return false;
+    }
+    return true;
+}
+
 std::string itemText(const FarDialogItem &item)
 {
     const char *text = isVarEdit(item) ? item.Ptr.PtrData : item.Data;

@@ -95,6 +95,7 @@ struct Far3Dialog {
         far3::FarDialogItem source{};  // as given, Data and History not to be read again
         std::u16string text;
         std::u16string history;
+        std::u16string mask;  // a DIF_MASKEDIT field's
         std::vector<far3::FarChar> constText;  // what DM_GETCONSTTEXTPTR hands out, terminated
         bool constTextValid = false;
     };
@@ -122,6 +123,10 @@ bool isVarEdit(const FarDialogItem &item);
 std::size_t itemCapacity(const FarDialogItem &item);
 // The text of a dialog item, up to its first NUL and no further than it holds.
 std::string itemText(const FarDialogItem &item);
+// Whether the user can leave text in a DI_FIXEDIT with DIF_MASKEDIT: as long as
+// the mask, `9` a digit (or the blank a deletion leaves), `#` a digit, a blank or
+// `-`, any other mask character itself (typing skips the separators).
+bool maskAllows(std::u16string_view mask, std::u16string_view text);
 // The command's name, such as "ECTL_SETSTRING"; "ECTL_?" for an unknown one.
 const char *editorCommandName(int command);
 // Text in double quotes with \" \\ \t \r \n and \xHH escapes, for reports and traces.

@@ -176,6 +176,15 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
                         step.sourceLine);
                 text.replace(at, step.text.size(), step.replacement);
             }
+            if (item.Type == DI_FIXEDIT && (item.Flags & DIF_MASKEDIT) && item.Mask) {
+                const std::string mask = item.Mask;
+                if (!maskAllows(std::u16string(mask.begin(), mask.end()),
+                                std::u16string(text.begin(), text.end())))
+                    return stop("item " + std::to_string(step.item) + " has the mask " +
+                                    quoteText(mask) + ": no typing leaves " + quoteText(text) +
+                                    " in it",
+                                step.sourceLine);
+            }
             run.focus = step.item;
             setItemText(item, text);
             traceLine("  type " + std::to_string(step.item) + " " + quoteText(text));

@@ -21,6 +21,7 @@ const CommandEntry *findCommand(std::string_view name)
         {"top", K::Scene, B::None, &R::sceneTopOrLeft},
         {"left", K::Scene, B::None, &R::sceneTopOrLeft},
         {"overtype", K::Scene, B::None, &R::sceneOvertype},
+        {"lock", K::Scene, B::None, &R::sceneLock},
         {"select", K::Scene, B::None, &R::sceneSelect},
         {"player", K::Scene, B::None, &R::playerCommand},
         {"set", K::Scene, B::None, &R::playerCommand},

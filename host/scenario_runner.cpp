@@ -323,6 +323,13 @@ void ScenarioRunner::sceneOvertype(const ScenarioCommand &c)
     editor().overtype = onOffValue(c.args[0]);
 }
 
+void ScenarioRunner::sceneLock(const ScenarioCommand &c)
+{
+    wantArgs(c, 1, 1);
+    if (!far3()) throw ScenarioError("`lock` is FAR 3's locked editor: mark the file `only far3`");
+    editor().locked = onOffValue(c.args[0]);
+}
+
 void ScenarioRunner::sceneSelect(const ScenarioCommand &c)
 {
     wantArgs(c, 1, 5);
@@ -335,8 +342,9 @@ void ScenarioRunner::sceneSelect(const ScenarioCommand &c)
     const int l2 = intValue(c.args[3]), p2 = intValue(c.args[4]);
     if (l1 < 0 || l1 > l2 || l2 >= static_cast<int>(ed.lines.size()) || p1 < 0 || p2 < 0)
         throw ScenarioError("the block runs down over lines of the editor");
-    const int b1 = byteColumn(ed.lines[l1].text, p1), b2 = byteColumn(ed.lines[l2].text, p2);
-    kind == "stream" ? ed.selectStream(l1, b1, l2, b2) : ed.selectColumn(l1, b1, l2, b2);
+    // A column block's edges are screen columns, as FAR keeps them.
+    if (kind == "column") return ed.selectColumn(l1, p1, l2, p2);
+    ed.selectStream(l1, byteColumn(ed.lines[l1].text, p1), l2, byteColumn(ed.lines[l2].text, p2));
 }
 
 void ScenarioRunner::sceneHost(const ScenarioCommand &c)

@@ -49,6 +49,7 @@ private:
     void sceneCursor(const ScenarioCommand &command);
     void sceneTopOrLeft(const ScenarioCommand &command);
     void sceneOvertype(const ScenarioCommand &command);
+    void sceneLock(const ScenarioCommand &command);
     void sceneSelect(const ScenarioCommand &command);
     void sceneHost(const ScenarioCommand &command);
     // The programs the plugin runs, and the files around them (scenario_tools.cpp).

@@ -173,7 +173,11 @@ void ScenarioRunner::actionClose3(const ScenarioCommand &c)
     const bool wasCurrent = currentEditorId() == id;
     if (wasCurrent) sendEditorEvent3(far3::EE_KILLFOCUS, id, nullptr);
     // FAR 3 names the closing editor by the record's EditorID; Param is null.
+    // Meanwhile the editor answers only GETINFO and GETFILENAME.
+    Far3Editor &view = host_.far3Editor(host_.editors().at(id));
+    view.setClosing(true);
     result_ = sendEditorEvent3(far3::EE_CLOSE, id, nullptr);
+    view.setClosing(false);
     host_.closeEditor(id);
     if (wasCurrent && host_.currentEditor())
         sendEditorEvent3(far3::EE_GOTFOCUS, host_.currentEditor()->id, nullptr);

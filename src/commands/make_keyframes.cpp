@@ -165,9 +165,9 @@ std::optional<std::wstring> tool(const wchar_t *name, const HostString &folder,
     if (std::optional<std::wstring> found =
             platform::findProgram(name, utf16OfHostFileName(HostText(folder))))
         return found;
-    const HostString missing =
-        folder.empty() ? fillIn(msg(MMakeNoTool), {hostTextOfUtf16(name)})
-                       : fillIn(msg(MMakeNoToolInFolder), {hostTextOfUtf16(name), HostText(folder)});
+    const HostString missing = folder.empty() ? fillIn(msg(MMakeNoTool), {hostTextOfUtf16(name)})
+                                              : fillIn(msg(MMakeNoToolInFolder),
+                                                       {hostTextOfUtf16(name), HostText(folder)});
     warn(title, {missing, msg(MMakeGetTool)});
     return std::nullopt;
 }
@@ -311,7 +311,8 @@ bool makeKeyframes(EditorMemory &memory, PlayerLink &player)
     const HostString folder = readSettings().toolFolder;
     const std::optional<std::wstring> ffprobe = tool(L"ffprobe", folder, title);
     if (!ffprobe) return true;
-    const std::optional<std::wstring> ffmpeg = scenes ? tool(L"ffmpeg", folder, title) : std::nullopt;
+    const std::optional<std::wstring> ffmpeg =
+        scenes ? tool(L"ffmpeg", folder, title) : std::nullopt;
     if (scenes && !ffmpeg) return true;
     // The file protocol by name: a file called "-x" or "concat:..." is read as the file it is.
     const std::wstring input = L"file:" + *file;

@@ -222,10 +222,10 @@ std::optional<PassMemory> askPassSettings(const PassMemory &memory, bool haveKey
                 if (!ticked[i]) result.untickedStyles.push_back(keys[i]);
             return result;
         }
-        ui::showMessage(ui::MessageKind::Warning, msg(MPassTitle),
-                        {msg(wrong == Bias ? MPassNotBias : MPassNotMs),
-                         shownLabel(kSteps[wrong].label)},
-                        help::TimingPass);
+        ui::showMessage(
+            ui::MessageKind::Warning, msg(MPassTitle),
+            {msg(wrong == Bias ? MPassNotBias : MPassNotMs), shownLabel(kSteps[wrong].label)},
+            help::TimingPass);
         return std::nullopt;
     };
     return ui::askValues<PassMemory>(setup, kCancel, itemsNow, readBack);

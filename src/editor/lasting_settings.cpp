@@ -133,8 +133,9 @@ std::optional<HostString> toolFolderIn(HostText text)
         if (static_cast<std::make_unsigned_t<HostChar>>(c) < 0x20) return std::nullopt;
     auto separator = [](HostChar c) { return c == '\\' || c == '/'; };
     const bool fromRoot = separator(text[0]);
-    const bool fromDrive = text.size() >= 3 && text[1] == ':' && separator(text[2]) &&
-                           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+    const bool fromDrive =
+        text.size() >= 3 && text[1] == ':' && separator(text[2]) &&
+        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
     if (!fromRoot && !fromDrive) return std::nullopt;
     return HostString(text);
 }
@@ -184,7 +185,8 @@ bool storeSettings(const LastingSettings &s)
     all &= s.frameRate ? store.setText(kFrameRate, ascii<HostChar>(formatFrameRate(*s.frameRate)))
                        : store.remove(kFrameRate);
     all &= store.setText(kKeyframeNames, s.keyframeNames);
-    all &= s.toolFolder.empty() ? store.remove(kToolFolder) : store.setText(kToolFolder, s.toolFolder);
+    all &=
+        s.toolFolder.empty() ? store.remove(kToolFolder) : store.setText(kToolFolder, s.toolFolder);
     if (all)
         unstored.reset();
     else

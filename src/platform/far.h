@@ -277,6 +277,9 @@ static_assert(offsetof(KEY_EVENT_RECORD, wVirtualScanCode) == 8);
 static_assert(offsetof(KEY_EVENT_RECORD, uChar) == 10);
 static_assert(offsetof(KEY_EVENT_RECORD, dwControlKeyState) == 12);
 static_assert(offsetof(MOUSE_EVENT_RECORD, dwControlKeyState) == 8);  // 12 in the INPUT_RECORD
+static_assert(sizeof(KEY_EVENT_RECORD) == 16 && offsetof(KEY_EVENT_RECORD, wRepeatCount) == 4);
+static_assert(offsetof(MOUSE_EVENT_RECORD, dwButtonState) == 4);
+static_assert(offsetof(MOUSE_EVENT_RECORD, dwEventFlags) == 12);
 
 static_assert(sizeof(PluginStartupInfo) == 372);
 static_assert(offsetof(PluginStartupInfo, ModuleName) == 4);
@@ -288,6 +291,8 @@ static_assert(offsetof(PluginStartupInfo, Message) == 280);
 static_assert(offsetof(PluginStartupInfo, GetMsg) == 284);
 static_assert(offsetof(PluginStartupInfo, EditorControl) == 332);
 static_assert(offsetof(PluginStartupInfo, FSF) == 336);
+static_assert(offsetof(PluginStartupInfo, ShowHelp) == 340);
+static_assert(offsetof(PluginStartupInfo, AdvControl) == 344);
 static_assert(offsetof(PluginStartupInfo, InputBox) == 348);
 static_assert(offsetof(PluginStartupInfo, DialogEx) == 352);
 static_assert(offsetof(PluginStartupInfo, SendDlgMessage) == 356);
@@ -315,6 +320,7 @@ static_assert(offsetof(FarMenuItemEx, Reserved) == 136);
 static_assert(offsetof(FarMenuItemEx, UserData) == 140);
 
 static_assert(sizeof(FarDialogItem) == 548);
+static_assert(offsetof(FarDialogItem, X1) == 4 && offsetof(FarDialogItem, Y2) == 16);
 static_assert(offsetof(FarDialogItem, Focus) == 20);
 static_assert(offsetof(FarDialogItem, Selected) == 24);
 static_assert(offsetof(FarDialogItem, Flags) == 28);
@@ -322,13 +328,21 @@ static_assert(offsetof(FarDialogItem, DefaultButton) == 32);
 static_assert(offsetof(FarDialogItem, Data) == 36);
 
 static_assert(sizeof(EditorInfo) == 100);
+static_assert(offsetof(EditorInfo, FileName) == 4);
+static_assert(offsetof(EditorInfo, WindowSizeX) == 8);
+static_assert(offsetof(EditorInfo, WindowSizeY) == 12);
 static_assert(offsetof(EditorInfo, TotalLines) == 16);
 static_assert(offsetof(EditorInfo, CurLine) == 20);
+static_assert(offsetof(EditorInfo, CurPos) == 24);
 static_assert(offsetof(EditorInfo, CurTabPos) == 28);
 static_assert(offsetof(EditorInfo, TopScreenLine) == 32);
 static_assert(offsetof(EditorInfo, Overtype) == 40);
 static_assert(offsetof(EditorInfo, BlockType) == 44);
 static_assert(offsetof(EditorInfo, BlockStartLine) == 48);
+static_assert(offsetof(EditorInfo, AnsiMode) == 52);
+static_assert(offsetof(EditorInfo, TableNum) == 56);
+static_assert(offsetof(EditorInfo, TabSize) == 64);
+static_assert(offsetof(EditorInfo, BookMarkCount) == 68);
 static_assert(offsetof(EditorInfo, CurState) == 72);
 static_assert(offsetof(EditorInfo, Reserved) == 76);
 
@@ -336,8 +350,11 @@ static_assert(sizeof(EditorGetString) == 24);
 static_assert(offsetof(EditorGetString, StringLength) == 12);
 static_assert(offsetof(EditorGetString, SelStart) == 16);
 static_assert(offsetof(EditorGetString, SelEnd) == 20);
+static_assert(offsetof(EditorGetString, StringText) == 4 && offsetof(EditorGetString, StringEOL) == 8);
 static_assert(sizeof(EditorSetString) == 16);
+static_assert(offsetof(EditorSetString, StringEOL) == 8 && offsetof(EditorSetString, StringLength) == 12);
 static_assert(sizeof(EditorSetPosition) == 24);
+static_assert(offsetof(EditorSetPosition, TopScreenLine) == 12);
 static_assert(offsetof(EditorSetPosition, Overtype) == 20);
 static_assert(sizeof(EditorConvertText) == 8);
 #endif

@@ -146,12 +146,12 @@ int runDialog(const DialogSetup &setup, std::span<DialogItem> items)
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto record = static_cast<std::intptr_t>(first + i);
-        const auto *text = reinterpret_cast<const HostChar *>(far3host::info.SendDlgMessage(
-            dialog.get(), far3::DM_GETCONSTTEXTPTR, record, nullptr));
+        const auto *text = reinterpret_cast<const HostChar *>(
+            far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCONSTTEXTPTR, record, nullptr));
         items[i].text.assign(text, terminatedLength(text));
         if (items[i].type == DialogItem::Type::CheckBox)
-            items[i].checked =
-                far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK, record, nullptr) != 0;
+            items[i].checked = far3host::info.SendDlgMessage(dialog.get(), far3::DM_GETCHECK,
+                                                             record, nullptr) != 0;
     }
     return result >= static_cast<int>(first) ? result - static_cast<int>(first) : -1;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 TEST(Codepages, RoundTripsAsciiAndEveryCyrillicLetter)
 {
@@ -35,7 +36,12 @@ TEST(Codepages, MapsLettersToTheirOemPlaces)
             << c.letter;
     }
     EXPECT_EQ(oemToAnsi('\xB3'), '?') << "a box-drawing line has no 1251 form";
-    for (char sign : {'\xAB', '\xBB', '\x97', '\x85', '\xB9'})  // « » — … №
-        EXPECT_EQ(ansiToOem(sign), '?')
-            << "the DOS table lacks " << static_cast<int>(static_cast<unsigned char>(sign));
+    // The DOS table lacks these; the observed FAR gave ASCII look-alikes for some,
+    // and a round trip keeps the look-alike, not the sign.
+    const std::pair<char, char> lost[] = {
+        {'\xAB', '<'}, {'\xBB', '>'}, {'\x97', '-'}, {'\x85', ':'}, {'\xB9', '?'}};  // « » — … №
+    for (auto [sign, shown] : lost) {
+        EXPECT_EQ(ansiToOem(sign), shown) << static_cast<int>(static_cast<unsigned char>(sign));
+        EXPECT_EQ(oemToAnsi(ansiToOem(sign)), shown);
+    }
 }

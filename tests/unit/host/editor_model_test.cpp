@@ -93,6 +93,15 @@ TEST(EditorModel, ReadsLinesWithTheirMarksAndSelection)
     EditorGetString past{};
     past.StringNumber = 5;
     EXPECT_EQ(ed.control(ECTL_GETSTRING, &past), FALSE);
+
+    // A column block is kept in screen columns: on a line with a tab its part is
+    // where the columns fall (the tab covers columns 2 to 7).
+    EditorModel tabbed = editorWith({"ab\tcd", "abcdef"}, 0, 0);
+    tabbed.selectColumn(0, 3, 1, 9);
+    EXPECT_EQ(getString(tabbed, 0).SelStart, 2);
+    EXPECT_EQ(getString(tabbed, 0).SelEnd, 4);
+    EXPECT_EQ(getString(tabbed, 1).SelStart, 3);
+    EXPECT_EQ(getString(tabbed, 1).SelEnd, 9);
 }
 
 TEST(EditorModel, HandedOutTextsStayValidUntilTheLinesChange)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,13 +147,90 @@ TEST_F(Far3EditorTest, UndoesAGroupOfWritesInOneStep)
     EXPECT_EQ(model.bytes(), original);
     EXPECT_EQ(editor.undoSteps(), 0u);
 
-    // Outside a group each write is a step of its own.
+    // Outside a group each write is a step of its own, but a further write of the
+    // line just written joins it while the line's cursor stays within a column.
     set(0, u"a", nullptr);
     set(1, u"b", nullptr);
     EXPECT_EQ(editor.undoSteps(), 2u);
+    set(1, u"bb", nullptr);
+    EXPECT_EQ(editor.undoSteps(), 2u) << "line 1 again, the cursor elsewhere";
     undoRedo(far3::EUR_UNDO);
     EXPECT_EQ(model.lines[0].text, "a");
     EXPECT_EQ(model.lines[1].text, "line 1");
+
+    model.setCursor(2, 0);
+    set(2, u"c", nullptr);
+    model.setCursor(2, 1);
+    set(2, u"cc", nullptr);
+    EXPECT_EQ(editor.undoSteps(), 2u) << "the cursor one column on";
+    model.setCursor(2, 2);
+    set(2, u"cccc", nullptr);
+    model.setCursor(2, 4);
+    set(2, u"ccccc", nullptr);
+    EXPECT_EQ(editor.undoSteps(), 3u) << "the cursor two columns on";
+}
+
+// FAR 3 keeps the cursor's column in units through a write of its line and a
+// deleted line, and its screen column when it goes to another line; the model's
+// bytes would move it, or put it inside a letter.
+TEST_F(Far3EditorTest, KeepsTheCursorColumnAsFar3Does)
+{
+    const std::string privet = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";  // Привет
+    auto cursor = [&] {
+        auto info = sized<far3::EditorInfo>();
+        EXPECT_TRUE(editor.control(far3::ECTL_GETINFO, 0, &info));
+        return std::pair{info.CurLine, info.CurPos};
+    };
+    using At = std::pair<std::intptr_t, std::intptr_t>;
+    model.setLines({privet + " abc", "abcdefghij", privet + " xyz", "\tq"});
+    ASSERT_TRUE(editor.placeCursor(0, 8));
+    ASSERT_TRUE(set(0, u"Hello abc", nullptr));
+    EXPECT_EQ(cursor(), At(0, 8)) << "a write of its line";
+
+    model.setCursor(1, 8);
+    editor.control(far3::ECTL_DELETESTRING, 0, nullptr);
+    EXPECT_EQ(cursor(), At(1, 8)) << "a line deleted";
+
+    far3::EditorSetPosition down{sizeof down, 2, -1, -1, -1, -1, -1};
+    ASSERT_TRUE(editor.placeCursor(1, 5));
+    ASSERT_TRUE(editor.control(far3::ECTL_SETPOSITION, 0, &down));
+    EXPECT_EQ(cursor(), At(2, 0))
+        << "screen column 5 on a tab and a letter is the tab";
+    far3::EditorSetPosition up{sizeof up, 0, -1, -1, -1, -1, -1};
+    ASSERT_TRUE(editor.placeCursor(1, 10));
+    ASSERT_TRUE(editor.control(far3::ECTL_SETPOSITION, 0, &up));
+    EXPECT_EQ(cursor(), At(0, 10)) << "the screen column kept";
+    EXPECT_TRUE(editor.failures.empty());
+}
+
+// A column block's screen columns are units of each line, not the model's bytes.
+TEST_F(Far3EditorTest, ReportsAColumnBlockInEachLinesUnits)
+{
+    model.setLines({kMixed, "abcdefgh"});
+    model.selectColumn(0, 2, 1, 5);
+    for (std::intptr_t line : {0, 1}) {
+        EXPECT_EQ(get(line).SelStart, 2) << line;
+        EXPECT_EQ(get(line).SelEnd, 5) << line;
+    }
+}
+
+// While the plugin hears EE_CLOSE only GETINFO (and GETFILENAME) answer; GETINFO
+// without a block reports none, starting at line 0.
+TEST_F(Far3EditorTest, AnswersOnlyGetInfoWhileClosing)
+{
+    model.setLines({"a"});
+    editor.setClosing(true);
+    auto line = sized<far3::EditorGetString>();
+    line.StringNumber = 0;
+    EXPECT_EQ(editor.control(far3::ECTL_GETSTRING, 0, &line), 0);
+    EXPECT_EQ(set(0, u"b", nullptr), 0);
+    auto info = sized<far3::EditorInfo>();
+    EXPECT_TRUE(editor.control(far3::ECTL_GETINFO, 0, &info));
+    EXPECT_EQ(info.BlockType, far3::BTYPE_NONE);  // and, without a block, its start 0
+    EXPECT_EQ(info.BlockStartLine, 0);
+    EXPECT_GT(editor.control(far3::ECTL_GETFILENAME, 0, nullptr), 0);
+    editor.setClosing(false);
+    EXPECT_TRUE(set(0, u"b", nullptr));
 }
 
 }  // namespace

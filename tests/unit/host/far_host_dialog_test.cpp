@@ -199,3 +199,23 @@ TEST_F(DialogTest, HoldsWhatFarsItemsHoldAndCutsTheRest)
     EXPECT_EQ(host.dialogs.back().texts[2], "var");
     EXPECT_TRUE(host.failures.empty());
 }
+
+// A masked field holds only what typing and deleting can leave in it.
+TEST(MaskedField, HoldsOnlyWhatTheMaskAllows)
+{
+    const struct {
+        const char16_t *mask, *text;
+        bool allowed;
+    } cases[] = {
+        {u"#9:99:99.99", u" 0:00:10.00", true},
+        {u"#9:99:99.99", u"-0:00:10.00", true},
+        {u"9:99:99.99", u"0:00:1 .00", true},    // a place Del emptied
+        {u"9:99:99.99", u"-:00:10.00", false},   // `9` takes no sign
+        {u"9:99:99.99", u"0:00:10:00", false},   // a separator is the mask's
+        {u"#9:99:99.99", u"0:00:10.00", false},  // always the mask's length
+        {u"9:99:99.99", u"0:0a:10.00", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(maskAllows(c.mask, c.text), c.allowed)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+}
