@@ -96,7 +96,14 @@ HANDLE WINAPI FarHost::dialogInit3Service(const GUID *pluginId, const GUID *id, 
         item.source = items[i];
         item.text = textOf(items[i].Data, items[i].MaxLength);
         item.history = textOf(items[i].History);
-        if (items[i].Flags & far3::DIF_MASKEDIT) item.mask = textOf(items[i].Mask);
+        if (items[i].Type == far3::DI_FIXEDIT && (items[i].Flags & far3::DIF_MASKEDIT))
+            item.mask = textOf(items[i].Mask);
+        // FAR fits a masked field's text to its mask: a plugin that gives another
+        // would read back a text it did not set.
+        if (!item.mask.empty() && !maskAllows(item.mask, item.text))
+            host.fail("dialog item " + std::to_string(i) + " has the mask " +
+                      quoteText(utf8(item.mask)) + " and the text " + quoteText(utf8(item.text)) +
+                      ", which FAR would fit to the mask");
         item.source.Data = nullptr;  // FAR keeps its own copy: the plugin's may go
         item.source.History = nullptr;
         item.source.Mask = nullptr;
@@ -189,6 +196,9 @@ std::intptr_t FarHost::setFar3Text(Far3Dialog &dialog, int index, std::u16string
     Far3Dialog::Item &item = dialog.items[static_cast<std::size_t>(index)];
     if (item.source.MaxLength && text.size() > item.source.MaxLength)
         text.resize(item.source.MaxLength);
+    if (!item.mask.empty() && !maskAllows(item.mask, text))
+        fail("item " + std::to_string(index) + " of the mask " + quoteText(utf8(item.mask)) +
+             " set to " + quoteText(utf8(text)) + ", which FAR would fit to the mask");
     item.text = std::move(text);
     item.constTextValid = false;
     traceLine("  set text " + std::to_string(index) + " " + quoteText(utf8(item.text)));

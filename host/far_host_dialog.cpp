@@ -25,6 +25,13 @@ long pointerParam(const void *p) { return static_cast<long>(reinterpret_cast<std
 bool isEdit(const FarDialogItem &item) { return item.Type == DI_EDIT || item.Type == DI_FIXEDIT; }
 bool isDisabled(const FarDialogItem &item) { return (item.Flags & DIF_DISABLE) != 0; }
 
+// A masked field's mask, or empty for another item.
+std::u16string maskOf(const FarDialogItem &item)
+{
+    if (item.Type != DI_FIXEDIT || !(item.Flags & DIF_MASKEDIT) || !item.Mask) return {};
+    return std::u16string(item.Mask, item.Mask + std::strlen(item.Mask));
+}
+
 // Cut to what the item holds, as FAR cuts a longer text.
 void setItemText(FarDialogItem &item, std::string_view text)
 {
@@ -100,6 +107,15 @@ int FarHost::dialog(int x1, int y1, int x2, int y2, const char *help, FarDialogI
             !record.items[i].Ptr.PtrData)
             fail("dialog item " + std::to_string(i) + " has DIF_VAREDIT and no buffer");
 
+    // FAR fits a masked field's text to its mask: a plugin that gives another
+    // would read back a text it did not set.
+    for (std::size_t i = 0; i < record.items.size(); ++i)
+        if (const std::u16string mask = maskOf(record.items[i]);
+            !mask.empty() &&
+            !maskAllows(mask, std::u16string(record.texts[i].begin(), record.texts[i].end())))
+            fail("dialog item " + std::to_string(i) + " has the mask " +
+                 quoteText(record.items[i].Mask) + " and the text " + quoteText(record.texts[i]) +
+                 ", which FAR would fit to the mask");
     const std::size_t index = dialogs.size();
     dialogs.push_back(record);
     if (dialogAnswers.empty()) {
@@ -176,15 +192,12 @@ void FarHost::runDialog(DialogRun &run, const std::vector<DialogStep> &steps)
                         step.sourceLine);
                 text.replace(at, step.text.size(), step.replacement);
             }
-            if (item.Type == DI_FIXEDIT && (item.Flags & DIF_MASKEDIT) && item.Mask) {
-                const std::string mask = item.Mask;
-                if (!maskAllows(std::u16string(mask.begin(), mask.end()),
-                                std::u16string(text.begin(), text.end())))
-                    return stop("item " + std::to_string(step.item) + " has the mask " +
-                                    quoteText(mask) + ": no typing leaves " + quoteText(text) +
-                                    " in it",
-                                step.sourceLine);
-            }
+            if (const std::u16string mask = maskOf(item);
+                !mask.empty() && !maskAllows(mask, std::u16string(text.begin(), text.end())))
+                return stop("item " + std::to_string(step.item) + " has the mask " +
+                                quoteText(item.Mask) + ": no typing leaves " + quoteText(text) +
+                                " in it",
+                            step.sourceLine);
             run.focus = step.item;
             setItemText(item, text);
             traceLine("  type " + std::to_string(step.item) + " " + quoteText(text));
@@ -267,6 +280,10 @@ long FarHost::sendDlgMessage(HANDLE handle, int msg, int param1, long param2)
     const std::string newText =
         text ? std::string(text, strnlen(text, itemCapacity(item))) : std::string();
     setItemText(item, newText);
+    if (const std::u16string mask = maskOf(item);
+        !mask.empty() && !maskAllows(mask, std::u16string(newText.begin(), newText.end())))
+        fail("DM_SETTEXTPTR " + quoteText(newText) + " into item " + std::to_string(param1) +
+             " of the mask " + quoteText(item.Mask) + ", which FAR would fit to the mask");
     traceLine("  DM_SETTEXTPTR " + std::to_string(param1) + " " + quoteText(itemText(item)));
     if (setTextNotifies && run->proc && isEdit(item) && !run->runaway) {
         if (run->notifyDepth >= maxDialogNotifyDepth) {

@@ -318,6 +318,11 @@ TEST(EditorModel, WritesNumberedLinesWithoutMovingTheCursor)
     ed.control(ECTL_SETSTRING, &set);
     EXPECT_EQ(ed.texts(), (std::vector<std::string>{"new", "b", "C"}));
     EXPECT_EQ(marksOf(ed), (std::vector<std::string>{"\n", "\n", "\r\n"}));
+    // The line's own text written back is a change all the same, reported at the
+    // next drawing.
+    ed.textChanged = false;
+    ed.control(ECTL_SETSTRING, &set);
+    EXPECT_TRUE(ed.textChanged);
     EXPECT_EQ(ed.curLine, 2);
     EXPECT_EQ(ed.curPos, 1);
     set.StringNumber = 3;

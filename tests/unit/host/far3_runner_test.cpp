@@ -21,6 +21,7 @@ const GUID windowGuid = {0x2222, 0, 0, {0}};
 GUID menuPluginGuid = pluginGuid;  // what the fake passes to Menu
 bool leaveGroupOpen = false;
 bool freeDialog = true;
+std::size_t messageItems = 2;  // what menu item 1's message passes
 int synchroEvents = 0;
 std::vector<std::string> edits;  // DN_EDITCHANGE as the procedure saw them
 
@@ -69,19 +70,38 @@ void undoRedo(far3::EDITOR_UNDOREDO_COMMANDS command)
     info.EditorControl(-1, far3::ECTL_UNDOREDO, 0, &request);
 }
 
-// Menu item 0: a dialog whose item 2 is written into line 0; item 1: a message.
+// Three input boxes of one history, each answer (with the box's result) written
+// into the line of its number: a destination of 4, then two with nothing given.
+void inputBoxes()
+{
+    const far3::INPUTBOXFLAGS flags[] = {0, 0, far3::FIB_NOUSELASTHISTORY};
+    for (int line = 0; line < 3; ++line) {
+        FarChar dest[4] = {'x', 'x', 'x', 'x'};
+        const std::intptr_t result = info.InputBox(&pluginGuid, &windowGuid, u"Title", u"Prompt",
+                                                   u"H", u"", dest, 4, nullptr, flags[line]);
+        const std::u16string text = std::u16string(u16(dest)) + (result ? u" 1" : u" 0");
+        far3::EditorSetString set{sizeof set, line, static_cast<std::intptr_t>(text.size()),
+                                  reinterpret_cast<const FarChar *>(text.c_str()), nullptr};
+        info.EditorControl(-1, far3::ECTL_SETSTRING, 0, &set);
+    }
+}
+
+// Menu item 0: a dialog whose item 2 is written into line 0; item 1: a message;
+// item 2: input boxes.
 HANDLE WINAPI open(const far3::OpenInfo *openInfo)
 {
     if (!openInfo->Guid || openInfo->Guid->Data1 != itemGuid.Data1) return nullptr;
-    far3::FarMenuItem items[2] = {};
+    far3::FarMenuItem items[3] = {};
     items[0].Text = u"one";
     items[1].Text = u"two";
     items[1].Flags = far3::MIF_CHECKED | 0x2022;
+    items[2].Text = u"three";
     const std::intptr_t choice = info.Menu(&menuPluginGuid, &windowGuid, -1, -1, 0, 0, u"Menu",
-                                           nullptr, u"Top", nullptr, nullptr, items, 2);
+                                           nullptr, u"Top", nullptr, nullptr, items, 3);
+    if (choice == 2) inputBoxes();
     if (choice == 1) {
         const FarChar *lines[] = {u"Title", u"Line"};
-        info.Message(&pluginGuid, &windowGuid, far3::FMSG_MB_OK, nullptr, lines, 2, 0);
+        info.Message(&pluginGuid, &windowGuid, far3::FMSG_MB_OK, nullptr, lines, messageItems, 0);
     }
     if (choice != 0) return nullptr;
     far3::FarDialogItem dialogItems[3] = {};
@@ -138,6 +158,7 @@ struct Far3Runner : ::testing::Test {
         menuPluginGuid = fakeGuid;
         leaveGroupOpen = false;
         freeDialog = true;
+        messageItems = 2;
         synchroEvents = 0;
         edits.clear();
     }
@@ -150,7 +171,7 @@ TEST_F(Far3Runner, RunsDialogsUndoGroupsAndTheTick)
     const Verdict v =
         run("editor\ntext\nold zero\nold one\nend\n"
             "menu 0\ndialog\ntype 1 \"typed\"\ncheck 2 \"typed\"\naccept\nend\nopen\n"
-            "expect result -1\nexpect menu 1 title=\"Menu\" help=Top count=2\n"
+            "expect result -1\nexpect menu 1 title=\"Menu\" help=Top count=3\n"
             "expect item 1 1 \"two\" checked\nexpect dialog 1 help=Help size=30x6 count=3\n"
             "expect ditem 1 1 text=\"a\" focus\n"
             "expect line 0 \"typed\"\nexpect line 1 \"typed\"\nexpect undo 1\n"
@@ -161,6 +182,19 @@ TEST_F(Far3Runner, RunsDialogsUndoGroupsAndTheTick)
     // into item 1 finds item 1's own hook off.
     EXPECT_EQ(edits, (std::vector<std::string>{"1 typed", "2 typed"}));
     EXPECT_EQ(synchroEvents, 1);
+}
+
+// FAR 3's input box: a long entry cut to the destination and terminated; with a
+// history and nothing given, the last entry is offered, unless the flag says not;
+// Esc writes "".
+TEST_F(Far3Runner, AnswersInputBoxesAsFar3Does)
+{
+    const Verdict v = run("editor\ntext\na\nb\nc\nend\nmenu 2\n"
+                          "input \"abcdef\"\ninput cancel\ninput cancel\nopen\n"
+                          "expect text\nabc 1\n 0\n 0\nend\n"
+                          "expect input 1 text=\"\"\nexpect input 2 text=\"abc\"\n"
+                          "expect input 3 text=\"\"\n");
+    EXPECT_EQ(v.kind, Verdict::Passed) << v.line << ": " << v.text;
 }
 
 TEST_F(Far3Runner, FailsWhatFar3WouldRefuseOrAPluginLeavesBehind)
@@ -182,6 +216,8 @@ TEST_F(Far3Runner, FailsWhatFar3WouldRefuseOrAPluginLeavesBehind)
         {[] { freeDialog = false; }, "editor\nmenu 0\ndialog\ncancel\nend\nopen\n", 6,
          "1 dialog(s) made by DialogInit were never freed"},
         {[] {}, "editor\nmenu 0\nopen\n", 3, "unexpected dialog \"Help\""},
+        {[] { messageItems = 1; }, "editor\nmenu 1\nopen\n", 3,
+         "Message with 1 items: FAR 3 shows nothing without a title and a line"},
     };
     for (const Case &c : cases) {
         SetUp();

@@ -130,6 +130,23 @@ TEST_F(DialogTest, RefusesWhatNoUserCanDo)
     EXPECT_NE(host.failures[0].find("unexpected dialog"), std::string::npos);
 }
 
+// A masked field: typing leaves only what the mask allows, and a plugin that gives
+// it another text would read back one it did not set.
+TEST_F(DialogTest, HoldsAMaskedFieldToItsMask)
+{
+    items[1].Flags = DIF_MASKEDIT;
+    items[1].Mask = "99:99";
+    std::strcpy(items[1].Data, "12:34");
+    EXPECT_EQ(run({{DialogStep::Type, 1, "56:78", 1}, {DialogStep::Accept, 1, "", 1}}), 1);
+    EXPECT_TRUE(host.failures.empty());
+    EXPECT_EQ(run({{DialogStep::Type, 1, "5678", 1}}), -1);
+    EXPECT_EQ(host.failures.size(), 1u) << "typing skips the separator";
+    host.failures.clear();
+    std::strcpy(items[1].Data, "1:2");
+    run({{DialogStep::Accept, 1, "", 1}});
+    EXPECT_EQ(host.failures.size(), 1u) << "a text the mask does not allow, from the plugin";
+}
+
 TEST_F(DialogTest, SetTextPtrNotifiesOnlyALessCarefulHost)
 {
     mirrorEdits = true;
