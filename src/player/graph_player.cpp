@@ -24,11 +24,22 @@ GraphPlayer::GraphPlayer(DWORD processId, HWND window, Kind kind, ComRef<IMediaC
 // The stretch it plays ends with it: no reference to its graph stays behind.
 GraphPlayer::~GraphPlayer() { dropStretchOf(this); }
 
-bool GraphPlayer::isRunning() { return player::isRunning(*control_); }
-void GraphPlayer::run() { player::run(*control_); }
-void GraphPlayer::pause() { player::pause(*control_); }
-Timestamp GraphPlayer::position() { return currentPosition(*seeking_); }
-void GraphPlayer::seekTo(Timestamp t) { player::seekTo(*seeking_, t); }
+// A graph the clock's thread found hanging is asked nothing from FAR's thread
+// until its call there returns: each call reads as the graph not answering.
+bool GraphPlayer::isRunning() { return !playerHangs(this) && player::isRunning(*control_); }
+void GraphPlayer::run()
+{
+    if (!playerHangs(this)) player::run(*control_);
+}
+void GraphPlayer::pause()
+{
+    if (!playerHangs(this)) player::pause(*control_);
+}
+Timestamp GraphPlayer::position() { return playerHangs(this) ? kNoTime : currentPosition(*seeking_); }
+void GraphPlayer::seekTo(Timestamp t)
+{
+    if (!playerHangs(this)) player::seekTo(*seeking_, t);
+}
 void GraphPlayer::stepFrame(Action step) { postCommand(window_, kind_, step); }
 bool GraphPlayer::reloadSubtitles()
 {
@@ -36,12 +47,17 @@ bool GraphPlayer::reloadSubtitles()
     return true;
 }
 
-std::optional<double> GraphPlayer::rate() { return playbackRate(*seeking_); }
-bool GraphPlayer::setRate(double rate) { return setPlaybackRate(*seeking_, rate); }
+std::optional<double> GraphPlayer::rate()
+{
+    if (playerHangs(this)) return std::nullopt;
+    return playbackRate(*seeking_);
+}
+bool GraphPlayer::setRate(double rate) { return !playerHangs(this) && setPlaybackRate(*seeking_, rate); }
 std::optional<Timestamp> GraphPlayer::frameDuration() { return player::frameDuration(*control_); }
 
 bool GraphPlayer::playStretch(Timestamp from, Timestamp to)
 {
+    if (playerHangs(this)) return false;
     dropStretch();  // a new command ends the last one's watch
     // The clock's thread seeks and runs: a graph that hangs holds it, not FAR.
     return startStretch(this, control_, from, to) == StretchStart::Playing;

@@ -75,6 +75,11 @@ struct PlayClock::Shared {
     unsigned started = 0;  // the last order the thread has started (startFirst)
     bool startPlays = false;  // and whether its seek and run succeeded
     bool threadRunning = false;
+    unsigned steps = 0;  // the thread's steps whose calls into the player have all returned
+    // The player whose graph kept a step past FAR's bound, and the steps done
+    // when FAR's thread asked: it hangs until the next step is done.
+    const void *hungOwner = nullptr;
+    unsigned hungSteps = 0;
 };
 
 namespace {
@@ -130,6 +135,15 @@ bool stillWatched(Shared &s, unsigned held)
     return s.order.serial == held && s.order.watching;
 }
 
+// Under the lock, on FAR's thread: the step the thread was in, or began, when
+// FAR's thread asked (asked: the steps done then) has kept it past its bound.
+void markHung(Shared &s, const void *owner, unsigned asked)
+{
+    if (s.steps != asked) return;  // it came back meanwhile
+    s.hungOwner = owner;
+    s.hungSteps = asked;
+}
+
 // The thread has seeked and run the graph for stretch held (plays) or could not.
 void startDone(Shared &s, unsigned held, bool plays)
 {
@@ -137,6 +151,7 @@ void startDone(Shared &s, unsigned held, bool plays)
         const Locked hold(*s.seam);
         s.started = held;
         s.startPlays = plays;
+        ++s.steps;
     }
     s.seam->answered();
 }
@@ -244,6 +259,10 @@ void runClock(Shared &s)
         } catch (...) {
             step = StretchStep::Over;
         }
+        {
+            const Locked hold(seam);
+            ++s.steps;
+        }
         if (step == StretchStep::Wait) continue;
         letGo();
         endedByItself(s, held);
@@ -334,10 +353,11 @@ StretchStart PlayClock::start(const void *owner, const ComRef<IMediaControl> &co
     if (!placeGraph(owner, control, from, stop, true)) return StretchStart::Refused;
     const std::shared_ptr<Shared> keep = shared_;
     Shared &s = *keep;
-    unsigned serial = 0;
+    unsigned serial = 0, asked = 0;
     {
         const Locked hold(*s.seam);
         serial = s.order.serial;
+        asked = s.steps;
     }
     s.seam->wake();  // no period first: the command waits
     const bool answered = s.seam->awaitAnswer(
@@ -346,6 +366,7 @@ StretchStart PlayClock::start(const void *owner, const ComRef<IMediaControl> &co
     {
         const Locked hold(*s.seam);
         plays = s.started == serial && s.startPlays;
+        if (!answered) markHung(s, owner, asked);
     }
     if (answered) return plays ? StretchStart::Playing : StretchStart::Refused;
     endWatch(owner);
@@ -406,7 +427,8 @@ void PlayClock::pauseNow()
     if (!shared_) return;
     const std::shared_ptr<Shared> keep = shared_;
     Shared &s = *keep;
-    unsigned serial = 0;
+    unsigned serial = 0, asked = 0;
+    const void *owner = nullptr;
     {
         const Locked hold(*s.seam);
         // A pause already asked for and not landed (its player hangs): the
@@ -414,9 +436,23 @@ void PlayClock::pauseNow()
         if (!s.order.watching || s.order.pauseNow) return;
         s.order.pauseNow = true;
         serial = s.order.serial;
+        owner = s.order.owner;
+        asked = s.steps;
     }
     s.seam->wake();
-    s.seam->awaitAnswer([&] { return s.settled >= serial || !s.threadRunning; }, kPauseLandsMs);
+    if (s.seam->awaitAnswer([&] { return s.settled >= serial || !s.threadRunning; },
+                            kPauseLandsMs))
+        return;
+    const Locked hold(*s.seam);
+    markHung(s, owner, asked);
+}
+
+bool PlayClock::hangs(const void *owner)
+{
+    if (!shared_ || !owner) return false;
+    Shared &s = *shared_;
+    const Locked hold(*s.seam);
+    return s.threadRunning && s.hungOwner == owner && s.steps == s.hungSteps;
 }
 
 void PlayClock::stop()
@@ -471,6 +507,8 @@ StretchStart startStretch(const void *owner, const ComRef<IMediaControl> &contro
 void dropStretch() { pluginClock().drop(); }
 
 void dropStretchOf(const void *owner) { pluginClock().dropOf(owner); }
+
+bool playerHangs(const void *owner) { return pluginClock().hangs(owner); }
 
 void endStretchOnKey(const INPUT_RECORD &rec)
 {

@@ -78,6 +78,10 @@ public:
     // The clock ends, and with it every reference it holds; the thread is
     // joined within kJoinBoundMs, else left to finish on its own.
     void stop();
+    // True while the clock's thread is still inside the call into that
+    // player's graph that a key's pause or a play command gave up waiting
+    // for: FAR's thread then asks that graph nothing until the call returns.
+    bool hangs(const void *owner);
 
     struct Shared;  // what FAR's thread and the clock's share, under the seam's lock
 
@@ -105,6 +109,9 @@ void dropStretchOf(const void *owner);
 // A key pressed in an editor ends a stretch still being watched: the player pauses there.
 // FAR 1.7x's idle event, a key event without a key, is no key of the user's.
 void endStretchOnKey(const INPUT_RECORD &rec);
+// The player's graph is known to hang (PlayClock::hangs): its calls from
+// FAR's thread would wait for it.
+bool playerHangs(const void *owner);
 // At ExitFAR. Never waits without bound: a clock thread still inside a call to
 // a player that hangs finishes on its own, keeping the DLL loaded until it returns.
 void stopPlayClock();

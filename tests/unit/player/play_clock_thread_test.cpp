@@ -188,10 +188,13 @@ TEST(PlayClockThread, AKeysPauseLandsAndFarsThreadNeverWaitsPastItsBound)
             clock.pauseNow();
             const long tookMs = msOf(Clock::now() - pressed);
             EXPECT_EQ(!graph.running(), c.pausedOnReturn);
+            // A graph found hanging is asked nothing more from FAR's thread until it answers.
+            EXPECT_EQ(clock.hangs(&graph), !c.pausedOnReturn);
             // Its bound, with room for a loaded machine; a wait on the hung call never ends.
             EXPECT_LT(tookMs, static_cast<long>(player::kPauseLandsMs) + 2000);
             graph.letGo();
             EXPECT_TRUE(eventually([&] { return !graph.running(); }));
+            EXPECT_TRUE(eventually([&] { return !clock.hangs(&graph); }));
             EXPECT_TRUE(eventually([&] { return graph.refs() == 1; })) << graph.refs();
         }
         EXPECT_EQ(graph.refs(), 1);
