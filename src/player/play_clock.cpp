@@ -366,10 +366,11 @@ StretchStart PlayClock::start(const void *owner, const ComRef<IMediaControl> &co
     {
         const Locked hold(*s.seam);
         plays = s.started == serial && s.startPlays;
-        if (!answered) markHung(s, owner, asked);
     }
     if (answered) return plays ? StretchStart::Playing : StretchStart::Refused;
     endWatch(owner);
+    const Locked hold(*s.seam);
+    markHung(s, owner, asked);
     return StretchStart::NoAnswer;
 }
 
@@ -399,6 +400,8 @@ void PlayClock::endWatch(const void *owner)
     bool letGoLeft = false;
     {
         const Locked hold(seam);
+        // A player going takes its mark with it: a later one may be given its address.
+        if (owner && s.hungOwner == owner) s.hungOwner = nullptr;
         if (owner && s.order.owner != owner) return;
         s.order.watching = s.order.pauseNow = false;
         s.order.owner = nullptr;
@@ -465,7 +468,7 @@ void PlayClock::stop()
     {
         const Locked hold(seam);
         s->order.watching = false;
-        s->order.owner = nullptr;
+        s->order.owner = s->hungOwner = nullptr;
         graph = std::exchange(s->order.graph, 0);
         unused = std::move(s->order.link);
     }
