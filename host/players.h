@@ -52,6 +52,9 @@ struct PlayerOptions {
     GraphFault graphFault = GraphFault::None;  // a graph player's
     bool embeddedSubtitles = false;  // sub-reload is refused, as for a track inside the video
     bool pipeRefused = false;        // the pipe refuses the plugin, as mpv's refuses another user
+    // The pipe's name opens a handle that is no pipe (a file, GetFileType says
+    // FILE_TYPE_DISK), as a name another program redirects would.
+    bool notAPipe = false;
     // What IBasicVideo::get_AvgTimePerFrame reports, in 100 ns units; none: it fails,
     // as it does with some video renderers.
     std::optional<std::int64_t> frameDuration;

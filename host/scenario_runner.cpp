@@ -635,6 +635,8 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             options.embeddedSubtitles = true;
         } else if (t.key == "access" && t.text == "denied") {
             options.pipeRefused = true;
+        } else if (t.key == "handle" && t.text == "file") {
+            options.notAPipe = true;
         } else if (t.key == "address") {
             addressDigits = intValue(t);
             if (*addressDigits != 8 && *addressDigits != 16)
@@ -717,9 +719,9 @@ void ScenarioRunner::playerCommand(const ScenarioCommand &c)
             throw ScenarioError("kind=mpv takes no graph or window options");
         options.registrations = 0;
         options.window = false;
-    } else if (fault || options.embeddedSubtitles || options.pipeRefused ||
+    } else if (fault || options.embeddedSubtitles || options.pipeRefused || options.notAPipe ||
                options.pipe != PlayerOptions{}.pipe) {
-        throw ScenarioError("pipe=, subs= and access= are for kind=mpv");
+        throw ScenarioError("pipe=, subs=, access= and handle= are for kind=mpv");
     }
     // A video is named from the scenario's folder, as `file` names a script;
     // mpv with a working directory keeps the name as it was given it.

@@ -48,6 +48,7 @@ void Desktop::reset()
     enumWindowsFault.reset();
     systemTexts.clear();
     pipes.clear();
+    files.clear();
     pipeListings.clear();
     clockMs = 0;
     nextHandle = kFirstHandle;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -153,6 +154,7 @@ public:
     std::map<std::uintptr_t, PipeConnection> pipes;
     std::map<std::uintptr_t, std::vector<std::wstring>> pipeListings;
     std::map<std::uintptr_t, bool> events;  // event handles: signalled or not
+    std::set<std::uintptr_t> files;         // handles opened at a pipe's name that are no pipe
     std::map<const OVERLAPPED *, PendingIo> pendingIo;
     std::uintptr_t nextHandle = 0;
     std::shared_ptr<PlayerRecord> pipeServer(std::string_view name) const;

@@ -128,6 +128,12 @@ HANDLE WINAPI CreateFileW(const WCHAR *name, DWORD access, DWORD /*share*/, void
         here().lastError = kErrorAccessDenied;
         return INVALID_HANDLE_VALUE;
     }
+    if (server->options.notAPipe) {
+        HANDLE file = newHandle();
+        here().files.insert(key(file));
+        here().note(*server, "a file opened at the pipe's name");
+        return file;
+    }
     // Without these any process serving a pipe of that name acts as the FAR user.
     constexpr DWORD kIdentifyOnly = SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION;
     if ((flags & kIdentifyOnly) != kIdentifyOnly)
@@ -146,6 +152,9 @@ BOOL WINAPI WriteFile(HANDLE file, const void *buffer, DWORD size, DWORD *writte
                       OVERLAPPED *overlapped)
 {
     if (written) *written = 0;
+    // Bytes meant for mpv would land in somebody's file.
+    if (here().files.count(key(file)))
+        throw std::runtime_error("a write to a handle that is no pipe, opened at a pipe's name");
     sim::PipeConnection *c = connection(file);
     if (!c || !buffer || (overlapped && !c->overlapped)) {
         here().lastError = sim::kErrorInvalidParameter;
@@ -270,6 +279,7 @@ BOOL WINAPI CancelIoEx(HANDLE file, OVERLAPPED *overlapped)
 DWORD WINAPI GetFileType(HANDLE file)
 {
     if (connection(file)) return FILE_TYPE_PIPE;
+    if (here().files.count(key(file))) return FILE_TYPE_DISK;
     here().lastError = sim::kErrorInvalidHandle;
     return 0;  // FILE_TYPE_UNKNOWN
 }
@@ -302,7 +312,9 @@ BOOL WINAPI CloseHandle(HANDLE handle)
         std::erase_if(here().pendingIo, [&](const auto &io) { return io.second.pipe == key(handle); });
         return TRUE;
     }
-    if (here().pipeListings.erase(key(handle)) || here().events.erase(key(handle))) return TRUE;
+    if (here().pipeListings.erase(key(handle)) || here().events.erase(key(handle)) ||
+        here().files.erase(key(handle)))
+        return TRUE;
     here().lastError = sim::kErrorInvalidHandle;
     return FALSE;
 }

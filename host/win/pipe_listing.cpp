@@ -18,6 +18,9 @@ namespace {
 constexpr std::wstring_view kAllPipes = L"\\\\.\\pipe\\*";
 
 std::vector<std::string> served;
+std::vector<std::wstring> filesForPipes;  // full \\.\pipe\ paths that open a file
+
+constexpr std::wstring_view kPipeRoot = L"\\\\.\\pipe\\";
 
 // A listing of the runner's own, told apart from the system's by its address.
 struct Listing {
@@ -83,6 +86,24 @@ BOOL WINAPI findClose(HANDLE search)
     return FindClose(search);
 }
 
+HANDLE WINAPI createFile(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                         DWORD disposition, DWORD flags, HANDLE templateFile)
+{
+    const bool isAFile =
+        name && std::any_of(filesForPipes.begin(), filesForPipes.end(),
+                            [&](const std::wstring &path) { return sameNoCase(path, name); });
+    if (!isAFile)
+        return CreateFileW(name, access, share, security, disposition, flags, templateFile);
+    wchar_t folder[MAX_PATH];
+    const DWORD n = GetTempPathW(MAX_PATH, folder);
+    if (n == 0 || n >= MAX_PATH) return INVALID_HANDLE_VALUE;
+    const std::wstring file = std::wstring(folder) + L"cuewright-not-a-pipe.tmp";
+    return CreateFileW(file.c_str(), access, 0, nullptr, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE |
+                           (flags & FILE_FLAG_OVERLAPPED),
+                       nullptr);
+}
+
 }  // namespace
 
 void takeOverPipeListing(HMODULE plugin)
@@ -92,6 +113,14 @@ void takeOverPipeListing(HMODULE plugin)
                 reinterpret_cast<const void *>(&findFirst));
     patchImport(plugin, "kernel32.dll", "FindNextFileW", reinterpret_cast<const void *>(&findNext));
     patchImport(plugin, "kernel32.dll", "FindClose", reinterpret_cast<const void *>(&findClose));
+    patchImport(plugin, "kernel32.dll", "CreateFileW", reinterpret_cast<const void *>(&createFile));
+}
+
+void pipeIsAFile(const std::string &name, bool isAFile)
+{
+    const std::wstring path = std::wstring(kPipeRoot) + std::wstring(name.begin(), name.end());
+    std::erase(filesForPipes, path);
+    if (isAFile) filesForPipes.push_back(path);
 }
 
 void pipeServed(const std::string &name) { served.push_back(name); }

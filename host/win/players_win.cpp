@@ -222,6 +222,7 @@ public:
         entry.pipe = options.mpv ? options.pipe : std::string();
         entry.hung = options.graphFault == GraphFault::Hang;
         if (options.mpv) pipeServed(options.pipe);
+        if (options.notAPipe) pipeIsAFile(options.pipe, true);
         players_[options.name] = std::move(entry);
         noteHangs();
     }
@@ -262,6 +263,7 @@ public:
         e.process->kill();
         e.process.reset();
         if (!e.pipe.empty()) pipeGone(e.pipe);
+        if (!e.pipe.empty()) pipeIsAFile(e.pipe, false);
         e.hung = false;
         noteHangs();
     }
@@ -328,6 +330,7 @@ public:
         for (auto &[name, e] : players_) {
             if (e.process) e.process->end();
             if (e.process && !e.pipe.empty()) pipeGone(e.pipe);
+            if (!e.pipe.empty()) pipeIsAFile(e.pipe, false);
         }
         players_.clear();
         noteHangs();
