@@ -111,9 +111,10 @@ const HotKeyGroup hotKeyGroups[] = {
     {"Sort scope menu", {MShiftBlock, MShiftFromCursor, MShiftFile}, {}},
     // The pass's labels show there without their hot keys, which are the pass dialog's.
     {"settings dialog",
-     {MConfigLead, MConfigLimit, MConfigGap, MConfigRate, MConfigPipe, MConfigKeyframes},
+     {MConfigLead, MConfigLimit, MConfigGap, MConfigRate, MConfigPipe, MConfigKeyframes, MConfigTools},
      {}},
     {"Sync scope menu", {MShiftBlock, MShiftFile}, {}},
+    {"phrase editor's page buttons", {MPhrasesBack, MPhrasesOn}, {}},
     {"Attach menu", {MNoPlayer, MMpvPipeItem}, {}},
     {"main menu with Play", {MAttach, MPause, MSeek, MPlay, MPhrase, MStyle, MTiming}, {}},
     {"Timing menu with its tools, frame commands and the timing pass",
