@@ -159,7 +159,7 @@ inline void requireSoundHost(const FarHost &host)
 inline void requireReleased(Players &players, const PlayerA &player)
 {
     if (!player.started) return;
-    const std::optional<int> refs = players.refs("A");
+    const std::optional<int> refs = players.refs("A", true);
     FUZZ_REQUIRE(refs.value_or(0) == 0);
 }
 
