@@ -278,6 +278,17 @@ void runClock(Shared &s)
     seam.answered();
 }
 
+// The order to watch owner's stretch from from to stop, on whatever it plays.
+Order stretchOrder(const void *owner, Timestamp from, Timestamp stop)
+{
+    Order order;
+    order.owner = owner;
+    order.from = from;
+    order.stop = stop;
+    order.watching = true;
+    return order;
+}
+
 // The next stretch's order, in place of the last; starts the thread when none runs.
 bool place(const std::shared_ptr<Shared> &shared, Order next)
 {
@@ -337,12 +348,8 @@ bool PlayClock::placeGraph(const void *owner, const ComRef<IMediaControl> &contr
     Shared &s = shared();
     const HandedGraph graph = s.seam->handOver(control);
     if (!graph) return false;
-    Order next;
-    next.owner = owner;
+    Order next = stretchOrder(owner, from, stop);
     next.graph = graph;
-    next.from = from;
-    next.stop = stop;
-    next.watching = true;
     next.startFirst = startFirst;
     return place(shared_, std::move(next));
 }
@@ -378,11 +385,7 @@ bool PlayClock::watchMpv(const void *owner, const std::wstring &path,
                          std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)
 {
     shared();
-    Order next;
-    next.owner = owner;
-    next.from = from;
-    next.stop = stop;
-    next.watching = true;
+    Order next = stretchOrder(owner, from, stop);
     next.pipe = path;
     next.link = std::move(link);
     return place(shared_, std::move(next));
@@ -488,12 +491,6 @@ PlayClock &pluginClock()
 }
 
 }  // namespace
-
-bool watchStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
-                  Timestamp stop)
-{
-    return pluginClock().watch(owner, control, from, stop);
-}
 
 bool watchMpvStretch(const void *owner, const std::wstring &path,
                      std::unique_ptr<jsonlines::ByteLink> link, Timestamp from, Timestamp stop)

@@ -96,8 +96,6 @@ private:
 };
 
 // The plugin's clock, on FAR's thread.
-bool watchStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
-                  Timestamp stop);
 StretchStart startStretch(const void *owner, const ComRef<IMediaControl> &control, Timestamp from,
                           Timestamp stop);
 bool watchMpvStretch(const void *owner, const std::wstring &path,
